@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace kudora {
+
+// The decimal number at the start of the text after blanks; 0 when there is none ("12abc" -> 12).
+double LeadingNumber(const QString &text);
+
+// The whole text, blanks around it aside, must be a decimal number; otherwise nothing.
+std::optional<double> StrictNumber(const QString &text);
+
+// Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+
+// "True"/"False" in any letter case, or a number (0 false, anything else true).
+std::optional<bool> ParseFlag(const QString &text);
+
+// ParseFlag, with the fallback for text that is neither.
+bool ReadFlag(const QString &text, bool fallback);
+
+// The stored form of a flag.
+QString FlagText(bool value);
+
+// A strict whole number that fits a 16-bit signed integer, after rounding.
+std::optional<qint16> ParseInt16(const QString &text);
+
+} // namespace kudora

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kudora {
+
+// A twip is 1/1440 inch; windows are laid out in twips and drawn in pixels.
+inline constexpr double kTwipsPerInch = 1440.0;
+
+double TwipsPerPixel(double dotsPerInch);
+
+// Rounded to the nearest pixel, halves to even.
+int TwipsToPixels(double twips, double twipsPerPixel);
+double PixelsToTwips(int pixels, double twipsPerPixel);
+
+} // namespace kudora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "RecordSet.h"
+#include "TableData.h"
+
+#include <QString>
+#include <memory>
+
+namespace kudora {
+
+// The compliment database, opened read-only and shared, checked and read whole at open. A
+// database that breaks a rule is refused with a message naming the file and the fault.
+class ComplimentDatabase {
+public:
+    static ComplimentDatabase Open(const QString &path);
+
+    bool isOpen() const { return m_faults.isEmpty(); }
+    const QString &path() const { return m_path; }
+
+    // Every fault found, each a short phrase ("the table Comps holds no compliments").
+    const QStringList &faults() const { return m_faults; }
+    // One sentence for the user, naming the file and the first fault.
+    QString errorText() const;
+
+    // A cursor of its own over a table: "Comps" or "Types". Null when the database is not open.
+    std::unique_ptr<RecordSet> OpenRecordSet(const QString &table, QObject *parent = nullptr) const;
+
+    std::shared_ptr<const TableData> comps() const { return m_comps; }
+    std::shared_ptr<const TableData> types() const { return m_types; }
+
+private:
+    QString m_path;
+    QStringList m_faults;
+    std::shared_ptr<const TableData> m_comps;
+    std::shared_ptr<const TableData> m_types;
+};
+
+} // namespace kudora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kudora {
+
+// Where each program looks for "comps.va", in order; the first file that exists wins.
+namespace DatabaseLocator {
+
+// Working directory first; then the program's own folder and the installed data folder, so a
+// program started from a menu or at login still finds its data.
+QStringList MainProgramCandidates(const QString &workingDir, const QString &programDir,
+                                  const QString &dataDir);
+
+// The folder the main program stored under "AppPath" first, then the same fallbacks.
+QStringList SaverCandidates(const QString &appPath, const QString &programDir,
+                            const QString &dataDir);
+
+// The first candidate that exists, or the first candidate when none does.
+QString FirstExisting(const QStringList &candidates);
+
+} // namespace DatabaseLocator
+
+// A file in a folder given as a stored path: the folder gets its slash by AddSlash; on systems
+// whose separator is "/", the backslash AddSlash appends is read as that separator.
+QString FileInFolder(const QString &folder, const QString &fileName);
+
+} // namespace kudora

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace kudora {
+
+// What a pick does to the window system, implemented by the window that shows compliments.
+class PickerView {
+public:
+    virtual ~PickerView() = default;
+    virtual void SetBusy(bool busy) = 0;
+    virtual void SetComplimentVisible(bool visible) = 0;
+    // A modal "No Hits!" message; returns when the user has closed it.
+    virtual void ShowNoHits() = 0;
+};
+
+} // namespace kudora

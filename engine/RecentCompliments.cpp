@@ -1,0 +1,46 @@
+#include "RecentCompliments.h"
+
+#include "SettingsStore.h"
+
+namespace kudora {
+
+namespace {
+const QString kSection = QStringLiteral("Startup");
+const QString kApplication = QString::fromLatin1(SettingsStore::kApplication);
+} // namespace
+
+QString RecentCompliments::KeyName(int position) {
+    return QStringLiteral("RememberedComp%1").arg(position);
+}
+
+void RecentCompliments::Load(const SettingsStore &store) {
+    for (int n = 1; n <= kSize; ++n) {
+        const QString value = store.ReadSetting(kApplication, kSection, KeyName(n), QString());
+        if (!value.isEmpty())
+            m_texts[std::size_t(n - 1)] = value;
+    }
+}
+
+void RecentCompliments::Save(SettingsStore &store) const {
+    for (int n = 1; n <= kSize; ++n) {
+        const QString &text = m_texts[std::size_t(n - 1)];
+        if (!text.isEmpty())
+            store.WriteSetting(kApplication, kSection, KeyName(n), text);
+    }
+}
+
+void RecentCompliments::Insert(const QString &text) {
+    for (std::size_t i = kSize - 1; i > 0; --i)
+        m_texts[i] = m_texts[i - 1];
+    m_texts[0] = text;
+}
+
+bool RecentCompliments::Contains(const QString &text) const {
+    for (const QString &remembered : m_texts) {
+        if (remembered == text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace kudora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace kudora {
+
+class SettingsStore;
+
+// The ten compliments shown last, position 1 the newest; kept in "Startup" of the store.
+class RecentCompliments {
+public:
+    static constexpr int kSize = 10;
+
+    // Stored keys replace positions only when they hold text.
+    void Load(const SettingsStore &store);
+    // Writes the non-empty positions; empty ones write and delete nothing.
+    void Save(SettingsStore &store) const;
+
+    // Moves every text one place on, dropping position 10; the text becomes position 1.
+    void Insert(const QString &text);
+    // Exact comparison with all ten positions, empty ones included.
+    bool Contains(const QString &text) const;
+
+    // Position 1 to 10.
+    const QString &At(int position) const { return m_texts.at(std::size_t(position - 1)); }
+
+    static QString KeyName(int position);
+
+private:
+    std::array<QString, kSize> m_texts;
+};
+
+} // namespace kudora

@@ -1,0 +1,93 @@
+#include "RecordSet.h"
+
+#include <cmath>
+
+namespace kudora {
+
+QString EqualityKey(const QVariant &value) {
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return {};
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return u'n' + QString::number(value.toLongLong());
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (d == std::floor(d) && std::abs(d) < 9.0e15)
+            return u'n' + QString::number(qlonglong(d));
+        return u'n' + QString::number(d, 'g', 17);
+    }
+    default:
+        return u's' + value.toString();
+    }
+}
+
+RecordSet::RecordSet(std::shared_ptr<const TableData> table, QObject *parent)
+    : QObject(parent), m_table(std::move(table)) {
+    if (!m_table->rows.isEmpty())
+        m_current = 0;
+}
+
+void RecordSet::setCurrent(int row) {
+    if (row == m_current)
+        return;
+    m_current = row;
+    emit currentChanged();
+}
+
+void RecordSet::MoveLast() {
+    if (!m_table->rows.isEmpty())
+        setCurrent(int(m_table->rows.size()) - 1);
+}
+
+const QHash<QString, int> &RecordSet::indexFor(int column) {
+    auto it = m_indexes.find(column);
+    if (it != m_indexes.end())
+        return *it;
+    QHash<QString, int> index;
+    index.reserve(m_table->rows.size());
+    for (int row = 0; row < m_table->rows.size(); ++row) {
+        const QString key = EqualityKey(m_table->rows[row][column]);
+        if (!key.isEmpty() && !index.contains(key))
+            index.insert(key, row);
+    }
+    return *m_indexes.insert(column, std::move(index));
+}
+
+bool RecordSet::FindFirst(const QString &field, const QVariant &value) {
+    const int column = m_table->columnIndex(field);
+    const QString key = EqualityKey(value);
+    if (column < 0 || key.isEmpty())
+        return false;
+    const auto &index = indexFor(column);
+    const auto found = index.constFind(key);
+    if (found == index.constEnd())
+        return false;
+    // Signal even when the same record is found again: a bound display must show it anew.
+    m_current = -1;
+    setCurrent(*found);
+    return true;
+}
+
+QVariant RecordSet::Field(const QString &field) const {
+    const int column = m_table->columnIndex(field);
+    if (column < 0 || m_current < 0)
+        return {};
+    return m_table->rows[m_current][column];
+}
+
+QStringList RecordSet::ColumnValues(const QString &field) const {
+    QStringList values;
+    const int column = m_table->columnIndex(field);
+    if (column < 0)
+        return values;
+    values.reserve(m_table->rows.size());
+    for (const auto &row : m_table->rows)
+        values.append(row[column].toString());
+    return values;
+}
+
+} // namespace kudora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TableData.h"
+
+#include <QHash>
+#include <QObject>
+#include <memory>
+
+namespace kudora {
+
+// A read-only cursor over one table: a current record, found by field equality, with a
+// notification that bound displays follow.
+class RecordSet : public QObject {
+    Q_OBJECT
+public:
+    explicit RecordSet(std::shared_ptr<const TableData> table, QObject *parent = nullptr);
+
+    const QString &tableName() const { return m_table->name; }
+
+    // Makes the last record current (no effect on an empty table).
+    void MoveLast();
+    int RecordCount() const { return int(m_table->rows.size()); }
+
+    // Makes current the first record whose `field` equals `value`; numbers compare as numbers,
+    // text exactly. Nothing found leaves the current record as it was and returns false.
+    bool FindFirst(const QString &field, const QVariant &value);
+
+    // The field of the current record: text, integer or null (also with no current record).
+    QVariant Field(const QString &field) const;
+
+    bool hasCurrent() const { return m_current >= 0; }
+    int currentIndex() const { return m_current; }
+
+    // One field of every record, in table order (the source of a type list).
+    QStringList ColumnValues(const QString &field) const;
+
+signals:
+    void currentChanged();
+
+private:
+    void setCurrent(int row);
+    const QHash<QString, int> &indexFor(int column);
+
+    std::shared_ptr<const TableData> m_table;
+    int m_current = -1;
+    QHash<int, QHash<QString, int>> m_indexes;
+};
+
+// The key under which equal values meet: numbers by value, text by its exact characters.
+QString EqualityKey(const QVariant &value);
+
+} // namespace kudora

@@ -1,0 +1,13 @@
+#include "TableData.h"
+
+namespace kudora {
+
+int TableData::columnIndex(const QString &column) const {
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace kudora

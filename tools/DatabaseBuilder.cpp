@@ -1,0 +1,197 @@
+#include "DatabaseBuilder.h"
+
+#include "ComplimentDatabase.h"
+#include "DatabaseSchema.h"
+#include "SqliteStatement.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace kudora::DatabaseBuilder {
+
+namespace {
+
+bool exec(sqlite3 *db, const QString &sql, QString *error) {
+    SqliteStatement statement(db, sql);
+    statement.step();
+    if (!statement.isValid() || statement.errorCode() != 0) {
+        if (error)
+            *error = statement.error();
+        return false;
+    }
+    return true;
+}
+
+QString createCompsSql() {
+    QStringList columns{QStringLiteral("Number INTEGER NOT NULL"),
+                        QStringLiteral("Compliment TEXT")};
+    for (int i = 1; i <= schema::kGenderFields; ++i)
+        columns << schema::GenderField(i) + QStringLiteral(" TEXT");
+    for (int i = 1; i <= schema::kTypeFields; ++i)
+        columns << schema::TypeField(i) + QStringLiteral(" INTEGER");
+    return QStringLiteral("CREATE TABLE Comps (%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
+bool writeAll(sqlite3 *db, const ComplimentSource &source, bool indexNumbers, QString *error) {
+    if (!exec(db, createCompsSql(), error) ||
+        !exec(db, QStringLiteral("CREATE TABLE Types (Type_text TEXT, Type_Designator INTEGER)"),
+              error) ||
+        !exec(db, QStringLiteral("BEGIN"), error))
+        return false;
+
+    const QStringList columns = schema::CompsColumns();
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    SqliteStatement insert(db, QStringLiteral("INSERT INTO Comps (%1) VALUES (%2)")
+                                   .arg(columns.join(QStringLiteral(", ")),
+                                        marks.join(QStringLiteral(", "))));
+    int number = 0;
+    for (const auto &compliment : source.compliments) {
+        insert.reset();
+        insert.bind(1, qlonglong(++number));
+        insert.bind(2, compliment.text);
+        for (int i = 0; i < schema::kGenderFields; ++i)
+            insert.bind(3 + i, i < compliment.genders.size() ? QVariant(compliment.genders[i])
+                                                             : QVariant());
+        for (int i = 0; i < schema::kTypeFields; ++i)
+            insert.bind(3 + schema::kGenderFields + i,
+                        i < compliment.types.size() ? QVariant(qlonglong(compliment.types[i]))
+                                                    : QVariant());
+        insert.step();
+        if (insert.errorCode() != 0) {
+            if (error)
+                *error = insert.error();
+            return false;
+        }
+    }
+    for (const auto &type : source.types) {
+        SqliteStatement row(db, QStringLiteral("INSERT INTO Types (Type_text, Type_Designator) "
+                                               "VALUES (?, ?)"));
+        row.bind(1, type.name);
+        row.bind(2, qlonglong(type.designator));
+        row.step();
+        if (row.errorCode() != 0) {
+            if (error)
+                *error = row.error();
+            return false;
+        }
+    }
+    if (indexNumbers &&
+        !exec(db, QStringLiteral("CREATE UNIQUE INDEX CompsNumber ON Comps (Number)"), error))
+        return false;
+    return exec(db, QStringLiteral("COMMIT"), error);
+}
+
+} // namespace
+
+bool Build(const ComplimentSource &source, const QString &path, bool indexNumbers,
+           QString *error) {
+    const QString temporary = path + QStringLiteral(".part");
+    QFile::remove(temporary);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(temporary.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
+    // Journal off: the half-written file is thrown away on failure anyway.
+    exec(db, QStringLiteral("PRAGMA journal_mode = OFF"), nullptr);
+    const bool ok = writeAll(db, source, indexNumbers, error);
+    sqlite3_close(db);
+    if (!ok) {
+        QFile::remove(temporary);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temporary, path)) {
+        if (error)
+            *error = QStringLiteral("cannot write %1").arg(path);
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+ComplimentSource Export(const ComplimentDatabase &database) {
+    ComplimentSource source;
+    for (const auto &row : database.types()->rows)
+        source.types.append({row[0].toString(), static_cast<qint16>(row[1].toLongLong())});
+
+    const auto &comps = *database.comps();
+    QMap<qlonglong, int> rowByNumber;
+    for (int i = 0; i < comps.rows.size(); ++i)
+        rowByNumber.insert(comps.rows[i][0].toLongLong(), i);
+    for (int rowIndex : rowByNumber) {
+        const auto &row = comps.rows[rowIndex];
+        ComplimentSource::Compliment compliment;
+        compliment.text = row[1].toString();
+        for (int i = 0; i < schema::kGenderFields; ++i) {
+            if (!row[2 + i].isNull())
+                compliment.genders << row[2 + i].toString();
+        }
+        for (int i = 0; i < schema::kTypeFields; ++i) {
+            const QVariant value = row[2 + schema::kGenderFields + i];
+            if (!value.isNull())
+                compliment.types << static_cast<qint16>(value.toLongLong());
+        }
+        source.compliments.append(std::move(compliment));
+    }
+    return source;
+}
+
+QStringList Warnings(const ComplimentDatabase &database) {
+    QStringList warnings;
+    const ComplimentSource source = Export(database);
+    QMap<qint16, int> perType;
+    bool noRestriction = false;
+    for (const auto &type : source.types) {
+        perType.insert(type.designator, 0);
+        if (type.name == QLatin1String(schema::kNoRestriction) && type.designator == 0)
+            noRestriction = true;
+    }
+    if (!noRestriction)
+        warnings << QStringLiteral("no type \"No Restriction\" with designator 0: the default "
+                                   "restriction of both programs lists no such type");
+    QSet<QString> texts;
+    for (int i = 0; i < source.compliments.size(); ++i) {
+        const auto &compliment = source.compliments[i];
+        if (compliment.text.isEmpty())
+            warnings << QStringLiteral("compliment %1 has no text and is never shown").arg(i + 1);
+        else if (texts.contains(compliment.text))
+            warnings << QStringLiteral("compliment %1 repeats an earlier text").arg(i + 1);
+        texts.insert(compliment.text);
+        if (compliment.genders.isEmpty())
+            warnings << QStringLiteral("compliment %1 has no gender code and is never shown")
+                            .arg(i + 1);
+        for (const QString &code : compliment.genders) {
+            if (code != QLatin1String("M") && code != QLatin1String("F") &&
+                code != QLatin1String("B"))
+                warnings << QStringLiteral("compliment %1 has the gender code \"%2\", which "
+                                           "matches no choice (codes are M, F and B)")
+                                .arg(i + 1)
+                                .arg(code);
+        }
+        for (qint16 designator : compliment.types) {
+            if (!perType.contains(designator))
+                warnings << QStringLiteral("compliment %1 has type %2, which Types does not list")
+                                .arg(i + 1)
+                                .arg(designator);
+            else
+                ++perType[designator];
+        }
+    }
+    for (const auto &type : source.types) {
+        if (type.designator != 0 && perType.value(type.designator) == 0)
+            warnings << QStringLiteral("the type \"%1\" has no compliments: choosing it finds "
+                                       "nothing")
+                            .arg(type.name);
+    }
+    return warnings;
+}
+
+} // namespace kudora::DatabaseBuilder

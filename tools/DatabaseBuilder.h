@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ComplimentText.h"
+
+namespace kudora {
+
+class ComplimentDatabase;
+
+namespace DatabaseBuilder {
+
+// Writes a new database file with Number 1..N in source order; an existing file is replaced
+// whole only once the new one is complete.
+bool Build(const ComplimentSource &source, const QString &path, bool indexNumbers,
+           QString *error);
+
+// The text form of an open database, in Number order.
+ComplimentSource Export(const ComplimentDatabase &database);
+
+// Facts a maker of a database would want to know, none of which stops the programs.
+QStringList Warnings(const ComplimentDatabase &database);
+
+} // namespace DatabaseBuilder
+} // namespace kudora

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Kudora need.
+# Only packages that are missing are installed, so a warm machine pays nothing.
+set -euo pipefail
+
+build_pkgs=(cmake g++ make pkg-config ninja-build
+  qt6-base-dev qt6-base-dev-tools qt6-speech-dev qt6-svg-dev qt6-declarative-dev libxkbcommon-dev
+  libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
+  libsqlite3-dev sqlite3 libx11-dev)
+test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus dbus-x11 alsa-utils
+  fonts-dejavu-core clang-format)
+
+want=("${build_pkgs[@]}")
+[[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[[ $(id -u) -ne 0 ]] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,119 @@
+// kudora-db: builds a compliment database from its text form, checks one, exports one back.
+#include "ComplimentDatabase.h"
+#include "ComplimentText.h"
+#include "DatabaseBuilder.h"
+#include "KudoraVersion.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+using namespace kudora;
+
+namespace {
+
+QTextStream &out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+QTextStream &err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int usage() {
+    err() << "Usage:\n"
+             "  kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text\n"
+             "  kudora-db check DATABASE                           check a database\n"
+             "  kudora-db export DATABASE [SOURCE.tsv]              write the text form\n";
+    err().flush();
+    return 2;
+}
+
+int build(const QStringList &args) {
+    if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--no-index"))
+        return usage();
+    QFile file(args[0]);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << "kudora-db: cannot read " << args[0] << ": " << file.errorString() << "\n";
+        return 1;
+    }
+    QString error;
+    const auto source = ComplimentText::Parse(QString::fromUtf8(file.readAll()), &error);
+    if (!source) {
+        err() << args[0] << ": " << error << "\n";
+        return 1;
+    }
+    if (!DatabaseBuilder::Build(*source, args[1], args.size() == 2, &error)) {
+        err() << "kudora-db: cannot build " << args[1] << ": " << error << "\n";
+        return 1;
+    }
+    const ComplimentDatabase database = ComplimentDatabase::Open(args[1]);
+    if (!database.isOpen()) {
+        err() << database.errorText() << "\n";
+        return 1;
+    }
+    out() << "Wrote " << args[1] << ": " << source->compliments.size() << " compliments, "
+          << source->types.size() << " types.\n";
+    return 0;
+}
+
+int check(const QStringList &args) {
+    if (args.size() != 1)
+        return usage();
+    const ComplimentDatabase database = ComplimentDatabase::Open(args[0]);
+    if (!database.isOpen()) {
+        for (const QString &fault : database.faults())
+            err() << args[0] << ": error: " << fault << "\n";
+        return 1;
+    }
+    for (const QString &warning : DatabaseBuilder::Warnings(database))
+        out() << args[0] << ": warning: " << warning << "\n";
+    out() << args[0] << ": OK, " << database.comps()->rows.size() << " compliments, "
+          << database.types()->rows.size() << " types.\n";
+    return 0;
+}
+
+int exportText(const QStringList &args) {
+    if (args.isEmpty() || args.size() > 2)
+        return usage();
+    const ComplimentDatabase database = ComplimentDatabase::Open(args[0]);
+    if (!database.isOpen()) {
+        err() << database.errorText() << "\n";
+        return 1;
+    }
+    const QByteArray text = ComplimentText::Format(DatabaseBuilder::Export(database)).toUtf8();
+    if (args.size() == 1) {
+        out().flush();
+        fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return 0;
+    }
+    QSaveFile file(args[1]);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        err() << "kudora-db: cannot write " << args[1] << ": " << file.errorString() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.value(0) == "--version") {
+        out() << "kudora-db " << KUDORA_VERSION_STRING << "\n";
+        return 0;
+    }
+    if (args.isEmpty() || args[0] == "--help" || args[0] == "-h")
+        return usage();
+    const QString command = args.takeFirst();
+    if (command == "build")
+        return build(args);
+    if (command == "check")
+        return check(args);
+    if (command == "export")
+        return exportText(args);
+    return usage();
+}
