@@ -7,13 +7,10 @@ bool isBlank(QChar c) { return c == u' '; }
 } // namespace
 
 void AddSlash(QString &path) {
-    qsizetype first = 0;
     qsizetype last = path.size();
-    while (first < last && isBlank(path.at(first)))
-        ++first;
-    while (last > first && isBlank(path.at(last - 1)))
+    while (last > 0 && isBlank(path.at(last - 1)))
         --last;
-    if (last > first) {
+    if (last > 0) {
         const QChar end = path.at(last - 1);
         if (end == u'/' || end == u'\\')
             return;

@@ -1,0 +1,20 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace kudora::test {
+
+TestEnvironment::TestEnvironment() {
+    Q_ASSERT(m_dir.isValid());
+    QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+void TestEnvironment::clearSettings() {
+    QDir(m_dir.filePath(QStringLiteral("config"))).removeRecursively();
+    QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+}
+
+} // namespace kudora::test

@@ -1,0 +1,192 @@
+#include "ColorValue.h"
+#include "NumberText.h"
+#include "PathText.h"
+#include "Twips.h"
+
+#include <QTest>
+
+using namespace kudora;
+
+class TestCommon : public QObject {
+    Q_OBJECT
+private slots:
+    void addSlash_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "c:\\program files\\kudora" << "c:\\program files\\kudora\\";
+        QTest::newRow("has backslash") << "c:\\kudora\\" << "c:\\kudora\\";
+        QTest::newRow("has slash") << "/usr/share/kudora/" << "/usr/share/kudora/";
+        QTest::newRow("trailing blanks dropped") << "c:\\kudora  " << "c:\\kudora\\";
+        QTest::newRow("slash then blanks kept as is") << "c:\\kudora\\  " << "c:\\kudora\\  ";
+        QTest::newRow("leading blanks kept") << "  /opt/k" << "  /opt/k\\";
+        QTest::newRow("empty") << "" << "\\";
+        QTest::newRow("only blanks") << "   " << "\\";
+    }
+    void addSlash() {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        AddSlash(path);
+        QCOMPARE(path, expected);
+    }
+
+    void stripNull_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no nul") << "C:\\WINDOWS" << "C:\\WINDOWS";
+        QTest::newRow("nul inside") << QString::fromUtf16(u"C:\\WIN\0garbage", 14) << "C:\\WIN";
+        QTest::newRow("nul first") << QString(QChar(u'\0')) + "x" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void stripNull() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(StripNull(text), expected);
+    }
+
+    void leadingNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("digits then letters") << "12abc" << 12.0;
+        QTest::newRow("leading blanks") << "  7" << 7.0;
+        QTest::newRow("one blank for the sign") << " 19" << 19.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("fraction") << "2.5" << 2.5;
+        QTest::newRow("fraction then text") << "9.75pt" << 9.75;
+        QTest::newRow("negative") << "-3x" << -3.0;
+        QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("lone point") << "." << 0.0;
+        QTest::newRow("exponent") << "1e3" << 1000.0;
+        QTest::newRow("letter e alone") << "5e" << 5.0;
+        QTest::newRow("blank inside stops") << "4 5" << 4.0;
+    }
+    void leadingNumber() {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(LeadingNumber(text), expected);
+    }
+
+    void strictNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("integer") << "10" << true << 10.0;
+        QTest::newRow("fraction") << "2.5" << true << 2.5;
+        QTest::newRow("blanks around") << " 19 " << true << 19.0;
+        QTest::newRow("negative") << "-1" << true << -1.0;
+        QTest::newRow("trailing text") << "12abc" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("word") << "ten" << false << 0.0;
+        QTest::newRow("infinity word") << "inf" << false << 0.0;
+        QTest::newRow("nan word") << "nan" << false << 0.0;
+        QTest::newRow("huge exponent") << "1e999" << false << 0.0;
+    }
+    void strictNumber() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(double, expected);
+        const auto number = StrictNumber(text);
+        QCOMPARE(number.has_value(), valid);
+        if (valid)
+            QCOMPARE(*number, expected);
+    }
+
+    void roundHalfEven_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("2.5") << 2.5 << 2.0;
+        QTest::newRow("3.5") << 3.5 << 4.0;
+        QTest::newRow("0.5") << 0.5 << 0.0;
+        QTest::newRow("-2.5") << -2.5 << -2.0;
+        QTest::newRow("-3.5") << -3.5 << -4.0;
+        QTest::newRow("2.4999") << 2.4999 << 2.0;
+        QTest::newRow("2.5001") << 2.5001 << 3.0;
+        QTest::newRow("795.00") << 2505 * 0.31737 << 795.0;
+    }
+    void roundHalfEven() {
+        QFETCH(double, value);
+        QFETCH(double, expected);
+        QCOMPARE(RoundHalfEven(value), expected);
+    }
+
+    void flags_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected"); // 1 true, 0 false, -1 not a flag
+        QTest::newRow("True") << "True" << 1;
+        QTest::newRow("false lower") << "false" << 0;
+        QTest::newRow("TRUE upper") << "TRUE" << 1;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("minus one") << "-1" << 1;
+        QTest::newRow("other number") << "42" << 1;
+        QTest::newRow("fraction") << "0.5" << 1;
+        QTest::newRow("yes") << "yes" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+    void flags() {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        const auto flag = ParseFlag(text);
+        QCOMPARE(flag.has_value() ? int(*flag) : -1, expected);
+        // A text that is no flag takes the caller's fallback, whichever it is.
+        if (expected < 0) {
+            QCOMPARE(ReadFlag(text, true), true);
+            QCOMPARE(ReadFlag(text, false), false);
+        }
+    }
+    void flagText() {
+        QCOMPARE(FlagText(true), QStringLiteral("True"));
+        QCOMPARE(FlagText(false), QStringLiteral("False"));
+    }
+
+    void int16_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected"); // 99999 for none
+        QTest::newRow("six") << "6" << 6;
+        QTest::newRow("minus one") << "-1" << -1;
+        QTest::newRow("upper bound") << "32767" << 32767;
+        QTest::newRow("lower bound") << "-32768" << -32768;
+        QTest::newRow("too big") << "32768" << 99999;
+        QTest::newRow("half rounds to even") << "2.5" << 2;
+        QTest::newRow("text") << "two" << 99999;
+    }
+    void int16() {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        const auto value = ParseInt16(text);
+        QCOMPARE(value.has_value() ? int(*value) : 99999, expected);
+    }
+
+    void colours_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("red is the low byte") << "255" << QColor(255, 0, 0);
+        QTest::newRow("green") << "65280" << QColor(0, 255, 0);
+        QTest::newRow("blue") << "16711680" << QColor(0, 0, 255);
+        QTest::newRow("mixed") << QString::number(0x123456) << QColor(0x56, 0x34, 0x12);
+        QTest::newRow("black") << "0" << QColor(0, 0, 0);
+        QTest::newRow("system colour code") << "-2147483640" << QColor();
+        QTest::newRow("beyond 24 bits") << "16777216" << QColor();
+        QTest::newRow("not a number") << "red" << QColor();
+    }
+    void colours() {
+        QFETCH(QString, text);
+        QFETCH(QColor, expected);
+        const auto color = QColorFromColorText(text);
+        QCOMPARE(color.value_or(QColor()), expected);
+        if (color)
+            QCOMPARE(ColorText(*color), text);
+    }
+
+    void twips() {
+        QCOMPARE(TwipsPerPixel(96), 15.0);
+        QCOMPARE(TwipsPerPixel(120), 12.0);
+        QCOMPARE(TwipsToPixels(5415, 15.0), 361);
+        QCOMPARE(TwipsToPixels(1320, 15.0), 88);
+        QCOMPARE(TwipsToPixels(7.5, 15.0), 0); // half a pixel rounds to even
+        QCOMPARE(TwipsToPixels(22.5, 15.0), 2);
+        QCOMPARE(PixelsToTwips(100, 15.0), 1500.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommon)
+#include "test_common.moc"

@@ -1,0 +1,231 @@
+#include "ComplimentDatabase.h"
+#include "DatabaseLocator.h"
+#include "FixtureDatabase.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kudora;
+using test::FixtureDatabase;
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    QString fixturePath(const QString &name) const { return m_env.filePath(name + ".va"); }
+
+    // A small valid database: three compliments, two types, one with an apostrophe.
+    FixtureDatabase small(const QString &name) {
+        FixtureDatabase db(fixturePath(name));
+        db.createSchema()
+            .addType("No Restriction", 0)
+            .addType("Mother's Day", 4)
+            .add("You're \"wonderful\"", "M,F,B", "4")
+            .add("Second", "M")
+            .add("Third", "F", "4");
+        return db;
+    }
+
+private slots:
+    void bundledDatabaseOpens() {
+        const auto db = ComplimentDatabase::Open(QStringLiteral(KUDORA_TEST_BIN_DIR "/comps.va"));
+        QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
+        QVERIFY(db.comps()->rows.size() >= 500);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing file") << "missing" << "does not exist";
+        QTest::newRow("not sqlite") << "text" << "not a SQLite database";
+        QTest::newRow("damaged") << "damaged" << "damaged";
+        QTest::newRow("empty file") << "zero" << "table Comps is missing";
+        QTest::newRow("no Types table") << "noTypes" << "table Types is missing";
+        QTest::newRow("missing column") << "noGender3" << "lacks the column Gender3";
+        QTest::newRow("no compliments") << "emptyComps" << "holds no compliments";
+        QTest::newRow("too many") << "tooMany" << "more than 32767";
+        QTest::newRow("gap in numbers") << "gap" << "outside 1 to 2";
+        QTest::newRow("number twice") << "duplicate" << "used more than once";
+        QTest::newRow("null number") << "nullNumber" << "no whole Number";
+        QTest::newRow("text number") << "textNumber" << "no whole Number";
+        QTest::newRow("type without designator") << "nullDesignator" << "has no Type_Designator";
+        QTest::newRow("designator too big") << "bigDesignator" << "not a whole number";
+    }
+    void refusals() {
+        QFETCH(QString, setup);
+        QFETCH(QString, fault);
+        const QString path = fixturePath(setup);
+        QFile::remove(path);
+        if (setup == "text") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("This is not a database at all, just some words.\n").repeated(200));
+        } else if (setup == "damaged") {
+            small("damaged");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            // Keep the header, scribble over the pages that hold the tables.
+            for (qsizetype i = 100; i < bytes.size(); ++i)
+                bytes[i] = char(0xA5 ^ (i & 0xFF));
+            f.seek(0);
+            f.write(bytes);
+        } else if (setup == "zero") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (setup == "noTypes") {
+            FixtureDatabase(path).createSchema().exec("DROP TABLE Types").add("A", "B");
+        } else if (setup == "noGender3") {
+            FixtureDatabase(path).exec("CREATE TABLE Comps (Number, Compliment, Gender1, Gender2,"
+                                       " Type1, Type2, Type3, Type4, Type5, Type6, Type7, Type8,"
+                                       " Type9, Type10); CREATE TABLE Types (Type_text, "
+                                       "Type_Designator)");
+        } else if (setup == "emptyComps") {
+            FixtureDatabase(path).createSchema().addType("No Restriction", 0);
+        } else if (setup == "tooMany") {
+            FixtureDatabase(path).createSchema().exec(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768)"
+                " INSERT INTO Comps (Number, Compliment, Gender1) SELECT i, 'c' || i, 'B' FROM n");
+        } else if (setup == "gap") {
+            FixtureDatabase(path).createSchema().addCompliment(1, "A", "B").addCompliment(3, "C",
+                                                                                         "B");
+        } else if (setup == "duplicate") {
+            FixtureDatabase(path).createSchema().addCompliment(1, "A", "B").addCompliment(1, "B",
+                                                                                         "B");
+        } else if (setup == "nullNumber") {
+            FixtureDatabase(path).createSchema().exec(
+                "INSERT INTO Comps (Number, Compliment) VALUES (NULL, 'A')");
+        } else if (setup == "textNumber") {
+            FixtureDatabase(path).exec("CREATE TABLE Comps (Number TEXT, Compliment, Gender1, "
+                                       "Gender2, Gender3, Type1, Type2, Type3, Type4, Type5, "
+                                       "Type6, Type7, Type8, Type9, Type10); CREATE TABLE Types "
+                                       "(Type_text, Type_Designator); INSERT INTO Comps (Number, "
+                                       "Compliment) VALUES ('one', 'A')");
+        } else if (setup == "nullDesignator") {
+            FixtureDatabase(path).createSchema().add("A", "B").exec(
+                "INSERT INTO Types (Type_text) VALUES ('Lost')");
+        } else if (setup == "bigDesignator") {
+            FixtureDatabase(path).createSchema().add("A", "B").addType("Huge", 70000);
+        }
+        const auto db = ComplimentDatabase::Open(path);
+        QVERIFY(!db.isOpen());
+        QVERIFY2(db.errorText().contains(path), qPrintable(db.errorText()));
+        QVERIFY2(db.errorText().contains(fault), qPrintable(db.errorText()));
+        QVERIFY(db.OpenRecordSet("Comps") == nullptr);
+    }
+
+    void openingAMissingPathCreatesNothing() {
+        const QString path = fixturePath("never");
+        QVERIFY(!ComplimentDatabase::Open(path).isOpen());
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void openingNeverWritesTheFile() {
+        small("untouched");
+        const QString path = fixturePath("untouched");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        {
+            auto db = ComplimentDatabase::Open(path);
+            auto other = ComplimentDatabase::Open(path); // both programs at once
+            QVERIFY2(db.isOpen() && other.isOpen(), qPrintable(db.errorText()));
+            auto comps = db.OpenRecordSet("Comps");
+            comps->MoveLast();
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+        QVERIFY(!QFileInfo::exists(path + "-wal"));
+    }
+
+    void userMadeDatabaseInAnyOrderWithoutIndexes() {
+        const QString path = fixturePath("user");
+        // Columns in another order, extra columns, rows out of Number order, no index, no types.
+        FixtureDatabase(path).exec(
+            "CREATE TABLE comps (Extra TEXT, Type10, Type9, Type8, Type7, Type6, Type5, Type4, "
+            "Type3, Type2, Type1, Gender3, Gender2, Gender1, Compliment, Number);"
+            "CREATE TABLE types (Type_Designator, Type_text, Note);"
+            "INSERT INTO comps (Number, Compliment, Gender1) VALUES (3, 'three', 'B');"
+            "INSERT INTO comps (Number, Compliment, Gender1) VALUES (1, 'one', 'B');"
+            "INSERT INTO comps (Number, Compliment, Gender1) VALUES (2, 'two', 'B');");
+        const auto db = ComplimentDatabase::Open(path);
+        QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
+        auto comps = db.OpenRecordSet("Comps");
+        QVERIFY(comps->FindFirst("Number", 2));
+        QCOMPARE(comps->Field("Compliment").toString(), QStringLiteral("two"));
+        QCOMPARE(comps->Field("Gender2"), QVariant());
+    }
+
+    void recordSetOperations() {
+        small("ops");
+        const auto db = ComplimentDatabase::Open(fixturePath("ops"));
+        QVERIFY(db.isOpen());
+        auto comps = db.OpenRecordSet("Comps");
+        auto types = db.OpenRecordSet("Types");
+        QSignalSpy changed(comps.get(), &RecordSet::currentChanged);
+
+        QCOMPARE(comps->RecordCount(), 3);
+        comps->MoveLast();
+        QCOMPARE(comps->Field("Compliment").toString(), QStringLiteral("Third"));
+        QVERIFY(comps->FindFirst("Number", 1));
+        QCOMPARE(comps->Field("Compliment").toString(), QStringLiteral("You're \"wonderful\""));
+        QCOMPARE(comps->Field("Type1").toLongLong(), 4);
+        QVERIFY(comps->Field("Type2").isNull());
+        QVERIFY(comps->Field("NoSuchField").isNull());
+        QCOMPARE(changed.count(), 2);
+
+        // Finding the same record again still tells a bound display.
+        QVERIFY(comps->FindFirst("Number", 1));
+        QCOMPARE(changed.count(), 3);
+
+        // A miss leaves the current record where it was.
+        QVERIFY(!comps->FindFirst("Number", 99));
+        QCOMPARE(comps->Field("Number").toLongLong(), 1);
+
+        // Names are values: quotes and apostrophes are plain characters.
+        QVERIFY(types->FindFirst("Type_text", "Mother's Day"));
+        QCOMPARE(types->Field("Type_Designator").toLongLong(), 4);
+        QVERIFY(!types->FindFirst("Type_text", "x' OR '1'='1"));
+        QVERIFY(!types->FindFirst("Type_text", "mother's day")); // case matters
+        QCOMPARE(types->ColumnValues("Type_text"),
+                 QStringList({"No Restriction", "Mother's Day"}));
+    }
+
+    void locations() {
+        QCOMPARE(DatabaseLocator::MainProgramCandidates("/home/ann", "/opt/k/bin", "/usr/share/k"),
+                 QStringList({"/home/ann/comps.va", "/opt/k/bin/comps.va",
+                              "/usr/share/k/comps.va"}));
+        QCOMPARE(DatabaseLocator::SaverCandidates("/opt/k/bin", "/usr/bin", "/usr/share/k")
+                     .first(),
+                 QStringLiteral("/opt/k/bin/comps.va"));
+        QCOMPARE(DatabaseLocator::SaverCandidates("/opt/k/bin/", "/usr/bin", "/usr/share/k")
+                     .first(),
+                 QStringLiteral("/opt/k/bin/comps.va"));
+        QCOMPARE(DatabaseLocator::SaverCandidates("C:\\program files\\kudora", "/usr/bin", "/d")
+                     .first(),
+                 QStringLiteral("C:\\program files\\kudora/comps.va"));
+
+        // The first that exists wins; the working directory comes first.
+        const QString work = m_env.filePath("work");
+        const QString program = m_env.filePath("program");
+        QDir().mkpath(work);
+        QDir().mkpath(program);
+        QFile(program + "/comps.va").open(QIODevice::WriteOnly);
+        const auto list = DatabaseLocator::MainProgramCandidates(work, program, "/nonexistent");
+        QCOMPARE(DatabaseLocator::FirstExisting(list), program + "/comps.va");
+        QFile(work + "/comps.va").open(QIODevice::WriteOnly);
+        QCOMPARE(DatabaseLocator::FirstExisting(list), work + "/comps.va");
+        QCOMPARE(DatabaseLocator::FirstExisting({"/nonexistent/a", "/nonexistent/b"}),
+                 QStringLiteral("/nonexistent/a"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "test_database.moc"

@@ -1,0 +1,272 @@
+#include "ComplimentDatabase.h"
+#include "ComplimentPicker.h"
+#include "FixtureDatabase.h"
+#include "PickerView.h"
+#include "RandomSource.h"
+#include "RecentCompliments.h"
+#include "ScriptedRandom.h"
+#include "TestEnvironment.h"
+
+#include <QTest>
+
+using namespace kudora;
+using test::drawFor;
+using test::FixtureDatabase;
+using test::ScriptedRandom;
+using Variant = ComplimentPicker::Variant;
+
+namespace {
+
+// Records what a pick does to the window, in order.
+class RecordingView : public PickerView {
+public:
+    QStringList events;
+    bool visible = false;
+    void SetBusy(bool busy) override { events << (busy ? "busy" : "idle"); }
+    void SetComplimentVisible(bool v) override {
+        visible = v;
+        events << (v ? "show" : "hide");
+    }
+    void ShowNoHits() override { events << "nohits"; }
+};
+
+// The database, its two cursors and the memory of one program.
+struct Program {
+    ComplimentDatabase db;
+    std::unique_ptr<RecordSet> comps;
+    std::unique_ptr<RecordSet> types;
+    RecentCompliments memory;
+    RecordingView view;
+
+    explicit Program(const QString &path) : db(ComplimentDatabase::Open(path)) {
+        Q_ASSERT_X(db.isOpen(), "fixture", qPrintable(db.errorText()));
+        comps = db.OpenRecordSet("Comps");
+        types = db.OpenRecordSet("Types");
+    }
+    QString shown() const { return comps->Field("Compliment").toString(); }
+    bool pick(Variant variant, RandomSource &random, QString &sex,
+              const QString &type = "No Restriction") {
+        ComplimentPicker picker(variant, *comps, *types, memory, random, &view);
+        return picker.PickCompliment(sex, type);
+    }
+};
+
+} // namespace
+
+class TestPicker : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    // Records 1..6: man only, woman only, both codes without B, all three, lower case, null text.
+    QString genders() {
+        const QString path = m_env.filePath("genders.va");
+        FixtureDatabase(path)
+            .createSchema()
+            .addType("No Restriction", 0)
+            .addType("Kindness", 3)
+            .addType("Humour", 4)
+            .addType("Mother's Day", 7)
+            .add("man", "M", "3")
+            .add("woman", "F", "4")
+            .add("man and woman", "M,F", "3,4")
+            .add("anyone", "M,F,B")
+            .add("lower case", "m,f,b", "3")
+            .exec("INSERT INTO Comps (Number, Compliment, Gender1, Type1) "
+                  "VALUES (6, NULL, 'B', 3)")
+            .addCompliment(7, "for mothers", "F", "7");
+        return path;
+    }
+
+private slots:
+    void qualification_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<int>("designator"); // 0: no restriction
+        QTest::addColumn<bool>("qualifies");
+        QTest::newRow("man under M") << 1 << "M" << 0 << true;
+        QTest::newRow("man under F") << 1 << "F" << 0 << false;
+        QTest::newRow("M and F only, under B") << 3 << "B" << 0 << false;
+        QTest::newRow("all three under B") << 4 << "B" << 0 << true;
+        QTest::newRow("lower case m under M") << 5 << "M" << 0 << false;
+        QTest::newRow("type matches second field") << 3 << "F" << 4 << true;
+        QTest::newRow("type mismatch") << 1 << "M" << 4 << false;
+        QTest::newRow("no type fields, restricted") << 4 << "M" << 3 << false;
+        QTest::newRow("no type fields, unrestricted") << 4 << "M" << 0 << true;
+        QTest::newRow("null compliment") << 6 << "B" << 0 << false;
+    }
+    void qualification() {
+        QFETCH(int, number);
+        QFETCH(QString, sex);
+        QFETCH(int, designator);
+        QFETCH(bool, qualifies);
+        Program p(genders());
+        QVERIFY(p.comps->FindFirst("Number", number));
+        const std::optional<qint16> d =
+            designator ? std::optional<qint16>(qint16(designator)) : std::nullopt;
+        QCOMPARE(ComplimentPicker::Qualifies(*p.comps, sex, d, p.memory), qualifies);
+    }
+
+    void rememberedTextNeverQualifies() {
+        Program p(genders());
+        p.comps->FindFirst("Number", 4);
+        p.memory.Insert("anyone");
+        QVERIFY(!ComplimentPicker::Qualifies(*p.comps, "B", std::nullopt, p.memory));
+    }
+
+    void emptyGenderBecomesB() {
+        Program p(genders());
+        ScriptedRandom random({drawFor(1, 7), drawFor(4, 7)});
+        QString sex;
+        QVERIFY(p.pick(Variant::MainProgram, random, sex));
+        QCOMPARE(sex, QStringLiteral("B"));
+        QCOMPARE(p.shown(), QStringLiteral("anyone"));
+    }
+
+    void successInTheMainProgram() {
+        Program p(genders());
+        // 1 (man) fails under F, drawn twice counts twice, then 2 (woman) qualifies.
+        ScriptedRandom random({drawFor(1, 7), drawFor(1, 7), drawFor(2, 7)});
+        QString sex = "F";
+        QVERIFY(p.pick(Variant::MainProgram, random, sex));
+        QCOMPARE(p.shown(), QStringLiteral("woman"));
+        QCOMPARE(p.memory.At(1), QStringLiteral("woman"));
+        QCOMPARE(random.draws(), 3);
+        QCOMPARE(p.view.events, QStringList({"busy", "show", "idle"}));
+    }
+
+    void typeRestrictionByName() {
+        Program p(genders());
+        ScriptedRandom random({drawFor(2, 7), drawFor(7, 7)});
+        QString sex = "F";
+        QVERIFY(p.pick(Variant::MainProgram, random, sex, "Mother's Day"));
+        QCOMPARE(p.shown(), QStringLiteral("for mothers"));
+    }
+
+    void unknownTypeNameLiftsTheRestriction() {
+        Program p(genders());
+        QString sex = "F";
+        // A restricted pick leaves "Mother's Day" (7) current in Types; a name that is no type
+        // must not inherit it, or record 2 (type 4) would be refused.
+        ScriptedRandom first({drawFor(7, 7)});
+        QVERIFY(p.pick(Variant::MainProgram, first, sex, "Mother's Day"));
+        ScriptedRandom second({drawFor(2, 7)});
+        QVERIFY(p.pick(Variant::MainProgram, second, sex, "No Such Type"));
+        QCOMPARE(p.shown(), QStringLiteral("woman"));
+        QCOMPARE(second.draws(), 1);
+    }
+
+    void exhaustedInTheMainProgram() {
+        Program p(genders());
+        ClockSeededRandom random;
+        QString sex = "M";
+        QVERIFY(p.pick(Variant::MainProgram, random, sex));
+        const QStringList before{p.memory.At(1), p.memory.At(2)};
+        // Nothing is for a man with type Humour (4) except "man and woman"; remember it.
+        p.memory.Insert("man and woman");
+        p.view.events.clear();
+        ComplimentPicker picker(Variant::MainProgram, *p.comps, *p.types, p.memory, random,
+                                &p.view);
+        QVERIFY(!picker.PickCompliment(sex, "Humour"));
+        QCOMPARE(picker.lastExamined(), 351);
+        QCOMPARE(p.view.events, QStringList({"busy", "hide", "nohits", "idle"}));
+        QCOMPARE(p.memory.At(1), QStringLiteral("man and woman")); // unchanged
+        QCOMPARE(p.memory.At(2), before[0]);
+
+        // The next pick that succeeds shows the compliment again.
+        QVERIFY(p.pick(Variant::MainProgram, random, sex, "Kindness"));
+        QVERIFY(p.view.visible);
+    }
+
+    void exhaustedInTheSaverShowsThe352ndDraw() {
+        Program p(genders());
+        // 351 examined draws of record 2 (a woman's) under M, then the 352nd lands on 3.
+        QList<double> script;
+        for (int i = 0; i < 351; ++i)
+            script << drawFor(2, 7);
+        script << drawFor(5, 7);
+        ScriptedRandom random(script);
+        QString sex = "M";
+        ComplimentPicker picker(Variant::Saver, *p.comps, *p.types, p.memory, random, &p.view);
+        QVERIFY(!picker.PickCompliment(sex, "No Restriction"));
+        QCOMPARE(random.draws(), 352);
+        QCOMPARE(picker.lastExamined(), 351);
+        QCOMPARE(p.shown(), QStringLiteral("lower case")); // breaks the restriction, shown anyway
+        QCOMPARE(p.memory.At(1), QStringLiteral("lower case"));
+        QVERIFY(p.view.events.isEmpty()); // the saver reports nothing and keeps its pointer
+    }
+
+    void oneCompliment() {
+        const QString path = m_env.filePath("one.va");
+        FixtureDatabase(path).createSchema().addType("No Restriction", 0).add("only", "M,F,B");
+        Program p(path);
+        ClockSeededRandom random;
+        QString sex = "B";
+        QVERIFY(p.pick(Variant::MainProgram, random, sex));
+        QCOMPARE(p.shown(), QStringLiteral("only"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!p.pick(Variant::MainProgram, random, sex));
+        QCOMPARE(p.memory.At(2), QString());
+    }
+
+    void smallTypeRunsDryAfterEachIsShown() {
+        const QString path = m_env.filePath("dry.va");
+        FixtureDatabase db(path);
+        db.createSchema().addType("No Restriction", 0).addType("Rare", 9);
+        for (int i = 1; i <= 40; ++i)
+            db.add("c" + QString::number(i), "M,F,B", i <= 4 ? "9" : "1");
+        Program p(path);
+        ClockSeededRandom random;
+        QString sex = "B";
+        QSet<QString> shown;
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(p.pick(Variant::MainProgram, random, sex, "Rare"));
+            shown.insert(p.shown());
+        }
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(!p.pick(Variant::MainProgram, random, sex, "Rare"));
+        // Other picks push the four out of the memory, then "Rare" works again.
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(p.pick(Variant::MainProgram, random, sex));
+        QVERIFY(p.pick(Variant::MainProgram, random, sex, "Rare"));
+    }
+
+    void neverRepeatsOneOfTheLastTen() {
+        const QString path = m_env.filePath("twelve.va");
+        FixtureDatabase db(path);
+        db.createSchema().addType("No Restriction", 0);
+        for (int i = 1; i <= 12; ++i)
+            db.add("c" + QString::number(i), "M,F,B");
+        Program p(path);
+        ClockSeededRandom random;
+        QString sex = "B";
+        QStringList history;
+        for (int i = 0; i < 200; ++i) {
+            QVERIFY(p.pick(Variant::MainProgram, random, sex));
+            QVERIFY(!history.mid(qMax(0, history.size() - 10)).contains(p.shown()));
+            history << p.shown();
+        }
+    }
+
+    void drawsAreUniform() {
+        const QString path = m_env.filePath("uniform.va");
+        FixtureDatabase db(path);
+        db.createSchema().addType("No Restriction", 0);
+        for (int i = 1; i <= 20; ++i)
+            db.add("c" + QString::number(i), "M,F,B");
+        Program p(path);
+        ClockSeededRandom random;
+        QHash<QString, int> counts;
+        QString sex = "B";
+        for (int i = 0; i < 20000; ++i) {
+            p.memory = RecentCompliments();
+            p.pick(Variant::Saver, random, sex);
+            ++counts[p.shown()];
+        }
+        QCOMPARE(counts.size(), 20);
+        for (int count : counts)
+            QVERIFY2(count > 800 && count < 1200, qPrintable(QString::number(count)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPicker)
+#include "test_picker.moc"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds Kudora twice (plain, and with AddressSanitizer and UndefinedBehaviorSanitizer) and runs
+# every test in both, inside the services the tests need (see tools/test-services.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+sanitize=${2:-build-sanitize}
+jobs=$(nproc)
+
+configure() { # dir, extra flags...
+    local dir=$1; shift
+    [[ -f $dir/CMakeCache.txt ]] || cmake -S . -B "$dir" -G Ninja "$@"
+}
+configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DKUDORA_SANITIZE=ON
+cmake --build "$build" -j "$jobs"
+cmake --build "$sanitize" -j "$jobs"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+tools/test-services.sh ctest --test-dir "$build" --output-on-failure -j 2 --timeout 600
+tools/test-services.sh ctest --test-dir "$sanitize" --output-on-failure -j 2 --timeout 900
