@@ -16,40 +16,58 @@ bool isNumber(const QVariant &value) {
     return value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Double;
 }
 
-bool genderMatches(const RecordSet &comps, const QString &sex) {
-    for (int i = 1; i <= schema::kGenderFields; ++i) {
-        const QVariant field = comps.Field(schema::GenderField(i));
-        if (field.typeId() == QMetaType::QString && field.toString() == sex)
-            return true;
-    }
-    return false;
-}
-
-bool typeMatches(const RecordSet &comps, qint16 designator) {
-    for (int i = 1; i <= schema::kTypeFields; ++i) {
-        const QVariant field = comps.Field(schema::TypeField(i));
-        if (isNumber(field) && field.toDouble() == double(designator))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
+
+ComplimentPicker::Columns ComplimentPicker::Columns::Of(const RecordSet &comps) {
+    Columns columns;
+    columns.number = comps.FieldIndex(QString::fromLatin1(schema::kNumber));
+    columns.compliment = comps.FieldIndex(QString::fromLatin1(schema::kCompliment));
+    for (int i = 0; i < schema::kGenderFields; ++i)
+        columns.genders[std::size_t(i)] = comps.FieldIndex(schema::GenderField(i + 1));
+    for (int i = 0; i < schema::kTypeFields; ++i)
+        columns.types[std::size_t(i)] = comps.FieldIndex(schema::TypeField(i + 1));
+    return columns;
+}
 
 ComplimentPicker::ComplimentPicker(Variant variant, RecordSet &comps, RecordSet &types,
                                    RecentCompliments &memory, RandomSource &random,
                                    PickerView *view)
     : m_variant(variant), m_comps(comps), m_types(types), m_memory(memory), m_random(random),
-      m_view(view) {}
+      m_view(view), m_columns(Columns::Of(comps)) {}
 
 bool ComplimentPicker::Qualifies(const RecordSet &comps, const QString &sex,
                                  std::optional<qint16> designator,
                                  const RecentCompliments &memory) {
-    if (!genderMatches(comps, sex))
+    return qualifies(comps, Columns::Of(comps), sex, designator, memory);
+}
+
+// Null fields take part in no comparison: they neither match nor mismatch.
+bool ComplimentPicker::qualifies(const RecordSet &comps, const Columns &columns,
+                                 const QString &sex, std::optional<qint16> designator,
+                                 const RecentCompliments &memory) {
+    bool gender = false;
+    for (int column : columns.genders) {
+        const QVariant field = comps.Field(column);
+        if (field.typeId() == QMetaType::QString && field.toString() == sex) {
+            gender = true;
+            break;
+        }
+    }
+    if (!gender)
         return false;
-    if (designator && !typeMatches(comps, *designator))
-        return false;
-    const QVariant text = comps.Field(QString::fromLatin1(schema::kCompliment));
+    if (designator) {
+        bool type = false;
+        for (int column : columns.types) {
+            const QVariant field = comps.Field(column);
+            if (isNumber(field) && field.toDouble() == double(*designator)) {
+                type = true;
+                break;
+            }
+        }
+        if (!type)
+            return false;
+    }
+    const QVariant text = comps.Field(columns.compliment);
     if (text.isNull())
         return false;
     return !memory.Contains(text.toString());
@@ -60,7 +78,8 @@ void ComplimentPicker::drawCandidate(int count) {
     int r = int(std::floor(u * count)) + 1;
     if (r > count)
         r = count;
-    m_comps.FindFirst(QString::fromLatin1(schema::kNumber), QVariant(qlonglong(r)));
+    static const QString number = QString::fromLatin1(schema::kNumber);
+    m_comps.FindFirst(number, QVariant(qlonglong(r)));
 }
 
 std::optional<qint16> ComplimentPicker::typeRestriction(const QString &typeName) {
@@ -91,7 +110,7 @@ bool ComplimentPicker::PickCompliment(QString &sex, const QString &typeName) {
         drawCandidate(count);
         for (;;) {
             ++m_examined;
-            if (Qualifies(m_comps, code, designator, m_memory)) {
+            if (qualifies(m_comps, m_columns, code, designator, m_memory)) {
                 found = true;
                 break;
             }
@@ -101,7 +120,7 @@ bool ComplimentPicker::PickCompliment(QString &sex, const QString &typeName) {
         }
     }
 
-    const QString shown = m_comps.Field(QString::fromLatin1(schema::kCompliment)).toString();
+    const QString shown = m_comps.Field(m_columns.compliment).toString();
     if (main) {
         if (m_view) {
             m_view->SetComplimentVisible(found);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace kudora {
@@ -35,6 +36,16 @@ public:
                           std::optional<qint16> designator, const RecentCompliments &memory);
 
 private:
+    // Column positions in the compliment table, looked up once per picker.
+    struct Columns {
+        int number = -1;
+        int compliment = -1;
+        std::array<int, 3> genders{};
+        std::array<int, 10> types{};
+        static Columns Of(const RecordSet &comps);
+    };
+    static bool qualifies(const RecordSet &comps, const Columns &columns, const QString &sex,
+                          std::optional<qint16> designator, const RecentCompliments &memory);
     void drawCandidate(int count);
     std::optional<qint16> typeRestriction(const QString &typeName);
 
@@ -44,6 +55,7 @@ private:
     RecentCompliments &m_memory;
     RandomSource &m_random;
     PickerView *m_view;
+    Columns m_columns;
     int m_examined = 0;
 };
 

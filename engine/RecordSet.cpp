@@ -1,6 +1,7 @@
 #include "RecordSet.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kudora {
 
@@ -43,38 +44,72 @@ void RecordSet::MoveLast() {
         setCurrent(int(m_table->rows.size()) - 1);
 }
 
-const QHash<QString, int> &RecordSet::indexFor(int column) {
+namespace {
+// Whole numbers take the fast path; everything else meets through EqualityKey.
+std::optional<qint64> wholeNumber(const QVariant &value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        return value.toLongLong();
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (d == std::floor(d) && std::abs(d) < 9.0e15)
+            return qint64(d);
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+const RecordSet::Index &RecordSet::indexFor(int column) {
     auto it = m_indexes.find(column);
     if (it != m_indexes.end())
         return *it;
-    QHash<QString, int> index;
-    index.reserve(m_table->rows.size());
+    Index index;
     for (int row = 0; row < m_table->rows.size(); ++row) {
-        const QString key = EqualityKey(m_table->rows[row][column]);
-        if (!key.isEmpty() && !index.contains(key))
-            index.insert(key, row);
+        const QVariant &value = m_table->rows[row][column];
+        if (const auto number = wholeNumber(value)) {
+            if (!index.numbers.contains(*number))
+                index.numbers.insert(*number, row);
+        } else if (const QString key = EqualityKey(value); !key.isEmpty()) {
+            if (!index.others.contains(key))
+                index.others.insert(key, row);
+        }
     }
     return *m_indexes.insert(column, std::move(index));
 }
 
 bool RecordSet::FindFirst(const QString &field, const QVariant &value) {
     const int column = m_table->columnIndex(field);
-    const QString key = EqualityKey(value);
-    if (column < 0 || key.isEmpty())
+    if (column < 0 || value.isNull() || !value.isValid())
         return false;
-    const auto &index = indexFor(column);
-    const auto found = index.constFind(key);
-    if (found == index.constEnd())
+    const Index &index = indexFor(column);
+    int row = -1;
+    if (const auto number = wholeNumber(value))
+        row = index.numbers.value(*number, -1);
+    else
+        row = index.others.value(EqualityKey(value), -1);
+    if (row < 0)
         return false;
     // Signal even when the same record is found again: a bound display must show it anew.
     m_current = -1;
-    setCurrent(*found);
+    setCurrent(row);
     return true;
 }
 
 QVariant RecordSet::Field(const QString &field) const {
     const int column = m_table->columnIndex(field);
     if (column < 0 || m_current < 0)
+        return {};
+    return m_table->rows[m_current][column];
+}
+
+QVariant RecordSet::Field(int column) const {
+    if (column < 0 || m_current < 0 || column >= m_table->columns.size())
         return {};
     return m_table->rows[m_current][column];
 }

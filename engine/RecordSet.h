@@ -27,6 +27,9 @@ public:
 
     // The field of the current record: text, integer or null (also with no current record).
     QVariant Field(const QString &field) const;
+    // The same by column position, for callers that read many records (-1: none).
+    int FieldIndex(const QString &field) const { return m_table->columnIndex(field); }
+    QVariant Field(int column) const;
 
     bool hasCurrent() const { return m_current >= 0; }
     int currentIndex() const { return m_current; }
@@ -39,11 +42,15 @@ signals:
 
 private:
     void setCurrent(int row);
-    const QHash<QString, int> &indexFor(int column);
+    struct Index {
+        QHash<qint64, int> numbers; // whole numbers, the usual search key
+        QHash<QString, int> others; // text and fractions, by EqualityKey
+    };
+    const Index &indexFor(int column);
 
     std::shared_ptr<const TableData> m_table;
     int m_current = -1;
-    QHash<int, QHash<QString, int>> m_indexes;
+    QHash<int, Index> m_indexes;
 };
 
 // The key under which equal values meet: numbers by value, text by its exact characters.

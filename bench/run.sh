@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs every benchmark against an optimised build: make bench
+set -euo pipefail
+build=${1:-build}
+cmake --build "$build" --target pick_bench >/dev/null
+echo "== Compliment picks, 32767 compliments"
+"$build"/bench/pick_bench
