@@ -173,7 +173,8 @@ private slots:
         QCOMPARE(p.memory.At(2), before[0]);
 
         // The next pick that succeeds shows the compliment again.
-        QVERIFY(p.pick(Variant::MainProgram, random, sex, "Kindness"));
+        sex = "F";
+        QVERIFY(p.pick(Variant::MainProgram, random, sex));
         QVERIFY(p.view.visible);
     }
 
