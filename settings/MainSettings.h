@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+namespace kudora {
+
+class RecentCompliments;
+class SettingsStore;
+
+// The main program's choices, section "Startup". Texts hold the stored form; flags and the
+// voice are converted when read.
+struct MainSettings {
+    static constexpr auto kDefaultAppPath = "c:\\program files\\kudora";
+
+    QString Sex;
+    QString Restriction;
+    QString ForeColor;
+    QString FontName;
+    QString FontSize;
+    QString FontBold;
+    QString FontItalic;
+    QString FontUnderLine;
+    QString FontStrikethru;
+    bool StartMinimized = false;
+    bool TimerOn = false;
+    QString TimerMinutes = QStringLiteral("10");
+    bool LaunchAtStartup = false;
+    QString AppPath = QString::fromLatin1(kDefaultAppPath);
+    bool UseVoice = true;
+    qint16 CurrentVoice = 0;
+};
+
+// Reads the memory, then every key of "Startup". The text keys replace a value only when they
+// hold text; a value that cannot be converted keeps the key's default. The caller then puts
+// the restriction into its list and selects the start-up voice.
+void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSettings &values);
+
+// Writes the memory and the whole section. "AppPath" is `programDir`, the folder of the
+// running executable, not the value held.
+void SaveSettings(SettingsStore &store, const RecentCompliments &memory,
+                  const MainSettings &values, const QString &programDir);
+
+} // namespace kudora

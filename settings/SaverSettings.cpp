@@ -1,0 +1,64 @@
+#include "SaverSettings.h"
+
+#include "NumberText.h"
+#include "RecentCompliments.h"
+#include "SettingsStore.h"
+
+namespace kudora {
+
+namespace {
+const QString kApplication = QString::fromLatin1(SettingsStore::kApplication);
+const QString kSaver = QStringLiteral("Saver");
+} // namespace
+
+void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
+                       SaverSettings &values) {
+    memory.Load(store);
+    const SaverSettings defaults;
+    auto text = [&](const char *key, const QString &fallback) {
+        return store.ReadSetting(kApplication, kSaver, QString::fromLatin1(key), fallback);
+    };
+    values.OnTop = text("OnTop", defaults.OnTop);
+    values.BackColor = text("BackColor", defaults.BackColor);
+    values.ForeColor = text("ForeColor", defaults.ForeColor);
+    values.FontName = text("FontName", defaults.FontName);
+    values.FontSize = text("FontSize", defaults.FontSize);
+    values.FontBold = text("FontBold", defaults.FontBold);
+    values.FontItalic = text("FontItalic", defaults.FontItalic);
+    values.SaverType = text("SaverType", defaults.SaverType);
+    values.Speed = text("Speed", defaults.Speed);
+    values.Sex = text("Sex", defaults.Sex);
+    values.RandomColors = ReadFlag(text("RandomColors", "False"), defaults.RandomColors);
+    values.TimerOn = ReadFlag(text("TimerOn", "True"), defaults.TimerOn);
+    values.Minutes = text("Minutes", defaults.Minutes);
+    values.UseVoice = ReadFlag(text("UseVoice", "False"), defaults.UseVoice);
+    values.CurrentVoice = ParseInt16(text("CurrentVoice", "6")).value_or(defaults.CurrentVoice);
+    values.Restriction = text("Restriction", defaults.Restriction);
+    values.AppPath = store.ReadSetting(kApplication, QStringLiteral("Startup"),
+                                       QStringLiteral("AppPath"), defaults.AppPath);
+}
+
+void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
+                       const QString &shownRestriction) {
+    auto write = [&](const char *key, const QString &value) {
+        store.WriteSetting(kApplication, kSaver, QString::fromLatin1(key), value);
+    };
+    write("OnTop", values.OnTop);
+    write("BackColor", values.BackColor);
+    write("ForeColor", values.ForeColor);
+    write("FontName", values.FontName);
+    write("FontSize", values.FontSize);
+    write("FontBold", values.FontBold);
+    write("FontItalic", values.FontItalic);
+    write("SaverType", values.SaverType);
+    write("Speed", values.Speed);
+    write("Sex", values.Sex);
+    write("Restriction", shownRestriction);
+    write("RandomColors", FlagText(values.RandomColors));
+    write("TimerOn", FlagText(values.TimerOn));
+    write("Minutes", values.Minutes);
+    write("UseVoice", FlagText(values.UseVoice));
+    write("CurrentVoice", QString::number(values.CurrentVoice));
+}
+
+} // namespace kudora

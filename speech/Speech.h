@@ -1,0 +1,70 @@
+#pragma once
+
+#include "VoiceMatch.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTextToSpeech>
+#include <QVoice>
+
+namespace kudora {
+
+// One program's text-to-speech: voices numbered 1 to n in the engine's order, a voice in force,
+// and speaking that never blocks and never cuts off what is being said. Without an engine,
+// a service or voices it stays silent and says why.
+class Speech : public QObject {
+    Q_OBJECT
+public:
+    // `engine` empty: the first engine other than Qt's test-only "mock". "none": silent.
+    explicit Speech(QObject *parent = nullptr, const QString &engine = QString());
+    ~Speech() override;
+
+    bool isAvailable() const { return m_tts && m_ready; }
+    // Why there is no speech, for the user; empty when speech works.
+    QString unavailableReason() const;
+    QString engineName() const { return m_engineName; }
+    QString localeName() const;
+
+    // Queued behind what is being said; spoken with the voice in force when it was queued.
+    void SpeakText(const QString &text);
+    int VoiceCount() const { return int(m_voices.size()); }
+    QString VoiceName(int number) const; // 1..n; empty outside
+    // Both make voice `number` (1..n) the one in force; any other number changes nothing.
+    void SelectVoice(int number);
+    void SetActiveVoice(int number);
+    int ActiveVoice() const { return m_active; } // 0 when none
+    // The voice the engine itself last spoke with.
+    QString EngineVoiceName() const;
+    int FindVoice(const QString &description) const;
+
+    QTextToSpeech::State state() const;
+    // Nothing is being said and nothing waits.
+    bool isIdle() const;
+
+signals:
+    void stateChanged(QTextToSpeech::State state);
+    // One queued text has been said to its end.
+    void finishedText();
+
+private:
+    struct Pending {
+        QString text;
+        int voice;
+    };
+    void speakNext();
+    void onStateChanged(QTextToSpeech::State state);
+
+    QPointer<QTextToSpeech> m_tts;
+    QString m_engineName;
+    bool m_ready = false; // the engine started; a later playback error does not undo it
+    QString m_startError;
+    QString m_noEngineReason;
+    QList<QVoice> m_voices;
+    QVector<VoiceInfo> m_voiceInfo;
+    int m_active = 0;
+    QList<Pending> m_queue;
+    bool m_speaking = false;
+};
+
+} // namespace kudora

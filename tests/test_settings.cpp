@@ -1,0 +1,282 @@
+#include "MainSettings.h"
+#include "RecentCompliments.h"
+#include "SaverSettings.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QSettings>
+#include <QTest>
+
+using namespace kudora;
+
+namespace {
+
+QStringList keysOf(const QString &section) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Kudorix", "Kudorix");
+    settings.beginGroup(section);
+    QStringList keys = settings.childKeys();
+    keys.sort();
+    return keys;
+}
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    SettingsStore m_store;
+
+    void put(const QString &section, const QString &key, const QString &value) {
+        m_store.WriteSetting("Kudorix", section, key, value);
+    }
+    QString stored(const QString &section, const QString &key) {
+        return m_store.ReadSetting("Kudorix", section, key, "<missing>");
+    }
+
+private slots:
+    void init() { m_env.clearSettings(); }
+
+    void mainFirstRunDefaults() {
+        MainSettings values;
+        RecentCompliments memory;
+        LoadSettings(m_store, memory, values);
+        QCOMPARE(values.Sex, QString());
+        QCOMPARE(values.Restriction, QString());
+        for (const QString &font : {values.ForeColor, values.FontName, values.FontSize,
+                                    values.FontBold, values.FontItalic, values.FontUnderLine,
+                                    values.FontStrikethru})
+            QCOMPARE(font, QString());
+        QCOMPARE(values.StartMinimized, false);
+        QCOMPARE(values.TimerOn, false);
+        QCOMPARE(values.TimerMinutes, QStringLiteral("10"));
+        QCOMPARE(values.LaunchAtStartup, false);
+        QCOMPARE(values.AppPath, QStringLiteral("c:\\program files\\kudora"));
+        QCOMPARE(values.UseVoice, true);
+        QCOMPARE(values.CurrentVoice, qint16(0));
+    }
+
+    void mainRoundTripWritesExactlyTheSection() {
+        MainSettings values;
+        values.Sex = "F";
+        values.Restriction = "Mother's Day";
+        values.FontName = "DejaVu Sans";
+        values.FontSize = "9.75";
+        values.FontBold = "True";
+        values.ForeColor = "255";
+        values.StartMinimized = true;
+        values.TimerOn = true;
+        values.TimerMinutes = "2.5";
+        values.LaunchAtStartup = true;
+        values.UseVoice = false;
+        values.CurrentVoice = -1;
+        RecentCompliments memory;
+        memory.Insert("first");
+        memory.Insert("second");
+        SaveSettings(m_store, memory, values, "/opt/kudora/bin");
+
+        QStringList expected{"Sex", "Restriction", "AppPath", "ForeColor", "FontName",
+                             "FontSize", "FontBold", "FontItalic", "FontUnderLine",
+                             "FontStrikethru", "StartMinimized", "TimerOn", "TimerMinutes",
+                             "Startup", "UseVoice", "CurrentVoice", "RememberedComp1",
+                             "RememberedComp2"};
+        QCOMPARE(keysOf("Startup"), sorted(expected));
+        QCOMPARE(stored("Startup", "AppPath"), QStringLiteral("/opt/kudora/bin"));
+        QCOMPARE(stored("Startup", "StartMinimized"), QStringLiteral("True"));
+        QCOMPARE(stored("Startup", "UseVoice"), QStringLiteral("False"));
+        QCOMPARE(stored("Startup", "CurrentVoice"), QStringLiteral("-1"));
+        QCOMPARE(stored("Startup", "FontItalic"), QString()); // empty values are written too
+        QCOMPARE(stored("Startup", "RememberedComp1"), QStringLiteral("second"));
+
+        MainSettings back;
+        RecentCompliments backMemory;
+        LoadSettings(m_store, backMemory, back);
+        QCOMPARE(back.Sex, values.Sex);
+        QCOMPARE(back.Restriction, values.Restriction);
+        QCOMPARE(back.FontSize, values.FontSize);
+        QCOMPARE(back.TimerMinutes, values.TimerMinutes);
+        QCOMPARE(back.StartMinimized, true);
+        QCOMPARE(back.LaunchAtStartup, true);
+        QCOMPARE(back.UseVoice, false);
+        QCOMPARE(back.CurrentVoice, qint16(-1));
+        QCOMPARE(back.AppPath, QStringLiteral("/opt/kudora/bin"));
+        QCOMPARE(backMemory.At(2), QStringLiteral("first"));
+    }
+
+    void emptyFontKeysKeepTheDesignFontAcrossRuns() {
+        MainSettings first;
+        RecentCompliments memory;
+        LoadSettings(m_store, memory, first);
+        SaveSettings(m_store, memory, first, "/bin");
+        QCOMPARE(stored("Startup", "FontName"), QString());
+        MainSettings second;
+        second.FontName = "held";
+        LoadSettings(m_store, memory, second);
+        QCOMPARE(second.FontName, QStringLiteral("held")); // empty stored text changes nothing
+    }
+
+    void junkInEveryKeyReadsWithoutFailure_data() {
+        QTest::addColumn<QString>("junk");
+        QTest::newRow("word") << "maybe";
+        QTest::newRow("empty") << "";
+        QTest::newRow("number with text") << "12abc";
+        QTest::newRow("binary-looking") << "@ByteArray(\\x1)";
+    }
+    void junkInEveryKeyReadsWithoutFailure() {
+        QFETCH(QString, junk);
+        for (const char *key : {"StartMinimized", "TimerOn", "Startup", "UseVoice",
+                                "CurrentVoice", "TimerMinutes", "Sex"})
+            put("Startup", key, junk);
+        for (const char *key : {"RandomColors", "TimerOn", "UseVoice", "CurrentVoice", "Speed"})
+            put("Saver", key, junk);
+        MainSettings main;
+        RecentCompliments memory;
+        LoadSettings(m_store, memory, main);
+        QCOMPARE(main.StartMinimized, false);
+        QCOMPARE(main.UseVoice, true);
+        QCOMPARE(main.CurrentVoice, qint16(0));
+        QCOMPARE(main.TimerMinutes, junk); // held as text, judged at every tick
+        SaverSettings saver;
+        LoadSaverSettings(m_store, memory, saver);
+        QCOMPARE(saver.RandomColors, false);
+        QCOMPARE(saver.TimerOn, true);
+        QCOMPARE(saver.UseVoice, false);
+        QCOMPARE(saver.CurrentVoice, qint16(6));
+    }
+
+    void flagsAcceptWordsInAnyCaseAndNumbers_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("value");
+        QTest::newRow("TRUE") << "TRUE" << true;
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("-1") << "-1" << true;
+        QTest::newRow("0") << "0" << false;
+    }
+    void flagsAcceptWordsInAnyCaseAndNumbers() {
+        QFETCH(QString, stored);
+        QFETCH(bool, value);
+        put("Startup", "TimerOn", stored);
+        put("Saver", "RandomColors", stored);
+        MainSettings main;
+        SaverSettings saver;
+        RecentCompliments memory;
+        LoadSettings(m_store, memory, main);
+        LoadSaverSettings(m_store, memory, saver);
+        QCOMPARE(main.TimerOn, value);
+        QCOMPARE(saver.RandomColors, value);
+    }
+
+    void voiceNumberOutOfRangeKeepsTheDefault() {
+        put("Startup", "CurrentVoice", "40000");
+        put("Saver", "CurrentVoice", "-40000");
+        MainSettings main;
+        SaverSettings saver;
+        RecentCompliments memory;
+        LoadSettings(m_store, memory, main);
+        LoadSaverSettings(m_store, memory, saver);
+        QCOMPARE(main.CurrentVoice, qint16(0));
+        QCOMPARE(saver.CurrentVoice, qint16(6));
+    }
+
+    void saverFirstRunDefaults() {
+        SaverSettings values;
+        values.FontName = "changed";
+        RecentCompliments memory;
+        LoadSaverSettings(m_store, memory, values);
+        const SaverSettings d;
+        QCOMPARE(values.OnTop, QStringLiteral("0"));
+        QCOMPARE(values.BackColor, QStringLiteral("0"));
+        QCOMPARE(values.ForeColor, QStringLiteral("255"));
+        QCOMPARE(values.FontName, QStringLiteral("Arial"));
+        QCOMPARE(values.FontSize, QStringLiteral("12"));
+        QCOMPARE(values.FontBold, QStringLiteral("False"));
+        QCOMPARE(values.FontItalic, QStringLiteral("False"));
+        QCOMPARE(values.SaverType, QStringLiteral("Bounce"));
+        QCOMPARE(values.Speed, QStringLiteral("20"));
+        QCOMPARE(values.Sex, QStringLiteral("B"));
+        QCOMPARE(values.Restriction, QStringLiteral("No Restriction"));
+        QCOMPARE(values.RandomColors, false);
+        QCOMPARE(values.TimerOn, true);
+        QCOMPARE(values.Minutes, QStringLiteral("10"));
+        QCOMPARE(values.UseVoice, false);
+        QCOMPARE(values.CurrentVoice, qint16(6));
+        QCOMPARE(values.AppPath, QStringLiteral("C:\\program files\\kudora"));
+    }
+
+    void saverRoundTripWritesSixteenKeys() {
+        SaverSettings values;
+        values.Speed = " 19";
+        values.RandomColors = true;
+        values.UseVoice = true;
+        values.CurrentVoice = 2;
+        values.Restriction = "read at load";
+        SaveSaverSettings(m_store, values, "Humour");
+        QCOMPARE(keysOf("Saver"),
+                 sorted({"OnTop", "BackColor", "ForeColor", "FontName", "FontSize", "FontBold",
+                         "FontItalic", "SaverType", "Speed", "Sex", "Restriction",
+                         "RandomColors", "TimerOn", "Minutes", "UseVoice", "CurrentVoice"}));
+        QCOMPARE(stored("Saver", "Restriction"), QStringLiteral("Humour"));
+        QCOMPARE(stored("Saver", "RandomColors"), QStringLiteral("True"));
+        QCOMPARE(stored("Saver", "Speed"), QStringLiteral(" 19"));
+        QCOMPARE(stored("Saver", "CurrentVoice"), QStringLiteral("2"));
+        QCOMPARE(keysOf("Startup"), QStringList()); // the saver writes nothing there
+
+        SaverSettings back;
+        RecentCompliments memory;
+        LoadSaverSettings(m_store, memory, back);
+        QCOMPARE(back.Speed, QStringLiteral(" 19"));
+        QCOMPARE(back.Restriction, QStringLiteral("Humour"));
+        QCOMPARE(back.UseVoice, true);
+    }
+
+    void onlyOneMeansOverTheDesktop_data() {
+        QTest::addColumn<QString>("onTop");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("True") << "True" << false;
+        QTest::newRow("-1") << "-1" << false;
+        QTest::newRow(" 1") << " 1" << false;
+    }
+    void onlyOneMeansOverTheDesktop() {
+        QFETCH(QString, onTop);
+        QFETCH(bool, over);
+        put("Saver", "OnTop", onTop);
+        SaverSettings values;
+        RecentCompliments memory;
+        LoadSaverSettings(m_store, memory, values);
+        QCOMPARE(values.overDesktop(), over);
+    }
+
+    void saverReadsTheMemoryAndTheMainProgramsFolder() {
+        put("Startup", "AppPath", "/usr/lib/kudora");
+        put("Startup", "RememberedComp1", "shown by the main program");
+        put("Startup", "UseVoice", "False"); // the main program's own, never read by the saver
+        SaverSettings values;
+        RecentCompliments memory;
+        LoadSaverSettings(m_store, memory, values);
+        QCOMPARE(values.AppPath, QStringLiteral("/usr/lib/kudora"));
+        QVERIFY(memory.Contains("shown by the main program"));
+        QCOMPARE(values.UseVoice, false);
+    }
+
+    void afterRemovalEverythingIsDefaultAgain() {
+        SaverSettings values;
+        values.FontName = "Courier";
+        SaveSaverSettings(m_store, values, "Humour");
+        put("Startup", "AppPath", "/x");
+        m_store.DeleteAppSettings("Kudorix");
+        SaverSettings back;
+        RecentCompliments memory;
+        LoadSaverSettings(m_store, memory, back);
+        QCOMPARE(back.FontName, QStringLiteral("Arial"));
+        QCOMPARE(back.AppPath, QStringLiteral("C:\\program files\\kudora"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"

@@ -1,0 +1,143 @@
+// Speech against the real service (speech-dispatcher with espeak-ng), or, with
+// KUDORA_EXPECT_SILENT set, with no service at all.
+#include "EspeakVoiceGenders.h"
+#include "Speech.h"
+#include "SpeechAboutDialog.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kudora;
+
+class TestSpeech : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    bool m_silent = qEnvironmentVariableIsSet("KUDORA_EXPECT_SILENT");
+
+    // Waits until everything queued has been said.
+    static bool waitIdle(Speech &speech, int ms = 30000) {
+        return QTest::qWaitFor([&] { return speech.isIdle(); }, ms);
+    }
+
+private slots:
+    void initTestCase() {
+        if (m_silent) {
+            // Nothing may start a service behind the test's back.
+            QDir().mkpath(m_env.filePath("config/speech-dispatcher"));
+            QFile conf(m_env.filePath("config/speech-dispatcher/speechd.conf"));
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            conf.write("DisableAutoSpawn\n");
+        }
+    }
+
+    void silentWithoutAService() {
+        if (!m_silent)
+            QSKIP("runs as test_speech_silent");
+        QElapsedTimer timer;
+        timer.start();
+        Speech speech;
+        QVERIFY2(timer.elapsed() < 10000, "starting without a service must not hang");
+        QVERIFY(!speech.isAvailable());
+        QVERIFY(!speech.unavailableReason().isEmpty());
+        QCOMPARE(speech.VoiceCount(), 0);
+        QCOMPARE(speech.FindVoice("Mfg=Microsoft;Gender=1"), 0);
+        speech.SelectVoice(0);
+        speech.SetActiveVoice(7); // a stored voice beyond the list
+        QCOMPARE(speech.ActiveVoice(), 0);
+        speech.SpeakText("Nobody will hear this.");
+        QVERIFY(speech.isIdle());
+        QVERIFY(EngineAboutText(speech).contains(speech.unavailableReason()));
+    }
+
+    void noEngineAtAll() {
+        Speech speech(nullptr, "none");
+        QVERIFY(!speech.isAvailable());
+        QCOMPARE(speech.VoiceCount(), 0);
+        speech.SpeakText("silence");
+        QVERIFY(speech.isIdle());
+    }
+
+    void voicesAreListed() {
+        if (m_silent)
+            QSKIP("needs the service");
+        Speech speech;
+        QVERIFY2(speech.isAvailable(), qPrintable(speech.unavailableReason()));
+        QVERIFY(speech.VoiceCount() > 0);
+        QCOMPARE(speech.engineName(), QStringLiteral("speechd"));
+        QVERIFY(!speech.VoiceName(1).isEmpty());
+        QCOMPARE(speech.VoiceName(0), QString());
+        QCOMPARE(speech.VoiceName(speech.VoiceCount() + 1), QString());
+        // Numbering is stable: a second instance lists the same voices in the same order.
+        Speech again;
+        QCOMPARE(again.VoiceCount(), speech.VoiceCount());
+        QCOMPARE(again.VoiceName(speech.VoiceCount()), speech.VoiceName(speech.VoiceCount()));
+    }
+
+    void startUpDescriptionFindsAFemaleVoice() {
+        if (m_silent)
+            QSKIP("needs the service");
+        Speech speech;
+        const EspeakVoiceGenders genders;
+        bool offersFemale = false;
+        for (int i = 1; i <= speech.VoiceCount(); ++i)
+            offersFemale |= genders.GenderOf(speech.VoiceName(i)) == 1;
+        const int found = speech.FindVoice("Mfg=Microsoft;Gender=1");
+        QVERIFY(found >= 1 && found <= speech.VoiceCount());
+        if (offersFemale)
+            QVERIFY2(genders.GenderOf(speech.VoiceName(found)) == 1,
+                     qPrintable(speech.VoiceName(found)));
+        speech.SelectVoice(found);
+        QCOMPARE(speech.ActiveVoice(), found);
+    }
+
+    void choosingAVoiceChangesTheVoiceInUse() {
+        if (m_silent)
+            QSKIP("needs the service");
+        Speech speech;
+        QVERIFY(speech.VoiceCount() >= 2);
+        const int chosen = speech.VoiceCount() >= 3 ? 3 : 2;
+        speech.SetActiveVoice(chosen);
+        speech.SetActiveVoice(speech.VoiceCount() + 5); // beyond the list: kept as it was
+        QCOMPARE(speech.ActiveVoice(), chosen);
+        speech.SpeakText("Your patience is a gift.");
+        QVERIFY(waitIdle(speech));
+        QCOMPARE(speech.EngineVoiceName(), speech.VoiceName(chosen));
+    }
+
+    void speakingGoesBackToReadyAndIsNeverCutOff() {
+        if (m_silent)
+            QSKIP("needs the service");
+        Speech speech;
+        QSignalSpy states(&speech, &Speech::stateChanged);
+        QSignalSpy finished(&speech, &Speech::finishedText);
+        speech.SpeakText("You make people feel welcome.");
+        speech.SpeakText("And you are very good at it."); // queued, not cutting off the first
+        QVERIFY(!speech.isIdle());
+        QVERIFY(waitIdle(speech));
+        QCOMPARE(finished.count(), 2);
+        QList<int> seen;
+        for (const auto &args : states)
+            seen << args.at(0).toInt();
+        QVERIFY(seen.contains(QTextToSpeech::Speaking));
+        QCOMPARE(seen.last(), int(QTextToSpeech::Ready));
+        QCOMPARE(speech.state(), QTextToSpeech::Ready);
+    }
+
+    void aboutTextNamesEngineAndVoice() {
+        if (m_silent)
+            QSKIP("needs the service");
+        Speech speech;
+        speech.SelectVoice(1);
+        const QString text = EngineAboutText(speech);
+        QVERIFY2(text.contains("speechd") && text.contains(QString::number(speech.VoiceCount())) &&
+                     text.contains(speech.VoiceName(1)),
+                 qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TestSpeech)
+#include "test_speech.moc"
