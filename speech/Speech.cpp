@@ -1,8 +1,9 @@
 #include "Speech.h"
 
-#include "EspeakVoiceGenders.h"
+#include "SpeechWorker.h"
 
-#include <QLocale>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace kudora {
 
@@ -24,100 +25,89 @@ QString chooseEngine(const QString &requested) {
     return {};
 }
 
-int genderCode(const QVoice &voice, const EspeakVoiceGenders &espeak) {
-    switch (voice.gender()) {
-    case QVoice::Female:
-        return 1;
-    case QVoice::Male:
-        return 2;
-    default:
-        return espeak.GenderOf(voice.name());
-    }
-}
-
 } // namespace
 
 Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
     m_engineName = chooseEngine(engine);
     if (m_engineName.isEmpty()) {
-        m_noEngineReason = tr("No speech engine is installed. On Debian, install the packages "
-                              "qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.");
+        m_problem = tr("No speech engine is installed. On Debian, install the packages "
+                       "qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.");
         return;
     }
-    if (m_engineName == QLatin1String("none") ||
-        !QTextToSpeech::availableEngines().contains(m_engineName)) {
-        m_noEngineReason = tr("The speech engine \"%1\" is not available.").arg(m_engineName);
+    if (!QTextToSpeech::availableEngines().contains(m_engineName)) {
+        m_problem = tr("The speech engine \"%1\" is not available.").arg(m_engineName);
         return;
     }
-    m_tts = new QTextToSpeech(m_engineName, this);
-    if (m_tts->state() == QTextToSpeech::Error) {
-        m_startError = m_tts->errorString();
-        return;
-    }
-    m_ready = true;
 
-    // The voices of the user's language. Without one ("C"), or when it has none, the voices
-    // for English, the language the bundled compliments are written in.
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
-        m_tts->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_voices = m_tts->availableVoices();
-    if (m_voices.isEmpty()) {
-        m_tts->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_voices = m_tts->availableVoices();
+    auto start = std::make_shared<SpeechStart>();
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_worker = new SpeechWorker(m_engineName, start);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &SpeechWorker::stateChanged, this, &Speech::onStateChanged);
+    connect(m_worker, &SpeechWorker::voiceUsed, this,
+            [this](const QString &name) { m_engineVoice = name; });
+    m_thread->start();
+    QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
+
+    QMutexLocker lock(&start->mutex);
+    const QDeadlineTimer deadline(kStartTimeoutMs);
+    while (!start->finished && start->done.wait(&start->mutex, deadline)) {
     }
-    const EspeakVoiceGenders espeak;
-    for (const QVoice &voice : m_voices)
-        m_voiceInfo.append({voice.name(), genderCode(voice, espeak)});
-    const qsizetype current = m_voices.indexOf(m_tts->voice());
-    m_active = current >= 0 ? int(current) + 1 : 0;
-    connect(m_tts, &QTextToSpeech::stateChanged, this, &Speech::onStateChanged);
+    if (!start->finished) {
+        m_problem = tr("The speech service does not answer.");
+        return;
+    }
+    if (!start->ok) {
+        m_problem = tr("The speech service could not be reached (%1). Start speech-dispatcher, "
+                       "or install it with espeak-ng.")
+                        .arg(start->error.isEmpty() ? tr("no answer") : start->error);
+        return;
+    }
+    for (int i = 0; i < start->voiceNames.size(); ++i)
+        m_voices.append({start->voiceNames[i], start->voiceGenders.value(i)});
+    m_locale = start->locale;
+    m_engineVoice = start->voiceInForce;
+    m_active = int(start->voiceNames.indexOf(start->voiceInForce)) + 1;
+    m_state = QTextToSpeech::Ready;
+    m_ready = true;
 }
 
-Speech::~Speech() = default;
+Speech::~Speech() {
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    // A thread stuck in a call to a hung service is left behind; the process ends around it.
+    if (m_thread->wait(2000))
+        delete m_thread;
+}
 
 QString Speech::unavailableReason() const {
-    if (!m_noEngineReason.isEmpty())
-        return m_noEngineReason;
-    if (!isAvailable())
-        return tr("The speech service could not be reached (%1). Start speech-dispatcher, or "
-                  "install it with espeak-ng.")
-            .arg(m_startError.isEmpty() ? tr("no answer") : m_startError);
+    if (!m_problem.isEmpty())
+        return m_problem;
     if (m_voices.isEmpty())
         return tr("The speech engine offers no voices.");
     return {};
 }
 
-QString Speech::localeName() const { return m_tts ? m_tts->locale().name() : QString(); }
-
-QTextToSpeech::State Speech::state() const {
-    return m_tts ? m_tts->state() : QTextToSpeech::Error;
-}
-
-bool Speech::isIdle() const { return !m_speaking && m_queue.isEmpty(); }
-
 QString Speech::VoiceName(int number) const {
-    return number >= 1 && number <= m_voices.size() ? m_voices[number - 1].name() : QString();
+    return number >= 1 && number <= m_voices.size() ? m_voices[number - 1].name : QString();
 }
-
-QString Speech::EngineVoiceName() const { return m_tts ? m_tts->voice().name() : QString(); }
 
 void Speech::SelectVoice(int number) { SetActiveVoice(number); }
 
 void Speech::SetActiveVoice(int number) {
-    if (number < 1 || number > m_voices.size())
-        return;
-    m_active = number;
+    if (number >= 1 && number <= m_voices.size())
+        m_active = number;
 }
 
 int Speech::FindVoice(const QString &description) const {
-    return BestVoiceMatch(m_voiceInfo, m_engineName, description);
+    return BestVoiceMatch(m_voices, m_engineName, description);
 }
 
 void Speech::SpeakText(const QString &text) {
-    if (!isAvailable() || text.trimmed().isEmpty())
-        return;
-    if (m_queue.size() >= kMaxQueued)
+    if (!m_ready || text.trimmed().isEmpty() || m_queue.size() >= kMaxQueued)
         return;
     m_queue.append({text, m_active});
     if (!m_speaking)
@@ -125,17 +115,17 @@ void Speech::SpeakText(const QString &text) {
 }
 
 void Speech::speakNext() {
-    if (m_queue.isEmpty() || !isAvailable())
+    if (m_queue.isEmpty())
         return;
     const Pending next = m_queue.takeFirst();
-    if (next.voice >= 1 && next.voice <= m_voices.size() &&
-        !(m_tts->voice() == m_voices[next.voice - 1]))
-        m_tts->setVoice(m_voices[next.voice - 1]);
     m_speaking = true;
-    m_tts->say(next.text);
+    QMetaObject::invokeMethod(m_worker, "speak", Qt::QueuedConnection, Q_ARG(QString, next.text),
+                              Q_ARG(QString, VoiceName(next.voice)));
 }
 
-void Speech::onStateChanged(QTextToSpeech::State state) {
+void Speech::onStateChanged(int value) {
+    const auto state = QTextToSpeech::State(value);
+    m_state = state;
     emit stateChanged(state);
     if (state == QTextToSpeech::Ready && m_speaking) {
         m_speaking = false;

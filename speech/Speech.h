@@ -4,11 +4,14 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QTextToSpeech>
-#include <QVoice>
+#include <memory>
+
+class QThread;
 
 namespace kudora {
+
+class SpeechWorker;
 
 // One program's text-to-speech: voices numbered 1 to n in the engine's order, a voice in force,
 // and speaking that never blocks and never cuts off what is being said. Without an engine,
@@ -16,15 +19,18 @@ namespace kudora {
 class Speech : public QObject {
     Q_OBJECT
 public:
+    // How long start-up waits for the speech service before going on without it.
+    static constexpr int kStartTimeoutMs = 5000;
+
     // `engine` empty: the first engine other than Qt's test-only "mock". "none": silent.
     explicit Speech(QObject *parent = nullptr, const QString &engine = QString());
     ~Speech() override;
 
-    bool isAvailable() const { return m_tts && m_ready; }
+    bool isAvailable() const { return m_ready; }
     // Why there is no speech, for the user; empty when speech works.
     QString unavailableReason() const;
     QString engineName() const { return m_engineName; }
-    QString localeName() const;
+    QString localeName() const { return m_locale; }
 
     // Queued behind what is being said; spoken with the voice in force when it was queued.
     void SpeakText(const QString &text);
@@ -35,12 +41,12 @@ public:
     void SetActiveVoice(int number);
     int ActiveVoice() const { return m_active; } // 0 when none
     // The voice the engine itself last spoke with.
-    QString EngineVoiceName() const;
+    QString EngineVoiceName() const { return m_engineVoice; }
     int FindVoice(const QString &description) const;
 
-    QTextToSpeech::State state() const;
+    QTextToSpeech::State state() const { return m_state; }
     // Nothing is being said and nothing waits.
-    bool isIdle() const;
+    bool isIdle() const { return !m_speaking && m_queue.isEmpty(); }
 
 signals:
     void stateChanged(QTextToSpeech::State state);
@@ -53,18 +59,20 @@ private:
         int voice;
     };
     void speakNext();
-    void onStateChanged(QTextToSpeech::State state);
+    void onStateChanged(int state);
 
-    QPointer<QTextToSpeech> m_tts;
     QString m_engineName;
-    bool m_ready = false; // the engine started; a later playback error does not undo it
-    QString m_startError;
-    QString m_noEngineReason;
-    QList<QVoice> m_voices;
-    QVector<VoiceInfo> m_voiceInfo;
+    QString m_problem;
+    bool m_ready = false;
+    QThread *m_thread = nullptr;
+    SpeechWorker *m_worker = nullptr;
+    QVector<VoiceInfo> m_voices;
+    QString m_locale;
+    QString m_engineVoice;
     int m_active = 0;
     QList<Pending> m_queue;
     bool m_speaking = false;
+    QTextToSpeech::State m_state = QTextToSpeech::Error;
 };
 
 } // namespace kudora

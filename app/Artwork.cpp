@@ -1,0 +1,38 @@
+#include "Artwork.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// Resources of a static library must be registered by hand.
+static void initArtwork() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace kudora {
+
+namespace {
+QPixmap render(const QString &resource, QSize size) {
+    initArtwork();
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+} // namespace
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int side : {16, 22, 32, 48, 64})
+        icon.addPixmap(render(QStringLiteral(":/kudora/kudora.svg"), QSize(side, side)));
+    return icon;
+}
+
+QPixmap BannerPixmap() { return render(QStringLiteral(":/kudora/banner.svg"), QSize(312, 36)); }
+
+} // namespace kudora

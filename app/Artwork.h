@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace kudora {
+
+// The program icon (16 and 32 pixels, drawn from its scalable source) and the banner.
+QIcon ProgramIcon();
+QPixmap BannerPixmap(); // 312 x 36
+
+} // namespace kudora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kudora {
+
+// What the main program was asked to do from its command line.
+struct MainCommandLine {
+    enum class Action { RunWindow, Tell, Help, Version, Error };
+    Action action = Action::RunWindow;
+    QString sex;  // --sex override, empty for the stored one
+    QString type; // --type override
+    QString error;
+
+    static MainCommandLine Parse(const QStringList &arguments); // without the program name
+    static QString HelpText();
+};
+
+} // namespace kudora

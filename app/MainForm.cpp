@@ -1,0 +1,428 @@
+#include "MainForm.h"
+
+#include "Artwork.h"
+#include "ComplimentPicker.h"
+#include "DatabaseSchema.h"
+#include "MainLayout.h"
+#include "RestrictionDialog.h"
+#include "Speech.h"
+#include "SpeechAboutDialog.h"
+#include "StoredFont.h"
+#include "TrayController.h"
+#include "Twips.h"
+#include "TwipsGeometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWindow>
+
+namespace kudora {
+
+namespace {
+
+const QString kStartupVoice = QStringLiteral("Mfg=Microsoft;Gender=1");
+
+// Leaving one of these for the main window is an Activate; leaving a message box, a menu or
+// another program is not.
+bool isForm(QWindow *window) {
+    if (!window)
+        return false;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window)
+            return qobject_cast<QDialog *>(widget) && !qobject_cast<QMessageBox *>(widget);
+    }
+    return false;
+}
+
+} // namespace
+
+MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
+    : QMainWindow(parent), m_options(options), m_db(ComplimentDatabase::Open(options.databasePath)) {
+    startUp(options);
+}
+
+MainForm::~MainForm() {
+    if (m_tray)
+        m_tray->Delete();
+    delete m_restriction;
+}
+
+void MainForm::buildControls() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Kudora"));
+    setWindowIcon(ProgramIcon());
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    const double tpp = ScreenTwipsPerPixel(this);
+
+    m_banner = new QLabel(client);
+    m_banner->setObjectName(QStringLiteral("Image2"));
+    m_banner->setPixmap(BannerPixmap());
+    m_banner->setGeometry(TwipsRect(360, 0, 4680, 540, tpp));
+
+    m_text = new QTextEdit(client);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setReadOnly(true);
+    m_text->setToolTip(QStringLiteral("This is your compliment!"));
+    m_text->setFont(StoredFont::DesignFont());
+    m_text->setGeometry(TwipsRect(0, 480, 5415, 795, tpp));
+    m_text->hide();
+
+    auto button = [&](const char *name, const QString &text, double left, const QString &tip) {
+        auto *b = new QPushButton(text, client);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        b->setGeometry(TwipsRect(left, 1320, 1215, 375, tpp));
+        return b;
+    };
+    m_tell = button("Command1", QStringLiteral("&Tell Me Now"), 120,
+                    QStringLiteral("Pick a compliment!"));
+    m_settingsButton = button("cmdSettings", QStringLiteral("&Settings"), 1440,
+                              QStringLiteral("Change settings"));
+    m_minimize = button("cmdMinimize", QStringLiteral("&Minimize"), 2760,
+                        QStringLiteral("Minimize this window"));
+    m_exit = button("ExitButton", QStringLiteral("E&xit"), 4080, QStringLiteral("See ya!"));
+    m_tell->setDefault(true);
+    m_tell->setAutoDefault(true);
+
+    setTabOrder(m_tell, m_exit);
+    setTabOrder(m_exit, m_text);
+    setTabOrder(m_text, m_minimize);
+    setTabOrder(m_minimize, m_settingsButton);
+
+    connect(m_tell, &QPushButton::clicked, this, &MainForm::TellMeNow);
+    connect(m_settingsButton, &QPushButton::clicked, this, [this] {
+        RestrictionDialog *dialog = restrictionDialog();
+        dialog->exec();
+    });
+    connect(m_minimize, &QPushButton::clicked, this,
+            [this] { setWindowState(windowState() | Qt::WindowMinimized); });
+    connect(m_exit, &QPushButton::clicked, this, &MainForm::Unload);
+
+}
+
+void MainForm::buildMenus() {
+    auto item = [this](QMenu *menu, const char *name, const QString &text) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(item(file, "ExitMenu", QStringLiteral("E&xit")), &QAction::triggered, this, [this] {
+        saveSettings();
+        Unload();
+    });
+
+    // The saver, preferences, help and removal commands arrive with their own windows.
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    item(options, "mnuLaunch", QStringLiteral("&Start Screen Saver"));
+    item(options, "mnuSaverSetup", QStringLiteral("Screen Sa&ver Setup..."));
+    options->addSeparator();
+    item(options, "mnuPreferences", QStringLiteral("&Preferences..."));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    item(help, "mnuHelp", QStringLiteral("&Help Topics"))->setShortcut(QKeySequence(Qt::Key_F1));
+    item(help, "mnuWebPage", QStringLiteral("&Visit Web Page..."));
+    help->addSeparator();
+    item(help, "AboutMenu", QStringLiteral("&About..."));
+    connect(item(help, "mnuAboutVoice", QStringLiteral("About &Speech")), &QAction::triggered,
+            this, &MainForm::aboutSpeech);
+    help->addSeparator();
+    item(help, "mnuRemove", QStringLiteral("Re&move Kudora"));
+}
+
+void MainForm::connectTray() {
+    auto guarded = [this](auto action) {
+        return [this, action] {
+            if (!restrictionDialogVisible())
+                action();
+        };
+    };
+    connect(m_tray, &TrayController::clicked, this, guarded([this] { Restore(); }));
+    connect(m_tray, &TrayController::doubleClicked, this, guarded([this] {
+                TellMeNow();
+                Restore();
+            }));
+    connect(m_tray, &TrayController::contextRequested, this,
+            guarded([this] { m_tray->PopUp(m_values.TimerOn); }));
+    connect(m_tray, &TrayController::showCompliment, this, [this] {
+        TellMeNow();
+        Restore();
+    });
+    connect(m_tray, &TrayController::timerToggled, this, &MainForm::toggleTimerFromMenu);
+    connect(m_tray, &TrayController::closeProgram, this, [this] {
+        saveSettings();
+        Unload();
+    });
+}
+
+void MainForm::startUp(const MainFormOptions &options) {
+    // 1. Invisible while starting; the compliment box stays hidden until a pick shows it.
+    buildControls();
+    buildMenus();
+    // The designed client area lies below the menu bar, which Qt counts as client.
+    resize(TwipsRect(0, 0, 5415, 1815, ScreenTwipsPerPixel(this)).size() +
+           QSize(0, menuBar()->sizeHint().height()));
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    connect(&m_timer, &QTimer::timeout, this, &MainForm::TimerTick);
+
+    if (m_db.isOpen()) {
+        m_comps = m_db.OpenRecordSet(QString::fromLatin1(schema::kComps));
+        m_types = m_db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
+        connect(m_comps.get(), &RecordSet::currentChanged, this, &MainForm::showCurrentCompliment);
+        m_picker = std::make_unique<ComplimentPicker>(ComplimentPicker::Variant::MainProgram,
+                                                      *m_comps, *m_types, m_memory, m_random,
+                                                      static_cast<PickerView *>(this));
+    }
+
+    // 2. The restriction dialog, hidden, with its type list.
+    restrictionDialog();
+
+    // 3. The settings, the stored restriction into the dialog, the start-up voice.
+    LoadSettings(m_store, m_memory, m_values);
+    if (!m_values.Restriction.isEmpty())
+        restrictionDialog()->setTypeText(m_values.Restriction);
+    m_speech = new Speech(this, options.speechEngine);
+    m_speech->SelectVoice(m_speech->FindVoice(kStartupVoice));
+
+    // 4. What loading the preferences does to the voice: the stored one takes over.
+    if (m_values.CurrentVoice >= 0 && m_values.CurrentVoice < m_speech->VoiceCount())
+        m_speech->SetActiveVoice(m_values.CurrentVoice + 1);
+
+    // 5. The second instance has already ended in main(), before any of this.
+    // 6. and 7.
+    restrictionDialog()->selectGender(m_values.Sex);
+
+    // 8. The stored font and colour over the design.
+    const StoredFont font = StoredFont::Apply(m_values, m_text->font(),
+                                              m_text->palette().color(QPalette::Text));
+    m_text->setFont(font.font);
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::Text, font.color);
+    m_text->setPalette(palette);
+
+    if (!m_db.isOpen()) {
+        m_text->setPlainText(m_db.errorText() +
+                             tr("\nKudora runs without compliments until the database can be "
+                                "read."));
+        m_text->show();
+        m_tell->setEnabled(false);
+    }
+
+    // 9. Started minimised: the timer state applies now.
+    if (m_values.StartMinimized)
+        ApplyTimerState();
+
+    // 10. and 11. The notification icon with the timer state of this moment.
+    const bool on = m_timer.isActive();
+    if (options.useNotificationArea && TrayController::Available()) {
+        m_tray = new TrayController(ProgramIcon(), this);
+        m_tray->timerAction()->setChecked(on);
+        connectTray();
+        m_tray->Add(QStringLiteral("Kudora ") +
+                    (on ? QStringLiteral("Timer On") : QStringLiteral("Timer Off")));
+    }
+
+    // 12. Visible, unless started minimised into the notification area.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window && window == windowHandle()) {
+            const bool activate = m_expectActivation || isForm(m_lastFocus);
+            m_expectActivation = false;
+            if (activate && !m_unloaded)
+                onActivate();
+        }
+        m_lastFocus = window;
+    });
+    m_loading = false;
+    if (m_values.StartMinimized) {
+        if (!m_tray)
+            showMinimized();
+    } else {
+        m_expectActivation = true;
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+RestrictionDialog *MainForm::restrictionDialog() {
+    if (!m_restriction) {
+        const QStringList types =
+            m_types ? m_types->ColumnValues(QString::fromLatin1(schema::kTypeText))
+                    : QStringList();
+        m_restriction = new RestrictionDialog(types, this);
+        connect(m_restriction, &RestrictionDialog::genderClicked, this,
+                [this](const QString &code) { m_values.Sex = code; });
+        connect(m_restriction, &RestrictionDialog::typeConfirmed, this,
+                [this](const QString &text) { m_values.Restriction = text; });
+        connect(m_restriction, &RestrictionDialog::discarded, this, [this] {
+            m_restriction->hide();
+            m_restriction->deleteLater();
+            m_restriction.clear();
+        });
+    }
+    return m_restriction;
+}
+
+bool MainForm::restrictionDialogVisible() const {
+    return m_restriction && m_restriction->isVisible();
+}
+
+void MainForm::TellMeNow() {
+    if (!m_picker)
+        return;
+    const bool found = m_picker->PickCompliment(m_values.Sex, restrictionDialog()->typeText());
+    if (found && m_values.UseVoice)
+        m_speech->SpeakText(m_text->toPlainText());
+}
+
+void MainForm::showCurrentCompliment() {
+    m_text->setPlainText(m_comps->Field(QString::fromLatin1(schema::kCompliment)).toString());
+    m_text->selectAll();
+    m_text->setAlignment(Qt::AlignCenter);
+    QTextCursor cursor = m_text->textCursor();
+    cursor.clearSelection();
+    m_text->setTextCursor(cursor);
+}
+
+void MainForm::SetBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void MainForm::SetComplimentVisible(bool visible) { m_text->setVisible(visible); }
+
+void MainForm::ShowNoHits() {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("No Hits!"),
+                    QStringLiteral("No compliments found for that criteria"), QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
+    box.setObjectName(QStringLiteral("NoHits"));
+    box.exec();
+    QApplication::restoreOverrideCursor();
+}
+
+void MainForm::onActivate() {
+    TellMeNow();
+    ApplyTimerState();
+}
+
+void MainForm::ApplyTimerState() {
+    const QString tip = m_timerState.Apply(m_values.TimerOn);
+    if (m_timerState.enabled()) {
+        m_timer.start(ComplimentTimer::kIntervalMs);
+    } else {
+        m_timer.stop();
+    }
+    if (m_tray)
+        m_tray->Modify(tip);
+}
+
+void MainForm::TimerTick() {
+    if (!m_timerState.Tick(m_values.TimerMinutes))
+        return;
+    TellMeNow();
+    Restore();
+}
+
+void MainForm::toggleTimerFromMenu() {
+    // Qt has already flipped the check mark: its new state is the timer's new state.
+    m_values.TimerOn = m_tray->timerAction()->isChecked();
+    ApplyTimerState();
+}
+
+void MainForm::Restore() {
+    if (isMinimized() || isHidden()) {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        show();
+    }
+    m_expectActivation = !isActiveWindow();
+    raise();
+    activateWindow();
+}
+
+void MainForm::aboutSpeech() {
+    m_speech->SpeakText(QStringLiteral("About the Speech Engine"));
+    ShowEngineAbout(*m_speech, this, QStringLiteral("About Speech Engine"));
+}
+
+void MainForm::saveSettings() {
+    SaveSettings(m_store, m_memory, m_values, m_options.programDir);
+}
+
+void MainForm::Unload() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    saveSettings();
+    m_timer.stop();
+    if (m_tray)
+        m_tray->Delete();
+    hide();
+    emit unloaded();
+}
+
+void MainForm::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !m_loading) {
+        // Minimised into the notification area; without one the window minimises as usual.
+        if (isMinimized() && m_tray)
+            QTimer::singleShot(0, this, [this] {
+                if (isMinimized())
+                    hide();
+            });
+        else
+            ApplyLayout();
+    }
+}
+
+void MainForm::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    ApplyLayout();
+}
+
+void MainForm::ApplyLayout() {
+    if (isMinimized() || !m_text)
+        return;
+    const double tpp = ScreenTwipsPerPixel(this);
+    const QSize decoration = frameGeometry().size() - size();
+    const QSize outer = size() + decoration;
+    const MainLayout layout = MainLayout::For(outer.width() * tpp, outer.height() * tpp);
+    const QSize minimum(TwipsToPixels(MainLayout::kMinWidth, tpp) - decoration.width(),
+                        TwipsToPixels(MainLayout::kMinHeight, tpp) - decoration.height());
+    // Until the window manager has framed the window its decoration is unknown.
+    if (!isVisible())
+        return;
+    setMinimumSize(minimum);
+    if (!isMaximized() && !isFullScreen() &&
+        (size().width() < minimum.width() || size().height() < minimum.height())) {
+        resize(size().expandedTo(minimum));
+        return; // the resize comes back here with the new size
+    }
+    m_text->resize(TwipsToPixels(layout.textWidth, tpp), TwipsToPixels(layout.textHeight, tpp));
+    const int top = TwipsToPixels(layout.buttonsTop, tpp);
+    for (QPushButton *button : {m_tell, m_exit, m_settingsButton, m_minimize})
+        button->move(button->x(), top);
+}
+
+void MainForm::moveEvent(QMoveEvent *event) {
+    // The frame's size arrives with a move once the window manager has framed the window.
+    QMainWindow::moveEvent(event);
+    ApplyLayout();
+}
+
+void MainForm::closeEvent(QCloseEvent *event) {
+    // The close box behaves like "E&xit".
+    event->accept();
+    Unload();
+}
+
+} // namespace kudora

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ComplimentDatabase.h"
+#include "ComplimentTimer.h"
+#include "MainSettings.h"
+#include "PickerView.h"
+#include "RandomSource.h"
+#include "RecentCompliments.h"
+#include "SettingsStore.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace kudora {
+
+class ComplimentPicker;
+class RestrictionDialog;
+class Speech;
+class TrayController;
+
+// What the main window is built from; tests give their own.
+struct MainFormOptions {
+    QString databasePath;
+    QString programDir;        // stored as "AppPath" at exit
+    QString speechEngine;      // empty: the system's; "none": silent
+    bool useNotificationArea = true; // false also when the desktop has none
+};
+
+// "Kudora": the window that shows a compliment, with its start-up and shut-down, the
+// notification-area icon and the timed compliments.
+class MainForm : public QMainWindow, private PickerView {
+    Q_OBJECT
+public:
+    explicit MainForm(const MainFormOptions &options, QWidget *parent = nullptr);
+    ~MainForm() override;
+
+    // "&Tell Me Now": pick a compliment, then speak it when the voice is on.
+    void TellMeNow();
+    void ApplyTimerState();
+    // The timer's one-minute tick.
+    void TimerTick();
+    // Brings the window back from the notification area and gives it the focus.
+    void Restore();
+    // Saves the settings, removes the icon and ends the program.
+    void Unload();
+
+    // For the pop-up menu and the tests.
+    RestrictionDialog *restrictionDialog();
+    bool restrictionDialogVisible() const;
+    TrayController *tray() const { return m_tray; }
+    Speech *speech() const { return m_speech; }
+    MainSettings &settings() { return m_values; }
+    const ComplimentTimer &timerState() const { return m_timerState; }
+    QTimer &timer() { return m_timer; }
+    QTextEdit *complimentBox() const { return m_text; }
+    QString databaseError() const { return m_db.errorText(); }
+    bool hidesWhenMinimised() const { return m_tray != nullptr; }
+
+    // Applies the resize rule to the present size.
+    void ApplyLayout();
+
+signals:
+    // Unload ran: the program should end now.
+    void unloaded();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // PickerView
+    void SetBusy(bool busy) override;
+    void SetComplimentVisible(bool visible) override;
+    void ShowNoHits() override;
+
+    void buildControls();
+    void buildMenus();
+    void connectTray();
+    void startUp(const MainFormOptions &options);
+    void onActivate();
+    void showCurrentCompliment();
+    void toggleTimerFromMenu();
+    void aboutSpeech();
+    void saveSettings();
+
+    MainFormOptions m_options;
+    SettingsStore m_store;
+    MainSettings m_values;
+    RecentCompliments m_memory;
+    ComplimentDatabase m_db;
+    std::unique_ptr<RecordSet> m_comps;
+    std::unique_ptr<RecordSet> m_types;
+    ClockSeededRandom m_random;
+    std::unique_ptr<ComplimentPicker> m_picker;
+    ComplimentTimer m_timerState;
+    QTimer m_timer;
+
+    Speech *m_speech = nullptr;
+    TrayController *m_tray = nullptr;
+    QPointer<RestrictionDialog> m_restriction;
+    QLabel *m_banner = nullptr;
+    QTextEdit *m_text = nullptr;
+    QPushButton *m_tell = nullptr;
+    QPushButton *m_settingsButton = nullptr;
+    QPushButton *m_minimize = nullptr;
+    QPushButton *m_exit = nullptr;
+
+    bool m_loading = true;
+    bool m_unloaded = false;
+    // Activate runs when the program itself brings the window forward, or when one of its
+    // dialogs hands the focus back; not when the user switches in from another program.
+    bool m_expectActivation = false;
+    QPointer<QWindow> m_lastFocus;
+};
+
+} // namespace kudora

@@ -1,0 +1,100 @@
+#include "RestrictionDialog.h"
+
+#include "DatabaseSchema.h"
+#include "TwipsGeometry.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kudora {
+
+RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("Kudora Settings"));
+    setObjectName(QStringLiteral("frmSettings"));
+    setModal(true);
+    const double tpp = ScreenTwipsPerPixel(this);
+    setFixedSize(TwipsRect(0, 0, 3510, 2100, tpp).size());
+
+    auto *frame = new QGroupBox(QStringLiteral("Compliment a"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setToolTip(QStringLiteral("Restrict your compliment to a male, female, or either"));
+    frame->setGeometry(TwipsRect(240, 240, 3015, 615, tpp));
+    const QString optionTip = QStringLiteral("Pick a compliment for a male, female, or either");
+    auto option = [&](const char *name, const QString &text, double left, double width) {
+        auto *button = new QRadioButton(text, frame);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(optionTip);
+        // The caption row sits above the frame's contents; keep the designed left and size.
+        button->setGeometry(TwipsRect(left, 240, width, 255, tpp));
+        return button;
+    };
+    m_male = option("optMale", QStringLiteral("Male"), 240, 735);
+    m_female = option("optFemale", QStringLiteral("Female"), 1080, 855);
+    m_both = option("optBoth", QStringLiteral("Either"), 2160, 735);
+    m_both->setChecked(true);
+    connect(m_male, &QRadioButton::clicked, this, [this] { emit genderClicked("M"); });
+    connect(m_female, &QRadioButton::clicked, this, [this] { emit genderClicked("F"); });
+    connect(m_both, &QRadioButton::clicked, this, [this] { emit genderClicked("B"); });
+
+    auto *label = new QLabel(QStringLiteral("Restrict to:"), this);
+    label->setObjectName(QStringLiteral("TypeLabel"));
+    label->setGeometry(TwipsRect(480, 1080, 975, 255, tpp));
+
+    m_types = new QComboBox(this);
+    m_types->setObjectName(QStringLiteral("DBCombo1"));
+    m_types->setToolTip(QStringLiteral("Restrict your compliment to certain conditions"));
+    m_types->setGeometry(TwipsRect(1320, 1080, 1695, 315, tpp));
+    QStringList items = types;
+    const QString none = QString::fromLatin1(schema::kNoRestriction);
+    if (!items.contains(none))
+        items.prepend(none);
+    m_types->addItems(items);
+    m_types->setCurrentText(none);
+    label->setBuddy(m_types);
+
+    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    ok->setGeometry(TwipsRect(1200, 1560, 1215, 375, tpp));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        emit typeConfirmed(typeText());
+        hide();
+    });
+}
+
+QString RestrictionDialog::typeText() const { return m_types->currentText(); }
+
+void RestrictionDialog::setTypeText(const QString &text) {
+    const int index = m_types->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        m_types->setCurrentIndex(index);
+}
+
+void RestrictionDialog::selectGender(const QString &code) {
+    if (code == QLatin1String("M"))
+        m_male->setChecked(true);
+    else if (code == QLatin1String("F"))
+        m_female->setChecked(true);
+    else if (code == QLatin1String("B"))
+        m_both->setChecked(true);
+}
+
+QString RestrictionDialog::selectedGender() const {
+    return m_male->isChecked() ? QStringLiteral("M")
+           : m_female->isChecked() ? QStringLiteral("F")
+                                   : QStringLiteral("B");
+}
+
+void RestrictionDialog::closeEvent(QCloseEvent *event) {
+    // The close box throws the dialog away; the next use builds it afresh.
+    event->accept();
+    emit discarded();
+}
+
+} // namespace kudora

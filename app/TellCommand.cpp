@@ -1,0 +1,53 @@
+#include "TellCommand.h"
+
+#include "CommandLine.h"
+#include "ComplimentDatabase.h"
+#include "ComplimentPicker.h"
+#include "DatabaseLocator.h"
+#include "DatabaseSchema.h"
+#include "MainSettings.h"
+#include "RandomSource.h"
+#include "RecentCompliments.h"
+#include "SettingsStore.h"
+
+#include <cstdio>
+
+namespace kudora {
+
+int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
+                   const QString &programDir, const QString &dataDir) {
+    const QString path = DatabaseLocator::FirstExisting(
+        DatabaseLocator::MainProgramCandidates(workingDir, programDir, dataDir));
+    const ComplimentDatabase db = ComplimentDatabase::Open(path);
+    if (!db.isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(db.errorText()));
+        return 2;
+    }
+    SettingsStore store;
+    RecentCompliments memory;
+    MainSettings values;
+    LoadSettings(store, memory, values);
+
+    QString sex = line.sex.isEmpty() ? values.Sex : line.sex;
+    QString type = line.type;
+    if (type.isEmpty())
+        type = values.Restriction.isEmpty() ? QString::fromLatin1(schema::kNoRestriction)
+                                            : values.Restriction;
+    auto comps = db.OpenRecordSet(QString::fromLatin1(schema::kComps));
+    auto types = db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
+    ClockSeededRandom random;
+    ComplimentPicker picker(ComplimentPicker::Variant::MainProgram, *comps, *types, memory,
+                            random);
+    if (!picker.PickCompliment(sex, type)) {
+        std::fprintf(stderr, "No compliments found for that criteria\n");
+        return 1;
+    }
+    const QByteArray text =
+        comps->Field(QString::fromLatin1(schema::kCompliment)).toString().toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fputc('\n', stdout);
+    memory.Save(store);
+    return 0;
+}
+
+} // namespace kudora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace kudora {
+
+struct MainCommandLine;
+
+// `kudorix --tell`: one compliment on standard output, chosen as the window's "Tell Me Now"
+// would, with the memory stored afterwards. Exit codes: 0 told, 1 nothing qualifies,
+// 2 no usable database.
+int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
+                   const QString &programDir, const QString &dataDir);
+
+} // namespace kudora

@@ -1,0 +1,26 @@
+#include "TwipsGeometry.h"
+
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace kudora {
+
+double ScreenTwipsPerPixel(const QWidget *widget) {
+    const QScreen *screen = widget && widget->screen() ? widget->screen()
+                                                       : QGuiApplication::primaryScreen();
+    return TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
+}
+
+QRect TwipsRect(double left, double top, double width, double height, double twipsPerPixel) {
+    return {TwipsToPixels(left, twipsPerPixel), TwipsToPixels(top, twipsPerPixel),
+            TwipsToPixels(width, twipsPerPixel), TwipsToPixels(height, twipsPerPixel)};
+}
+
+void PlaceInTwips(QWidget *widget, double left, double top, double width, double height) {
+    widget->setGeometry(TwipsRect(left, top, width, height, ScreenTwipsPerPixel(widget)));
+}
+
+} // namespace kudora

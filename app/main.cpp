@@ -1,0 +1,81 @@
+// kudorix: the main program, or with --tell a compliment on the command line.
+#include "CommandLine.h"
+#include "DatabaseLocator.h"
+#include "KudoraVersion.h"
+#include "MainForm.h"
+#include "SingleInstance.h"
+#include "TellCommand.h"
+#include "TrayController.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+using namespace kudora;
+
+namespace {
+
+// The command-line faces need no display, so they must be known before any window system.
+bool wantsConsole(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        // Qt's own options take one dash; ours, and mistakes in them, two.
+        if (arg.startsWith("--") || arg == "-h")
+            return true;
+    }
+    return false;
+}
+
+int runConsole(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
+    switch (line.action) {
+    case MainCommandLine::Action::Help:
+        std::fputs(qPrintable(MainCommandLine::HelpText()), stdout);
+        return 0;
+    case MainCommandLine::Action::Version:
+        std::printf("Kudora %s\n", KUDORA_VERSION_STRING);
+        return 0;
+    case MainCommandLine::Action::Tell:
+        return RunTellCommand(line, QDir::currentPath(), QCoreApplication::applicationDirPath(),
+                              QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
+    default:
+        std::fprintf(stderr, "kudorix: %s\n%s", qPrintable(line.error),
+                     qPrintable(MainCommandLine::HelpText()));
+        return 2;
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (wantsConsole(argc, argv))
+        return runConsole(argc, argv);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kudorix"));
+    QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kudorix"));
+
+    const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
+    if (line.action == MainCommandLine::Action::Error) {
+        std::fprintf(stderr, "kudorix: %s\n", qPrintable(line.error));
+        return 2;
+    }
+
+    // A second instance ends here, silently, before it touches the icon or the settings.
+    SingleInstance instance(QStringLiteral("kudorix"));
+    if (!instance.TryAcquire())
+        return 0;
+
+    MainFormOptions options;
+    options.programDir = QCoreApplication::applicationDirPath();
+    options.databasePath = DatabaseLocator::FirstExisting(DatabaseLocator::MainProgramCandidates(
+        QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
+    options.useNotificationArea = TrayController::Available();
+
+    MainForm form(options);
+    QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });
+    return app.exec();
+}
