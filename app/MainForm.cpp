@@ -221,7 +221,7 @@ void MainForm::startUp(const MainFormOptions &options) {
 
     // 10. and 11. The notification icon with the timer state of this moment.
     const bool on = m_timer.isActive();
-    if (options.useNotificationArea && TrayController::Available()) {
+    if (options.useNotificationArea) {
         m_tray = new TrayController(ProgramIcon(), this);
         m_tray->timerAction()->setChecked(on);
         connectTray();
@@ -278,7 +278,10 @@ void MainForm::TellMeNow() {
     if (!m_picker)
         return;
     const bool found = m_picker->PickCompliment(m_values.Sex, restrictionDialog()->typeText());
-    if (found && m_values.UseVoice)
+    if (!found)
+        return;
+    emit complimentShown(m_text->toPlainText());
+    if (m_values.UseVoice)
         m_speech->SpeakText(m_text->toPlainText());
 }
 
@@ -340,11 +343,19 @@ void MainForm::toggleTimerFromMenu() {
 }
 
 void MainForm::Restore() {
-    if (isMinimized() || isHidden()) {
+    const bool wasHidden = isMinimized() || isHidden();
+    if (wasHidden) {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         show();
     }
-    m_expectActivation = !isActiveWindow();
+    if (QGuiApplication::focusWindow() == windowHandle()) {
+        // The focus never left (some platforms keep it on a hidden window): no focus change
+        // will announce the return, so the activation runs here.
+        if (wasHidden)
+            onActivate();
+        return;
+    }
+    m_expectActivation = true;
     raise();
     activateWindow();
 }

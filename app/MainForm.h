@@ -30,7 +30,7 @@ struct MainFormOptions {
     QString databasePath;
     QString programDir;        // stored as "AppPath" at exit
     QString speechEngine;      // empty: the system's; "none": silent
-    bool useNotificationArea = true; // false also when the desktop has none
+    bool useNotificationArea = true; // false where the desktop has no notification area
 };
 
 // "Kudora": the window that shows a compliment, with its start-up and shut-down, the
@@ -58,6 +58,7 @@ public:
     Speech *speech() const { return m_speech; }
     MainSettings &settings() { return m_values; }
     const ComplimentTimer &timerState() const { return m_timerState; }
+    const RecentCompliments &memory() const { return m_memory; }
     QTimer &timer() { return m_timer; }
     QTextEdit *complimentBox() const { return m_text; }
     QString databaseError() const { return m_db.errorText(); }
@@ -67,6 +68,7 @@ public:
     void ApplyLayout();
 
 signals:
+    void complimentShown(const QString &text);
     // Unload ran: the program should end now.
     void unloaded();
 

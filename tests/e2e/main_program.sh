@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The main program as a user meets it, under a real X server, window manager and tray.
+# Usage: main_program.sh BIN_DIR
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+source "$(dirname "$0")/x11-session.sh"
+start_x11_session --tray
+cd "$bin"
+
+./kudorix >"$e2e_work/kudorix.log" 2>&1 &
+app=$!
+e2e_pids+=($app)
+wait_for 20 visible_window '^Kudora$' || fail "the window \"Kudora\" did not appear"
+win=$(visible_window '^Kudora$')
+sleep 1
+# The compliment box (below the banner) holds dark text on white.
+share=$(dark_share "$win" 330x40+10+60)
+awk -v s="$share" 'BEGIN { exit !(s > 0.005) }' || fail "no compliment text shown ($share)"
+pass "the window shows a compliment"
+
+wait_for 10 test -n "$(tray_icons)" || fail "no notification icon"
+[[ $(tray_icons | wc -l) -eq 1 ]] || fail "more than one icon"
+xdotool windowminimize "$win"
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Kudora\$' | grep -q ." ||
+    fail "minimising left the window visible"
+[[ $(tray_icons | wc -l) -eq 1 ]] || fail "the icon went away"
+pass "minimise hides the window and the icon remains"
+
+read -r x y < <(tray_icons)
+xdotool mousemove "$x" "$y" click 1
+wait_for 10 visible_window '^Kudora$' || fail "a click on the icon did not restore the window"
+pass "a click on the icon restores the window"
+
+start=$SECONDS
+timeout 20 ./kudorix >"$e2e_work/second.log" 2>&1 || fail "the second instance failed"
+((SECONDS - start < 10)) || fail "the second instance did not end at once"
+sleep 1
+[[ $(tray_icons | wc -l) -eq 1 ]] || fail "the second instance added an icon"
+kill -0 "$app" || fail "the first instance went away"
+pass "a second kudorix ends at once without a second icon"
+
+win=$(visible_window '^Kudora$')
+xdotool windowactivate --sync "$win" 2>/dev/null || :
+sleep 0.5
+xdotool key --clearmodifiers alt+f
+sleep 0.5
+xdotool key x
+wait_for 10 sh -c "! kill -0 $app" || fail "E&xit did not end the program"
+conf=$XDG_CONFIG_HOME/Kudorix/Kudorix.conf
+for key in Sex Restriction AppPath ForeColor FontName FontSize FontBold FontItalic \
+    FontUnderLine FontStrikethru StartMinimized TimerOn TimerMinutes Startup UseVoice \
+    CurrentVoice RememberedComp1; do
+    grep -q "^$key=" "$conf" || fail "E&xit did not write $key"
+done
+grep -q "^AppPath=$bin\$" "$conf" || fail "AppPath is not the program's folder"
+[[ -z $(tray_icons) ]] || fail "the icon stayed after exit"
+pass "E&xit writes the whole Startup section and removes the icon"
+echo "5 passed, 0 failed"

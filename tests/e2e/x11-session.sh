@@ -1,0 +1,59 @@
+# Sourced by the end-to-end tests: a private X server with a window manager and a
+# notification area (trayer, an XEmbed tray), torn down when the test ends.
+set -euo pipefail
+e2e_work=$(mktemp -d /tmp/kudora-e2e.XXXXXX)
+e2e_pids=()
+e2e_cleanup() {
+    for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || :; done
+    wait 2>/dev/null || :
+    rm -rf "$e2e_work"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "PASS: $*"; }
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1; shift
+    local end=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < end)) || return 1
+        sleep 0.2
+    done
+}
+
+start_x11_session() {
+    exec 3>"$e2e_work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$e2e_work/display")"
+    openbox >"$e2e_work/openbox.log" 2>&1 &
+    e2e_pids+=($!)
+    if [[ ${1:-} == --tray ]]; then
+        trayer --edge top --align right --widthtype pixel --width 60 --height 24 \
+            >"$e2e_work/trayer.log" 2>&1 &
+        e2e_pids+=($!)
+        wait_for 10 sh -c 'xwininfo -root -tree | grep -q "\"panel\": (\"panel\" \"trayer\")"' ||
+            fail "the notification area did not start"
+    fi
+    export XDG_CONFIG_HOME=$e2e_work/config
+    mkdir -p "$XDG_CONFIG_HOME"
+}
+
+# The windows of kudorix's notification icons, one line each: "x y" of their centres.
+tray_icons() {
+    xwininfo -root -tree | awk '/"Kudorix": \("kudorix" "Kudorix"\)/ {
+        split($5, size, "x"); split($6, pos, "+");
+        printf "%d %d\n", pos[2] + size[1] / 2, pos[3] + int(size[2]) / 2 }'
+}
+
+visible_window() { xdotool search --onlyvisible --name "$1" | head -1; }
+
+# The share of dark pixels in a part of a window: WIDTHxHEIGHT+X+Y.
+dark_share() {
+    import -window "$1" "$e2e_work/shot.png"
+    convert "$e2e_work/shot.png" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \
+        -format '%[fx:mean]' info:
+}

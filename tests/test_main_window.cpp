@@ -1,0 +1,323 @@
+#include "FixtureDatabase.h"
+#include "MainForm.h"
+#include "RestrictionDialog.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+#include "TrayController.h"
+#include "Twips.h"
+#include "TwipsGeometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace kudora;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    SettingsStore m_store;
+
+    void put(const QString &key, const QString &value) {
+        m_store.WriteSetting("Kudorix", "Startup", key, value);
+    }
+    QString stored(const QString &key) {
+        return m_store.ReadSetting("Kudorix", "Startup", key, "<missing>");
+    }
+
+    std::unique_ptr<MainForm> makeForm(bool tray = true,
+                                       const QString &db = KUDORA_TEST_BIN_DIR "/comps.va") {
+        MainFormOptions options;
+        options.databasePath = db;
+        options.programDir = "/opt/kudora-test";
+        options.speechEngine = "none";
+        options.useNotificationArea = tray;
+        return std::make_unique<MainForm>(options);
+    }
+
+    // Closes the next modal message box and reports what it showed.
+    struct BoxSeen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::Information;
+        int buttons = 0;
+        bool seen = false;
+    };
+    static void closeNextBox(BoxSeen *seen) {
+        QTimer::singleShot(50, [seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return closeNextBox(seen);
+            seen->seen = true;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            seen->buttons = int(box->buttons().size());
+            box->accept();
+        });
+    }
+
+    double tpp() const { return ScreenTwipsPerPixel(); }
+    int px(double twips) const { return TwipsToPixels(twips, tpp()); }
+
+private slots:
+    void init() { m_env.clearSettings(); }
+
+    void captionsAndControls() {
+        auto form = makeForm();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Kudora"));
+        auto *tell = form->findChild<QPushButton *>("Command1");
+        QCOMPARE(tell->text(), QStringLiteral("&Tell Me Now"));
+        QVERIFY(tell->isDefault());
+        QCOMPARE(form->findChild<QPushButton *>("ExitButton")->toolTip(),
+                 QStringLiteral("See ya!"));
+        QCOMPARE(form->complimentBox()->toolTip(), QStringLiteral("This is your compliment!"));
+        QVERIFY(form->complimentBox()->isReadOnly());
+        QCOMPARE(form->findChild<QAction *>("mnuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+        QStringList popup;
+        for (QAction *action : form->tray()->menu()->actions())
+            popup << (action->isSeparator() ? "-" : action->text());
+        QCOMPARE(popup, QStringList({"Show &Compliment", "&Timer On", "&Start Screen Saver", "-",
+                                     "Screen Sa&ver Setup...", "&Preferences...", "-",
+                                     "&Close"}));
+        // Keyboard order.
+        QWidget *w = tell;
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            order << w->objectName();
+            w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus))
+                w = w->nextInFocusChain();
+        }
+        QCOMPARE(order, QStringList({"Command1", "ExitButton", "Text1", "cmdMinimize",
+                                     "cmdSettings"}));
+    }
+
+    void layoutAtTheMinimumSize() {
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->resize(100, 50); // snaps back to the minimum
+        QTest::qWait(50);
+        QCOMPARE(form->frameGeometry().height(), px(2505));
+        QCOMPARE(form->frameGeometry().width(), px(5535));
+        QCOMPARE(form->complimentBox()->height(), px(795));
+        QCOMPARE(form->complimentBox()->width(), px(5415));
+        QCOMPARE(form->findChild<QPushButton *>("cmdSettings")->y(), px(1320));
+
+        form->resize(900, 600);
+        QTest::qWait(50);
+        const QSize outer = form->frameGeometry().size();
+        QCOMPARE(form->complimentBox()->width(), px(outer.width() * tpp() * 0.97832));
+        QCOMPARE(form->findChild<QPushButton *>("ExitButton")->y(),
+                 px(outer.height() * tpp() * 0.52695));
+    }
+
+    void firstActivationShowsACompliment() {
+        put("TimerOn", "True");
+        auto form = makeForm();
+        // Added before the first activation: the timer is not running yet.
+        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer Off"));
+        QVERIFY(!form->tray()->timerAction()->isChecked());
+        QVERIFY(!form->complimentBox()->isVisible());
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(shown.count(), 1);
+        QVERIFY(form->complimentBox()->isVisible());
+        QVERIFY(!form->complimentBox()->toPlainText().isEmpty());
+        QCOMPARE(form->memory().At(1), form->complimentBox()->toPlainText());
+        // The activation armed the timer; the check mark follows when the menu is opened.
+        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QVERIFY(form->timer().isActive());
+        QCOMPARE(form->timer().interval(), 60000);
+    }
+
+    void startedMinimisedStaysHiddenWithTheTimerOn() {
+        put("StartMinimized", "True");
+        put("TimerOn", "True");
+        auto form = makeForm();
+        QTest::qWait(100);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QVERIFY(form->tray()->timerAction()->isChecked());
+        QVERIFY(form->timer().isActive());
+    }
+
+    void timerTicksShowACompliment() {
+        put("StartMinimized", "True");
+        put("TimerOn", "True");
+        put("TimerMinutes", "2.5");
+        auto form = makeForm();
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        form->TimerTick();
+        form->TimerTick();
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(form->timerState().minuteCount(), 2);
+        form->TimerTick();
+        QVERIFY(shown.count() >= 1);
+        QCOMPARE(form->timerState().minuteCount(), 0);
+        QTRY_VERIFY(form->isVisible()); // brought back from the notification area
+    }
+
+    void minimisingHidesIntoTheNotificationArea() {
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->findChild<QPushButton *>("cmdMinimize")->click();
+        QTRY_VERIFY(!form->isVisible());
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        emit form->tray()->clicked();
+        QTRY_VERIFY(form->isVisible());
+        QTRY_COMPARE(shown.count(), 1); // restoring activates the window: a new compliment
+    }
+
+    void withoutANotificationAreaTheWindowMinimisesNormally() {
+        auto form = makeForm(false);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(!form->hidesWhenMinimised());
+        form->showMinimized();
+        QTest::qWait(100);
+        QVERIFY(!form->isHidden());
+        QVERIFY(form->tray() == nullptr);
+    }
+
+    void trayDoesNothingWhileTheRestrictionDialogIsOpen() {
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form->isVisible());
+        form->restrictionDialog()->show();
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        emit form->tray()->clicked();
+        emit form->tray()->doubleClicked();
+        QTest::qWait(100);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(shown.count(), 0);
+        form->restrictionDialog()->hide();
+        emit form->tray()->doubleClicked();
+        QTRY_VERIFY(form->isVisible());
+        QVERIFY(shown.count() >= 1);
+    }
+
+    void popUpTimerToggle() {
+        put("TimerOn", "True");
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QAction *timer = form->tray()->timerAction();
+        timer->setChecked(form->settings().TimerOn); // what opening the menu does
+        timer->trigger();
+        QCOMPARE(form->settings().TimerOn, false);
+        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer Off"));
+        QVERIFY(!form->timer().isActive());
+        timer->trigger();
+        QCOMPARE(form->settings().TimerOn, true);
+        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QCOMPARE(form->timerState().minuteCount(), 0);
+        QVERIFY(form->timer().isActive());
+    }
+
+    void restrictionDialogRules() {
+        auto form = makeForm();
+        RestrictionDialog *dialog = form->restrictionDialog();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Kudora Settings"));
+        QCOMPARE(dialog->typeText(), QStringLiteral("No Restriction"));
+        QCOMPARE(dialog->selectedGender(), QStringLiteral("B"));
+        auto *types = dialog->findChild<QComboBox *>("DBCombo1");
+        QVERIFY(types->count() >= 11);
+
+        // The gender changes on the click; the close box discards the rest.
+        dialog->show();
+        dialog->findChild<QRadioButton *>("optFemale")->click();
+        QCOMPARE(form->settings().Sex, QStringLiteral("F"));
+        types->setCurrentText("Humour");
+        dialog->close();
+        QTRY_VERIFY(form->restrictionDialog() != dialog);
+        QCOMPARE(form->settings().Sex, QStringLiteral("F"));
+        QCOMPARE(form->settings().Restriction, QString());
+        QCOMPARE(form->restrictionDialog()->typeText(), QStringLiteral("No Restriction"));
+        QCOMPARE(form->restrictionDialog()->selectedGender(), QStringLiteral("B"));
+
+        // "&Ok" records the type and hides the dialog, which stays.
+        dialog = form->restrictionDialog();
+        dialog->show();
+        dialog->findChild<QComboBox *>("DBCombo1")->setCurrentText("Kindness");
+        dialog->findChild<QPushButton *>("cmdOK")->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(form->restrictionDialog(), dialog);
+        QCOMPARE(form->settings().Restriction, QStringLiteral("Kindness"));
+    }
+
+    void storedRestrictionAndGenderAreShown() {
+        put("Restriction", "Humour");
+        put("Sex", "M");
+        auto form = makeForm();
+        QCOMPARE(form->restrictionDialog()->typeText(), QStringLiteral("Humour"));
+        QCOMPARE(form->restrictionDialog()->selectedGender(), QStringLiteral("M"));
+    }
+
+    void noHitsMessage() {
+        const QString path = m_env.filePath("one.va");
+        test::FixtureDatabase(path).createSchema().addType("No Restriction", 0).add("only one",
+                                                                                    "M,F,B");
+        auto form = makeForm(true, path);
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(shown.count(), 1);
+        BoxSeen seen;
+        closeNextBox(&seen);
+        form->findChild<QPushButton *>("Command1")->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("No Hits!"));
+        QCOMPARE(seen.text, QStringLiteral("No compliments found for that criteria"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY(!form->complimentBox()->isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        // Closing the box is no Activate: no second box follows.
+        QTest::qWait(200);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void exitWritesTheWholeSection() {
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        form->findChild<QAction *>("ExitMenu")->trigger();
+        QCOMPARE(unloaded.count(), 1);
+        QVERIFY(!form->tray()->isShown());
+        for (const char *key :
+             {"Sex", "Restriction", "AppPath", "ForeColor", "FontName", "FontSize", "FontBold",
+              "FontItalic", "FontUnderLine", "FontStrikethru", "StartMinimized", "TimerOn",
+              "TimerMinutes", "Startup", "UseVoice", "CurrentVoice", "RememberedComp1"})
+            QVERIFY2(stored(key) != "<missing>", key);
+        QCOMPARE(stored("AppPath"), QStringLiteral("/opt/kudora-test"));
+        QCOMPARE(stored("Sex"), QStringLiteral("B")); // the first pick made an empty code "B"
+        QCOMPARE(stored("Restriction"), QString());
+    }
+
+    void closeBoxBehavesLikeExit() {
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        form->close();
+        QCOMPARE(unloaded.count(), 1);
+        QCOMPARE(stored("TimerMinutes"), QStringLiteral("10"));
+    }
+
+    void brokenDatabaseStillRuns() {
+        auto form = makeForm(true, m_env.filePath("missing.va"));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(form->complimentBox()->isVisible());
+        QVERIFY(form->complimentBox()->toPlainText().contains("missing.va"));
+        QVERIFY(!form->findChild<QPushButton *>("Command1")->isEnabled());
+        form->TellMeNow(); // nothing to pick from, nothing breaks
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

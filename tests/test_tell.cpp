@@ -1,0 +1,102 @@
+// kudorix --tell, run as the real program without a display.
+#include "FixtureDatabase.h"
+#include "SettingsStore.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using namespace kudora;
+
+class TestTell : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    SettingsStore m_store;
+
+    struct Run {
+        int code;
+        QString out, err;
+    };
+    Run tell(const QStringList &args, const QString &workingDir = KUDORA_TEST_BIN_DIR) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(workingDir);
+        process.start(KUDORA_TEST_BIN_DIR "/kudorix", args);
+        process.waitForFinished(30000);
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+    QString stored(const QString &key) {
+        return m_store.ReadSetting("Kudorix", "Startup", key, "<missing>");
+    }
+
+private slots:
+    void init() { m_env.clearSettings(); }
+
+    void printsOneAndRemembersIt() {
+        const Run run = tell({"--tell"});
+        QCOMPARE(run.code, 0);
+        const QString text = run.out.trimmed();
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(stored("RememberedComp1"), text);
+        QCOMPARE(stored("Sex"), QStringLiteral("<missing>")); // only the memory is written
+        const Run again = tell({"--tell"});
+        QVERIFY(again.out.trimmed() != text);
+        QCOMPARE(stored("RememberedComp2"), text);
+    }
+
+    void usesTheStoredRestriction() {
+        const QString dir = m_env.filePath("db");
+        QDir().mkpath(dir);
+        test::FixtureDatabase(dir + "/comps.va")
+            .createSchema()
+            .addType("No Restriction", 0)
+            .addType("Mother's Day", 5)
+            .add("for him", "M")
+            .add("for mothers", "F", "5");
+        m_store.WriteSetting("Kudorix", "Startup", "Sex", "F");
+        m_store.WriteSetting("Kudorix", "Startup", "Restriction", "Mother's Day");
+        const Run run = tell({"--tell"}, dir);
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QStringLiteral("for mothers\n"));
+
+        // Nothing left: the message, exit 1, nothing stored.
+        const Run none = tell({"--tell"}, dir);
+        QCOMPARE(none.code, 1);
+        QCOMPARE(none.err, QStringLiteral("No compliments found for that criteria\n"));
+        QCOMPARE(stored("RememberedComp2"), QStringLiteral("<missing>"));
+
+        // Overrides win over the stored choice.
+        const Run him = tell({"--tell", "--sex", "M", "--type", "No Restriction"}, dir);
+        QCOMPARE(him.out, QStringLiteral("for him\n"));
+    }
+
+    void helpVersionAndMistakes() {
+        QCOMPARE(tell({"--version"}).out, QStringLiteral("Kudora 1.0.27\n"));
+        QVERIFY(tell({"--help"}).out.contains("--tell"));
+        const Run bad = tell({"--sex", "Q", "--tell"});
+        QCOMPARE(bad.code, 2);
+        QVERIFY(bad.err.contains("--sex takes M, F or B"));
+    }
+
+    void brokenDatabase() {
+        const QString dir = m_env.filePath("broken");
+        QDir().mkpath(dir);
+        QFile junk(dir + "/comps.va");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(2048, 'j'));
+        junk.close();
+        const Run run = tell({"--tell"}, dir);
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains("is not a SQLite database"), qPrintable(run.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTell)
+#include "test_tell.moc"
