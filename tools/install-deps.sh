@@ -8,7 +8,7 @@ build_pkgs=(cmake g++ make pkg-config ninja-build
   libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libx11-dev)
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
-  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus dbus-x11 alsa-utils
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus dbus-daemon dbus-x11 alsa-utils
   fonts-dejavu-core clang-format)
 
 want=("${build_pkgs[@]}")

@@ -31,12 +31,14 @@ start_x11_session() {
     export DISPLAY=":$(head -1 "$e2e_work/display")"
     openbox >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
+    wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "the window manager did not start"
     if [[ ${1:-} == --tray ]]; then
         trayer --edge top --align right --widthtype pixel --width 60 --height 24 \
             >"$e2e_work/trayer.log" 2>&1 &
         e2e_pids+=($!)
-        wait_for 10 sh -c 'xwininfo -root -tree | grep -q "\"panel\": (\"panel\" \"trayer\")"' ||
-            fail "the notification area did not start"
+        wait_for 20 sh -c 'xwininfo -root -tree | grep -q "\"panel\": (\"panel\" \"trayer\")"' ||
+            { cat "$e2e_work/trayer.log" >&2; fail "the notification area did not start"; }
     fi
     export XDG_CONFIG_HOME=$e2e_work/config
     mkdir -p "$XDG_CONFIG_HOME"
@@ -54,6 +56,7 @@ visible_window() { xdotool search --onlyvisible --name "$1" | head -1; }
 # The share of dark pixels in a part of a window: WIDTHxHEIGHT+X+Y.
 dark_share() {
     import -window "$1" "$e2e_work/shot.png"
-    convert "$e2e_work/shot.png" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \
+    # /usr/bin: some machines put a look-alike "convert" earlier in PATH.
+    /usr/bin/convert "$e2e_work/shot.png" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \
         -format '%[fx:mean]' info:
 }
