@@ -19,6 +19,9 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     setObjectName(QStringLiteral("frmSettings"));
     setModal(true);
     const double tpp = ScreenTwipsPerPixel(this);
+    QFont formFont = font();
+    formFont.setPointSizeF(kFormFontPoints);
+    setFont(formFont);
     setFixedSize(TwipsRect(0, 0, 3510, 2100, tpp).size());
 
     auto *frame = new QGroupBox(QStringLiteral("Compliment a"), this);
@@ -31,7 +34,7 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(optionTip);
         // The caption row sits above the frame's contents; keep the designed left and size.
-        button->setGeometry(TwipsRect(left, 240, width, 255, tpp));
+        button->setGeometry(TwipsRectFitting(button, left, 240, width, 255, tpp));
         return button;
     };
     m_male = option("optMale", QStringLiteral("Male"), 240, 735);
@@ -44,7 +47,13 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
 
     auto *label = new QLabel(QStringLiteral("Restrict to:"), this);
     label->setObjectName(QStringLiteral("TypeLabel"));
-    label->setGeometry(TwipsRect(480, 1080, 975, 255, tpp));
+    QRect labelRect = TwipsRectFitting(label, 480, 1080, 975, 255, tpp);
+    const int comboLeft = TwipsRect(1320, 0, 0, 0, tpp).x();
+    // The design lets the label's box run under the list; its caption must not.
+    labelRect.setWidth(qMin(labelRect.width(), label->sizeHint().width()));
+    if (labelRect.right() >= comboLeft - 2)
+        labelRect.moveRight(comboLeft - 4);
+    label->setGeometry(labelRect);
 
     m_types = new QComboBox(this);
     m_types->setObjectName(QStringLiteral("DBCombo1"));

@@ -24,3 +24,14 @@ void PlaceInTwips(QWidget *widget, double left, double top, double width, double
 }
 
 } // namespace kudora
+
+namespace kudora {
+
+QRect TwipsRectFitting(const QWidget *widget, double left, double top, double width,
+                       double height, double twipsPerPixel) {
+    QRect rect = TwipsRect(left, top, width, height, twipsPerPixel);
+    rect.setWidth(qMax(rect.width(), widget->sizeHint().width()));
+    return rect;
+}
+
+} // namespace kudora

@@ -10,5 +10,10 @@ namespace kudora {
 double ScreenTwipsPerPixel(const QWidget *widget = nullptr);
 QRect TwipsRect(double left, double top, double width, double height, double twipsPerPixel);
 void PlaceInTwips(QWidget *widget, double left, double top, double width, double height);
+// The designed place, widened where this desktop's font needs more room for the caption.
+QRect TwipsRectFitting(const QWidget *widget, double left, double top, double width,
+                       double height, double twipsPerPixel);
+// The font size the forms were designed for; larger desktop fonts would clip captions.
+inline constexpr double kFormFontPoints = 8.0;
 
 } // namespace kudora
