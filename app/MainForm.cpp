@@ -1,10 +1,12 @@
 #include "MainForm.h"
 
+#include "AboutBox.h"
 #include "Artwork.h"
 #include "ComplimentPicker.h"
 #include "DatabaseSchema.h"
 #include "MainLayout.h"
 #include "RestrictionDialog.h"
+#include "SessionAutostart.h"
 #include "Speech.h"
 #include "SpeechAboutDialog.h"
 #include "StoredFont.h"
@@ -51,6 +53,8 @@ MainForm::~MainForm() {
     if (m_tray)
         m_tray->Delete();
     delete m_restriction;
+    delete m_preferences;
+    delete m_about;
 }
 
 void MainForm::buildControls() {
@@ -124,13 +128,15 @@ void MainForm::buildMenus() {
     item(options, "mnuLaunch", QStringLiteral("&Start Screen Saver"));
     item(options, "mnuSaverSetup", QStringLiteral("Screen Sa&ver Setup..."));
     options->addSeparator();
-    item(options, "mnuPreferences", QStringLiteral("&Preferences..."));
+    connect(item(options, "mnuPreferences", QStringLiteral("&Preferences...")),
+            &QAction::triggered, this, &MainForm::ShowPreferences);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     item(help, "mnuHelp", QStringLiteral("&Help Topics"))->setShortcut(QKeySequence(Qt::Key_F1));
     item(help, "mnuWebPage", QStringLiteral("&Visit Web Page..."));
     help->addSeparator();
-    item(help, "AboutMenu", QStringLiteral("&About..."));
+    connect(item(help, "AboutMenu", QStringLiteral("&About...")), &QAction::triggered, this,
+            &MainForm::ShowAbout);
     connect(item(help, "mnuAboutVoice", QStringLiteral("About &Speech")), &QAction::triggered,
             this, &MainForm::aboutSpeech);
     help->addSeparator();
@@ -156,6 +162,7 @@ void MainForm::connectTray() {
         Restore();
     });
     connect(m_tray, &TrayController::timerToggled, this, &MainForm::toggleTimerFromMenu);
+    connect(m_tray, &TrayController::preferences, this, &MainForm::ShowPreferences);
     connect(m_tray, &TrayController::closeProgram, this, [this] {
         saveSettings();
         Unload();
@@ -191,9 +198,20 @@ void MainForm::startUp(const MainFormOptions &options) {
     m_speech = new Speech(this, options.speechEngine);
     m_speech->SelectVoice(m_speech->FindVoice(kStartupVoice));
 
-    // 4. What loading the preferences does to the voice: the stored one takes over.
-    if (m_values.CurrentVoice >= 0 && m_values.CurrentVoice < m_speech->VoiceCount())
-        m_speech->SetActiveVoice(m_values.CurrentVoice + 1);
+    // 4. The preferences, hidden: listing the voices selects the stored one.
+    if (options.autostart) {
+        m_autostart = options.autostart;
+    } else {
+        m_ownAutostart = std::make_unique<XdgSessionAutostart>();
+        m_autostart = m_ownAutostart.get();
+    }
+    if (options.fonts) {
+        m_fonts = options.fonts;
+    } else {
+        m_ownFonts = std::make_unique<DialogFontChooser>();
+        m_fonts = m_ownFonts.get();
+    }
+    preferences();
 
     // 5. The second instance has already ended in main(), before any of this.
     // 6. and 7.
@@ -270,6 +288,54 @@ RestrictionDialog *MainForm::restrictionDialog() {
     return m_restriction;
 }
 
+PreferencesDialog *MainForm::preferences() {
+    if (!m_preferences) {
+        m_preferences = new PreferencesDialog(m_values, *m_speech, *m_autostart, *m_fonts,
+                                              *this, this);
+        connect(m_preferences, &PreferencesDialog::discarded, this, [this] {
+            m_preferences->deleteLater();
+            m_preferences.clear();
+        });
+    }
+    return m_preferences;
+}
+
+void MainForm::ShowPreferences() {
+    PreferencesDialog *dialog = preferences();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MainForm::ShowAbout() {
+    if (!m_about)
+        m_about = new AboutBox(this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void MainForm::SetTimerFromPreferences(bool on) {
+    m_values.TimerOn = on;
+    if (m_tray)
+        m_tray->timerAction()->setChecked(on);
+    ApplyTimerState();
+}
+
+void MainForm::ApplyComplimentFont(const FontChoice &choice) {
+    m_text->setFont(choice.font);
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::Text, choice.color);
+    m_text->setPalette(palette);
+}
+
+void MainForm::FocusMainWindowIfShown() {
+    if (isMinimized() || isHidden())
+        return;
+    raise();
+    activateWindow();
+}
+
 bool MainForm::restrictionDialogVisible() const {
     return m_restriction && m_restriction->isVisible();
 }
@@ -339,6 +405,7 @@ void MainForm::TimerTick() {
 void MainForm::toggleTimerFromMenu() {
     // Qt has already flipped the check mark: its new state is the timer's new state.
     m_values.TimerOn = m_tray->timerAction()->isChecked();
+    preferences()->setTimerChecked(m_values.TimerOn);
     ApplyTimerState();
 }
 

@@ -4,6 +4,8 @@
 #include "ComplimentTimer.h"
 #include "MainSettings.h"
 #include "PickerView.h"
+#include "AboutBox.h"
+#include "PreferencesDialog.h"
 #include "RandomSource.h"
 #include "RecentCompliments.h"
 #include "SettingsStore.h"
@@ -26,16 +28,21 @@ class Speech;
 class TrayController;
 
 // What the main window is built from; tests give their own.
+class SessionAutostart;
+
 struct MainFormOptions {
     QString databasePath;
     QString programDir;        // stored as "AppPath" at exit
+    QString programPath;       // what the session autostart entry starts
+    SessionAutostart *autostart = nullptr; // null: the user's XDG autostart folder
+    FontChooser *fonts = nullptr;          // null: Qt's font and colour dialogs
     QString speechEngine;      // empty: the system's; "none": silent
     bool useNotificationArea = true; // false where the desktop has no notification area
 };
 
 // "Kudora": the window that shows a compliment, with its start-up and shut-down, the
 // notification-area icon and the timed compliments.
-class MainForm : public QMainWindow, private PickerView {
+class MainForm : public QMainWindow, private PickerView, private PreferencesHost {
     Q_OBJECT
 public:
     explicit MainForm(const MainFormOptions &options, QWidget *parent = nullptr);
@@ -53,6 +60,10 @@ public:
 
     // For the pop-up menu and the tests.
     RestrictionDialog *restrictionDialog();
+    PreferencesDialog *preferences();
+    void ShowPreferences();
+    void ShowAbout();
+    AboutBox *aboutBox() const { return m_about; }
     bool restrictionDialogVisible() const;
     TrayController *tray() const { return m_tray; }
     Speech *speech() const { return m_speech; }
@@ -83,6 +94,11 @@ private:
     void SetBusy(bool busy) override;
     void SetComplimentVisible(bool visible) override;
     void ShowNoHits() override;
+    // PreferencesHost
+    void SetTimerFromPreferences(bool on) override;
+    void ApplyComplimentFont(const FontChoice &choice) override;
+    void FocusMainWindowIfShown() override;
+    QString ProgramPath() const override { return m_options.programPath; }
 
     void buildControls();
     void buildMenus();
@@ -109,6 +125,12 @@ private:
     Speech *m_speech = nullptr;
     TrayController *m_tray = nullptr;
     QPointer<RestrictionDialog> m_restriction;
+    QPointer<PreferencesDialog> m_preferences;
+    QPointer<AboutBox> m_about;
+    std::unique_ptr<SessionAutostart> m_ownAutostart;
+    std::unique_ptr<FontChooser> m_ownFonts;
+    SessionAutostart *m_autostart = nullptr;
+    FontChooser *m_fonts = nullptr;
     QLabel *m_banner = nullptr;
     QTextEdit *m_text = nullptr;
     QPushButton *m_tell = nullptr;

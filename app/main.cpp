@@ -71,6 +71,7 @@ int main(int argc, char *argv[]) {
 
     MainFormOptions options;
     options.programDir = QCoreApplication::applicationDirPath();
+    options.programPath = QCoreApplication::applicationFilePath();
     options.databasePath = DatabaseLocator::FirstExisting(DatabaseLocator::MainProgramCandidates(
         QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
     options.useNotificationArea = TrayController::Available();

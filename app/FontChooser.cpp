@@ -1,0 +1,21 @@
+#include "FontChooser.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+
+namespace kudora {
+
+std::optional<FontChoice> DialogFontChooser::Choose(QWidget *parent, const FontChoice &last) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, last.font, parent,
+                                            QObject::tr("Font of the compliment"));
+    if (!ok)
+        return std::nullopt;
+    const QColor color = QColorDialog::getColor(last.color.isValid() ? last.color : Qt::black,
+                                                parent, QObject::tr("Colour of the compliment"));
+    if (!color.isValid())
+        return std::nullopt;
+    return FontChoice{font, color};
+}
+
+} // namespace kudora

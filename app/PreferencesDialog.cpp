@@ -1,0 +1,185 @@
+#include "PreferencesDialog.h"
+
+#include "MainSettings.h"
+#include "NumberText.h"
+#include "PathText.h"
+#include "SessionAutostart.h"
+#include "Speech.h"
+#include "StoredFont.h"
+#include "TwipsGeometry.h"
+#include "ColorValue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kudora {
+
+QString PreferencesDialog::ClampMinutesText(const QString &text) {
+    const double minutes = LeadingNumber(text);
+    if (minutes > 480)
+        return QStringLiteral("480");
+    if (minutes < 1)
+        return QStringLiteral("1");
+    return text;
+}
+
+QString PreferencesDialog::NumberText(double value) { return QString::number(value, 'g', 15); }
+
+PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
+                                     SessionAutostart &autostart, FontChooser &fonts,
+                                     PreferencesHost &host, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_values(values), m_speech(speech), m_autostart(autostart), m_fonts(fonts), m_host(host),
+      m_lastFont{StoredFont::DesignFont(), QColor(Qt::black)} {
+    setObjectName(QStringLiteral("frmPreferences"));
+    setWindowTitle(QStringLiteral("Kudora Preferences"));
+    QFont formFont = font();
+    formFont.setPointSizeF(kFormFontPoints);
+    setFont(formFont);
+    const double tpp = ScreenTwipsPerPixel(this);
+    setFixedSize(TwipsRect(0, 0, 4605, 2520, tpp).size());
+
+    auto check = [&](const char *name, const QString &text, QRect place, const QString &tip) {
+        auto *box = new QCheckBox(text, this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setToolTip(tip);
+        box->setGeometry(place);
+        return box;
+    };
+    auto at = [&](double l, double t, double w, double h) { return TwipsRect(l, t, w, h, tpp); };
+    m_startup = check("chkStartup", QStringLiteral("Launch at Startup?"),
+                      at(240, 240, 1695, 255),
+                      QStringLiteral("Start this program when you log in?"));
+    m_minimized = check("chkMinimized", QStringLiteral("Start Minimized?"),
+                        at(240, 600, 1695, 255),
+                        QStringLiteral("Use a minimized window when starting this program?"));
+    m_timer = check("chkTimer", QStringLiteral("Turn timer on?"), at(240, 960, 1335, 255),
+                    QStringLiteral("Display compliments at timed intervals?"));
+    auto *minutesLabel = new QLabel(QStringLiteral("Minutes between compliments:"), this);
+    minutesLabel->setObjectName(QStringLiteral("Label1"));
+    minutesLabel->setGeometry(at(240, 1320, 2175, 255));
+    m_minutes = new QLineEdit(QStringLiteral("0"), this);
+    m_minutes->setObjectName(QStringLiteral("txtTime"));
+    m_minutes->setToolTip(QStringLiteral("Number of minutes between timed compliments (Must be "
+                                         "a number between 1 and 480)"));
+    m_minutes->setGeometry(at(2520, 1320, 615, 285));
+    minutesLabel->setBuddy(m_minutes);
+    m_useVoice = check("chkUseVoice", QStringLiteral("Use voice?"), at(2400, 240, 1455, 255),
+                       QStringLiteral("Turn the voice synthesizer on/off"));
+    auto *voiceLabel = new QLabel(QStringLiteral("Voice:"), this);
+    voiceLabel->setObjectName(QStringLiteral("Label2"));
+    voiceLabel->setGeometry(at(2400, 600, 1335, 255));
+    m_voices = new QComboBox(this);
+    m_voices->setObjectName(QStringLiteral("Combo1"));
+    m_voices->setToolTip(QStringLiteral("Choose the voice to use"));
+    m_voices->setGeometry(at(2400, 840, 1935, 315));
+    voiceLabel->setBuddy(m_voices);
+
+    auto button = [&](const char *name, const QString &text, double left) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(at(left, 1920, 1215, 375));
+        return b;
+    };
+    m_ok = button("btnOK", QStringLiteral("&Ok"), 240);
+    m_font = button("btnFont", QStringLiteral("Change &Font..."), 1680);
+    m_cancel = button("btnCancel", QStringLiteral("&Cancel"), 3120);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &PreferencesDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &PreferencesDialog::reject);
+    connect(m_font, &QPushButton::clicked, this, &PreferencesDialog::chooseFont);
+    connect(m_minutes, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const QString kept = ClampMinutesText(text);
+        if (kept != text)
+            m_minutes->setText(kept);
+    });
+
+    load();
+}
+
+void PreferencesDialog::load() {
+    m_minimized->setChecked(m_values.StartMinimized);
+    m_timer->setChecked(m_values.TimerOn);
+    m_minutes->setText(m_values.TimerMinutes);
+    m_startup->setChecked(m_values.LaunchAtStartup);
+    m_useVoice->setChecked(m_values.UseVoice);
+    for (int i = 1; i <= m_speech.VoiceCount(); ++i)
+        m_voices->addItem(m_speech.VoiceName(i));
+    if (m_voices->count() == 0) {
+        m_voices->setEnabled(false);
+        m_voices->setPlaceholderText(tr("No voices"));
+        m_voices->setToolTip(m_speech.unavailableReason());
+    }
+    m_voices->setCurrentIndex(-1);
+    connect(m_voices, &QComboBox::currentIndexChanged, this, &PreferencesDialog::chooseVoice);
+    // A stored voice beyond the list selects nothing and stays as it is stored.
+    if (m_values.CurrentVoice >= 0 && m_values.CurrentVoice < m_voices->count())
+        m_voices->setCurrentIndex(m_values.CurrentVoice);
+}
+
+void PreferencesDialog::chooseVoice(int position) {
+    if (position < 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QPushButton *b : {m_ok, m_font, m_cancel})
+        b->setEnabled(false);
+    m_speech.SetActiveVoice(position + 1);
+    QApplication::restoreOverrideCursor();
+    for (QPushButton *b : {m_ok, m_font, m_cancel})
+        b->setEnabled(true);
+}
+
+void PreferencesDialog::chooseFont() {
+    if (const auto choice = m_fonts.Choose(this, m_lastFont)) {
+        m_lastFont = *choice;
+        m_chosenFont = *choice;
+    }
+}
+
+void PreferencesDialog::setTimerChecked(bool on) { m_timer->setChecked(on); }
+
+bool PreferencesDialog::timerChecked() const { return m_timer->isChecked(); }
+
+void PreferencesDialog::accept() {
+    m_values.StartMinimized = m_minimized->isChecked();
+    m_host.SetTimerFromPreferences(m_timer->isChecked());
+    m_values.TimerMinutes = NumberText(LeadingNumber(m_minutes->text()));
+    m_values.LaunchAtStartup = m_startup->isChecked();
+    if (m_values.LaunchAtStartup) {
+        AddSlash(m_values.AppPath);
+        // The entry starts the program that is running now: the stored folder may still be
+        // the default, where the program is not.
+        m_autostart.Enable(m_host.ProgramPath());
+    } else {
+        m_autostart.Disable();
+    }
+    m_values.UseVoice = m_useVoice->isChecked();
+    // Nothing selected (no voices, or a stored voice beyond the list): the stored one stays.
+    if (m_voices->currentIndex() >= 0)
+        m_values.CurrentVoice = qint16(m_voices->currentIndex());
+    if (m_chosenFont) {
+        const QFont &f = m_chosenFont->font;
+        m_values.FontName = f.family();
+        m_values.FontSize = NumberText(f.pointSizeF());
+        m_values.FontBold = FlagText(f.bold());
+        m_values.FontItalic = FlagText(f.italic());
+        m_values.FontUnderLine = FlagText(f.underline());
+        m_values.FontStrikethru = FlagText(f.strikeOut());
+        m_values.ForeColor = ColorText(m_chosenFont->color);
+        m_host.ApplyComplimentFont(*m_chosenFont);
+    }
+    hide();
+    setResult(QDialog::Accepted);
+    m_host.FocusMainWindowIfShown();
+}
+
+void PreferencesDialog::reject() {
+    hide();
+    emit discarded();
+}
+
+} // namespace kudora

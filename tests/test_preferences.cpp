@@ -1,0 +1,336 @@
+#include "AboutBox.h"
+#include "MainForm.h"
+#include "PreferencesDialog.h"
+#include "SessionAutostart.h"
+#include "Speech.h"
+#include "TestEnvironment.h"
+#include "TrayController.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace kudora;
+
+namespace {
+
+// Hands back a chosen font, or a cancel, without a dialog.
+class ScriptedFonts : public FontChooser {
+public:
+    std::optional<FontChoice> next;
+    FontChoice lastOffered;
+    int calls = 0;
+    std::optional<FontChoice> Choose(QWidget *, const FontChoice &last) override {
+        ++calls;
+        lastOffered = last;
+        return next;
+    }
+};
+
+// The argument an Exec line's first word stands for, by the Desktop Entry rules: the value's
+// string escapes first, then the quoting.
+QString execProgram(const QString &entry) {
+    QString value;
+    for (const QString &line : entry.split(u'\n')) {
+        if (line.startsWith("Exec="))
+            value = line.mid(5);
+    }
+    QString unescaped;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\\' && i + 1 < value.size()) {
+            const QChar c = value[++i];
+            unescaped += c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c;
+        } else {
+            unescaped += value[i];
+        }
+    }
+    QString arg;
+    bool quoted = false;
+    for (int i = 0; i < unescaped.size(); ++i) {
+        const QChar c = unescaped[i];
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (quoted && c == u'\\' && i + 1 < unescaped.size()) {
+            arg += unescaped[++i];
+        } else if (!quoted && c == u' ') {
+            break;
+        } else if (c == u'%' && i + 1 < unescaped.size() && unescaped[i + 1] == u'%') {
+            arg += u'%';
+            ++i;
+        } else {
+            arg += c;
+        }
+    }
+    return arg;
+}
+
+} // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    ScriptedFonts m_fonts;
+    std::unique_ptr<XdgSessionAutostart> m_autostart;
+
+    std::unique_ptr<MainForm> makeForm(const QString &speech = "none") {
+        m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
+        MainFormOptions options;
+        options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
+        options.programDir = "/opt/kudora";
+        options.programPath = "/opt/My Programs/kudorix";
+        options.speechEngine = speech;
+        options.autostart = m_autostart.get();
+        options.fonts = &m_fonts;
+        return std::make_unique<MainForm>(options);
+    }
+    static QLineEdit *minutes(PreferencesDialog *d) { return d->findChild<QLineEdit *>("txtTime"); }
+    static QCheckBox *check(PreferencesDialog *d, const char *name) {
+        return d->findChild<QCheckBox *>(name);
+    }
+
+private slots:
+    void init() {
+        m_env.clearSettings();
+        m_fonts = ScriptedFonts();
+    }
+
+    void minutesRule_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("zero") << "0" << "1" << "1";
+        QTest::newRow("481") << "481" << "480" << "480";
+        QTest::newRow("5000") << "5000" << "480" << "480";
+        QTest::newRow("no number") << "abc" << "1" << "1";
+        QTest::newRow("number then letters") << "12abc" << "12abc" << "12";
+        QTest::newRow("fraction") << "2.5" << "2.5" << "2.5";
+        QTest::newRow("blank first") << " 7" << " 7" << "7";
+    }
+    void minutesRule() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        auto form = makeForm();
+        PreferencesDialog *dialog = form->preferences();
+        minutes(dialog)->setText(typed);
+        QCOMPARE(minutes(dialog)->text(), shown);
+        dialog->findChild<QPushButton *>("btnOK")->click();
+        QCOMPARE(form->settings().TimerMinutes, stored);
+    }
+
+    void loadShowsTheSettings() {
+        auto form = makeForm();
+        form->settings().StartMinimized = true;
+        form->settings().TimerMinutes = "25";
+        form->preferences()->reject(); // discarded: the next use loads afresh
+        QTRY_VERIFY(true);
+        PreferencesDialog *dialog = form->preferences();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Kudora Preferences"));
+        QVERIFY(check(dialog, "chkMinimized")->isChecked());
+        QCOMPARE(minutes(dialog)->text(), QStringLiteral("25"));
+        QVERIFY(check(dialog, "chkUseVoice")->isChecked());
+        QVERIFY(!dialog->findChild<QComboBox *>("Combo1")->isEnabled()); // no voices here
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void okAppliesTheTimer() {
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        PreferencesDialog *dialog = form->preferences();
+        check(dialog, "chkTimer")->setChecked(true);
+        dialog->accept();
+        QVERIFY(form->settings().TimerOn);
+        QVERIFY(form->timer().isActive());
+        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QVERIFY(form->tray()->timerAction()->isChecked());
+        form->TimerTick();
+        form->TimerTick();
+        dialog->accept(); // already on: the count starts again all the same
+        QCOMPARE(form->timerState().minuteCount(), 0);
+        check(dialog, "chkTimer")->setChecked(false);
+        dialog->accept();
+        QVERIFY(!form->timer().isActive());
+        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer Off"));
+        QVERIFY(!form->tray()->timerAction()->isChecked());
+    }
+
+    void popUpTimerKeepsTheCheckBoxInStep() {
+        auto form = makeForm();
+        QAction *timer = form->tray()->timerAction();
+        timer->setChecked(false);
+        timer->trigger();
+        QVERIFY(form->preferences()->timerChecked());
+        timer->trigger();
+        QVERIFY(!form->preferences()->timerChecked());
+    }
+
+    void cancelDiscardsEverything() {
+        auto form = makeForm();
+        PreferencesDialog *dialog = form->preferences();
+        check(dialog, "chkMinimized")->setChecked(true);
+        minutes(dialog)->setText("99");
+        dialog->findChild<QPushButton *>("btnCancel")->click();
+        QCOMPARE(form->settings().StartMinimized, false);
+        QCOMPARE(form->settings().TimerMinutes, QStringLiteral("10"));
+        QTRY_VERIFY(form->preferences() != dialog);
+        QVERIFY(!check(form->preferences(), "chkMinimized")->isChecked());
+    }
+
+    void fontIsAppliedOnlyOnceChosen() {
+        auto form = makeForm();
+        PreferencesDialog *dialog = form->preferences();
+        const QFont before = form->complimentBox()->font();
+        dialog->accept();
+        QCOMPARE(form->settings().FontName, QString()); // never chosen: untouched
+        QCOMPARE(form->complimentBox()->font(), before);
+
+        m_fonts.next = std::nullopt; // cancelled
+        dialog->findChild<QPushButton *>("btnFont")->click();
+        dialog->accept();
+        QCOMPARE(form->settings().FontName, QString());
+
+        QFont chosen("DejaVu Serif");
+        chosen.setPointSizeF(14.5);
+        chosen.setItalic(true);
+        chosen.setStrikeOut(true);
+        m_fonts.next = FontChoice{chosen, QColor(0, 128, 255)};
+        dialog->findChild<QPushButton *>("btnFont")->click();
+        dialog->accept();
+        QCOMPARE(form->settings().FontName, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(form->settings().FontSize, QStringLiteral("14.5"));
+        QCOMPARE(form->settings().FontBold, QStringLiteral("False"));
+        QCOMPARE(form->settings().FontItalic, QStringLiteral("True"));
+        QCOMPARE(form->settings().FontUnderLine, QStringLiteral("False"));
+        QCOMPARE(form->settings().FontStrikethru, QStringLiteral("True"));
+        QCOMPARE(form->settings().ForeColor, QString::number(0xFF8000)); // 0x00BBGGRR
+        QCOMPARE(form->complimentBox()->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(form->complimentBox()->palette().color(QPalette::Text), QColor(0, 128, 255));
+
+        // The next choice starts from the last one, not from the compliment box.
+        m_fonts.next = std::nullopt;
+        dialog->findChild<QPushButton *>("btnFont")->click();
+        QCOMPARE(m_fonts.lastOffered.font.family(), QStringLiteral("DejaVu Serif"));
+        // Every later "&Ok" applies the chosen font again.
+        form->settings().FontName = "changed elsewhere";
+        dialog->accept();
+        QCOMPARE(form->settings().FontName, QStringLiteral("DejaVu Serif"));
+    }
+
+    void autostartEntry() {
+        auto form = makeForm();
+        PreferencesDialog *dialog = form->preferences();
+        const QString entry = m_autostart->EntryPath();
+        QCOMPARE(entry, m_env.filePath("autostart/Kudora.desktop"));
+        dialog->accept(); // cleared, and no entry: no error
+        QVERIFY(!QFile::exists(entry));
+
+        check(dialog, "chkStartup")->setChecked(true);
+        dialog->accept();
+        QVERIFY(form->settings().LaunchAtStartup);
+        QCOMPARE(form->settings().AppPath, QStringLiteral("c:\\program files\\kudora\\"));
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        for (const char *line : {"[Desktop Entry]", "Type=Application", "Name=Kudora",
+                                 "Icon=kudorix", "Exec=\"/opt/My Programs/kudorix\""})
+            QVERIFY2(text.contains(line), qPrintable(text));
+        QCOMPARE(execProgram(text), QStringLiteral("/opt/My Programs/kudorix"));
+
+        QFile::remove(entry);
+        dialog->accept(); // rewritten on every "&Ok"
+        QVERIFY(QFile::exists(entry));
+        check(dialog, "chkStartup")->setChecked(false);
+        dialog->accept();
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!form->settings().LaunchAtStartup);
+    }
+
+    void execQuoting_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "/usr/bin/kudorix";
+        QTest::newRow("blanks") << "/home/ann/My Programs/kudorix";
+        QTest::newRow("quotes") << "/tmp/say \"hi\"/kudorix";
+        QTest::newRow("dollar and backtick") << "/tmp/$HOME/`reboot`/kudorix";
+        QTest::newRow("backslash") << "/tmp/back\\slash/kudorix";
+        QTest::newRow("percent") << "/tmp/100%u/kudorix";
+        QTest::newRow("semicolon") << "/tmp/a;rm -rf ~/kudorix";
+        QTest::newRow("apostrophe") << "/tmp/ann's/kudorix";
+    }
+    void execQuoting() {
+        QFETCH(QString, path);
+        const QString entry = DesktopEntry::AutostartEntry(path);
+        QCOMPARE(execProgram(entry), path);
+        const QString exec = entry.section("Exec=", 1).section('\n', 0, 0);
+        if (path.contains(' ') || path.contains('$') || path.contains(';'))
+            QVERIFY2(exec.startsWith('"') && exec.endsWith('"'), qPrintable(exec));
+        QVERIFY(!exec.contains(QRegularExpression("(^|[^%])%[a-zA-Z]")));
+    }
+
+    void okWhileMinimisedStaysHidden() {
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form->isVisible());
+        form->ShowPreferences();
+        form->preferences()->accept();
+        QTest::qWait(100);
+        QVERIFY(!form->isVisible());
+    }
+
+    void voiceChoiceActsAtOnceAndCancelKeepsIt() {
+        auto form = makeForm(QString());
+        if (form->speech()->VoiceCount() < 3)
+            QSKIP("needs the speech service with three voices or more");
+        PreferencesDialog *dialog = form->preferences();
+        QCOMPARE(form->speech()->ActiveVoice(), 1); // stored CurrentVoice 0
+        auto *voices = dialog->findChild<QComboBox *>("Combo1");
+        QCOMPARE(voices->count(), form->speech()->VoiceCount());
+        voices->setCurrentIndex(2);
+        QCOMPARE(form->speech()->ActiveVoice(), 3);
+        dialog->reject();
+        QCOMPARE(form->speech()->ActiveVoice(), 3);
+        QCOMPARE(form->settings().CurrentVoice, qint16(0));
+        QTRY_VERIFY(form->preferences() != dialog);
+        QCOMPARE(form->speech()->ActiveVoice(), 1); // loading again selects the stored one
+        form->preferences()->findChild<QComboBox *>("Combo1")->setCurrentIndex(1);
+        form->preferences()->accept();
+        QCOMPARE(form->settings().CurrentVoice, qint16(1));
+    }
+
+    void storedVoiceBeyondTheListIsKept() {
+        auto form = makeForm(QString());
+        form->settings().CurrentVoice = 30000;
+        form->preferences()->reject();
+        QTRY_VERIFY(true);
+        PreferencesDialog *dialog = form->preferences();
+        QCOMPARE(dialog->findChild<QComboBox *>("Combo1")->currentIndex(), -1);
+        dialog->accept();
+        QCOMPARE(form->settings().CurrentVoice, qint16(30000));
+    }
+
+    void aboutBox() {
+        QCOMPARE(AboutBox::VersionText(), QStringLiteral("Version 1.0.27"));
+        auto form = makeForm();
+        form->ShowAbout();
+        AboutBox *box = form->aboutBox();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->windowTitle(), QStringLiteral("About Kudora"));
+        QCOMPARE(box->findChild<QLabel *>("Label1")->text(), QStringLiteral("Version 1.0.27"));
+        QVERIFY(!box->findChild<QLabel *>("lblDisclaimer")->text().isEmpty());
+        form->ShowAbout();
+        QCOMPARE(form->aboutBox(), box); // the same box, brought forward
+        box->findChild<QPushButton *>("cmdOK")->click();
+        QTRY_VERIFY(form->aboutBox() == nullptr); // closed and discarded
+    }
+};
+
+QTEST_MAIN(TestPreferences)
+#include "test_preferences.moc"
