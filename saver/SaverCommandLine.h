@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kudora {
+
+// The screen-saver command line: the first two characters of the arguments, upper-cased,
+// choose the mode; a window handle may follow "/P" and "/A".
+struct SaverCommandLine {
+    enum class Mode { Setup, Run, Preview, ChangePassword, None };
+    Mode mode = Mode::None;
+    qint32 handle = 0;
+
+    // `arguments`: everything after the program name, as one text.
+    static SaverCommandLine Parse(const QString &arguments);
+    // The arguments as the system passed them, joined the way a command line reads.
+    static QString Join(const QStringList &arguments);
+    // The number after the switch: blanks skipped, read up to the first character that cannot
+    // continue it; 0 without one.
+    static qint32 ReadHandle(const QString &rest);
+};
+
+} // namespace kudora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ColorCycle.h"
+#include "RandomSource.h"
+#include "RecentCompliments.h"
+#include "SaverInput.h"
+#include "SaverPlatform.h"
+#include "SaverSettings.h"
+#include "SettingsStore.h"
+
+#include <memory>
+
+namespace kudora {
+
+// What one saver process keeps for its whole life: the settings, the memory, the colour cycle
+// and the input counts survive a saver window shown again by the setup dialog's preview.
+struct SaverContext {
+    SettingsStore store;
+    SaverSettings settings;
+    RecentCompliments memory;
+    ColorCycle colors;
+    SaverInput input;
+    ClockSeededRandom random;
+    std::unique_ptr<SaverPlatform> platform = SaverPlatform::Create();
+    QString programDir; // the saver's own folder, a fallback for the database
+    QString dataDir;    // the installed data folder, the last fallback
+};
+
+} // namespace kudora

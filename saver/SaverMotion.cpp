@@ -1,0 +1,177 @@
+#include "SaverMotion.h"
+
+#include "ColorCycle.h"
+#include "NumberText.h"
+#include "RandomSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kudora {
+
+namespace {
+// A fit that no random place passes gives up after this many draws.
+constexpr int kMaxFitDraws = 1000;
+} // namespace
+
+SaverMotion::Style SaverMotion::StyleOf(const QString &saverType) {
+    if (saverType == QLatin1String("Bounce"))
+        return Style::Bounce;
+    if (saverType == QLatin1String("Scroll"))
+        return Style::Scroll;
+    if (saverType == QLatin1String("Appear"))
+        return Style::Appear;
+    return Style::None;
+}
+
+SaverMotion::SaverMotion(RandomSource &random, ColorCycle &colors, Measure measure)
+    : m_random(random), m_colors(colors), m_measure(std::move(measure)) {}
+
+double SaverMotion::random() const { return m_random.NextUnit(); }
+
+void SaverMotion::Remeasure() {
+    const QSizeF size = m_measure(m_label.pointSize);
+    m_label.width = size.width();
+    m_label.height = size.height();
+}
+
+void SaverMotion::placeAtRandom() {
+    m_label.left = RoundHalfEven(random() * m_formWidth);
+    m_label.top = RoundHalfEven(random() * m_formHeight);
+}
+
+void SaverMotion::Start(int formWidth, int formHeight, const QString &saverType,
+                        const QString &speed, bool randomColors, double pointSize,
+                        const QColor &color) {
+    m_formWidth = formWidth;
+    m_formHeight = formHeight;
+    m_style = StyleOf(saverType);
+    m_speed = speed;
+    m_randomColors = randomColors;
+    m_label.pointSize = pointSize;
+    m_label.color = color;
+    Remeasure();
+    placeAtRandom();
+    m_direction = int(std::floor(random() * 4 + 1));
+    m_label.visible = true;
+    m_step = LeadingNumber(speed);
+    if (m_style == Style::Bounce || saverType.isEmpty())
+        FitFont();
+}
+
+void SaverMotion::FitFont() {
+    if (m_label.width > m_formWidth) {
+        m_label.pointSize = kFittedPointSize;
+        Remeasure();
+    }
+}
+
+int SaverMotion::Tick() {
+    switch (m_style) {
+    case Style::Bounce:
+        BounceStep();
+        return 0;
+    case Style::Scroll:
+        ScrollStep();
+        return 0;
+    case Style::Appear:
+        return AppearStep();
+    case Style::None:
+        return 0;
+    }
+    return 0;
+}
+
+void SaverMotion::BounceStep() {
+    FitFont();
+    if (m_randomColors)
+        m_label.color = m_colors.Step();
+    static constexpr int dx[] = {0, -1, 1, 1, -1};
+    static constexpr int dy[] = {0, -1, -1, 1, 1};
+    if (m_direction < 1 || m_direction > 4)
+        return;
+    m_label.left += dx[m_direction] * m_step;
+    m_label.top += dy[m_direction] * m_step;
+
+    const double w = m_formWidth;
+    const double h = m_formHeight;
+    // A label still wider than the screen at 10 points swaps its side walls, so it sweeps to
+    // and fro and every part of it is seen, instead of turning on the spot.
+    const bool wide = m_label.width > w;
+    const double leftWall = wide ? w - m_label.width : 0;
+    const double rightWall = wide ? 0 : w - m_label.width;
+    const double floor = h - m_label.height - kFloorTwips;
+    const double left = m_label.left;
+    const double top = m_label.top;
+    switch (m_direction) {
+    case 1:
+        if (left <= leftWall)
+            m_direction = 2;
+        else if (top <= 0)
+            m_direction = 4;
+        break;
+    case 2:
+        if (left >= rightWall)
+            m_direction = 1;
+        else if (top <= 0)
+            m_direction = 3;
+        break;
+    case 3:
+        if (left >= rightWall)
+            m_direction = 4;
+        else if (top >= floor)
+            m_direction = 2;
+        break;
+    case 4:
+        if (left <= leftWall)
+            m_direction = 3;
+        else if (top >= floor)
+            m_direction = 1;
+        break;
+    }
+}
+
+void SaverMotion::ScrollStep() {
+    m_label.left -= m_step;
+    if (m_randomColors)
+        m_label.color = m_colors.Step();
+    if (m_label.left <= -m_label.width) {
+        m_label.left = m_formWidth;
+        m_label.top = RoundHalfEven(random() * m_formHeight);
+    }
+}
+
+int SaverMotion::AppearStep() {
+    m_label.visible = false;
+    placeAtRandom();
+    FitFont();
+    if (m_randomColors) {
+        const double c1 = random();
+        const double c2 = random();
+        const double c3 = random();
+        m_label.color = QColor(int(RoundHalfEven(c1 * 255)), int(RoundHalfEven(c2 * 255)),
+                               int(RoundHalfEven(c3 * 255)));
+    }
+    // Only the width is fitted. A label wider than the screen even at 10 points fits nowhere:
+    // it then starts at the left edge instead of being drawn for ever.
+    if (m_label.width > m_formWidth) {
+        m_label.left = 0;
+    } else {
+        for (int i = 0; m_label.left > m_formWidth - m_label.width; ++i) {
+            if (i == kMaxFitDraws) {
+                m_label.left = m_formWidth - m_label.width;
+                break;
+            }
+            placeAtRandom();
+        }
+    }
+    m_label.visible = true;
+    return AppearInterval(m_speed);
+}
+
+int SaverMotion::AppearInterval(const QString &speed) {
+    const double value = std::clamp(RoundHalfEven(StrictNumber(speed).value_or(20.0)), 1.0, 99.0);
+    return int((100 - value) * 100);
+}
+
+} // namespace kudora

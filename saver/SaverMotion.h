@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+namespace kudora {
+
+class ColorCycle;
+class RandomSource;
+
+// Where the compliment is and how it moves, in twips of the screen it moves on. One call per
+// tick does a constant amount of work; the window draws what this leaves behind.
+class SaverMotion {
+public:
+    enum class Style { Bounce, Scroll, Appear, None };
+    static Style StyleOf(const QString &saverType); // exact, case-sensitive; anything else: None
+
+    // The size in twips of the compliment at a font size.
+    using Measure = std::function<QSizeF(double pointSize)>;
+
+    static constexpr double kFloorTwips = 680;
+    static constexpr double kFittedPointSize = 10;
+
+    struct Label {
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
+        double pointSize = 18;
+        bool visible = false;
+        QColor color = QColor(255, 0, 0);
+    };
+
+    SaverMotion(RandomSource &random, ColorCycle &colors, Measure measure);
+
+    // The load step: screen size, style, speed, colours, a random place and direction.
+    void Start(int formWidth, int formHeight, const QString &saverType, const QString &speed,
+               bool randomColors, double pointSize, const QColor &color);
+    // The text changed: the label takes its new size where it stands.
+    void Remeasure();
+
+    // One tick of the style in force. Returns the motion timer's next interval in ms for
+    // "Appear"; 0 keeps the interval as it is.
+    int Tick();
+    void BounceStep();
+    void ScrollStep();
+    int AppearStep();
+    // A label wider than the screen drops to 10 points, once.
+    void FitFont();
+
+    // (100 - Speed) x 100 ms; a Speed that is not a number from 1 to 99 counts as the nearest
+    // of them (non-numbers as 20, the default).
+    static int AppearInterval(const QString &speed);
+
+    const Label &label() const { return m_label; }
+    Label &label() { return m_label; }
+    int direction() const { return m_direction; }
+    void setDirection(int direction) { m_direction = direction; }
+    double step() const { return m_step; }
+    Style style() const { return m_style; }
+    int formWidth() const { return m_formWidth; }
+    int formHeight() const { return m_formHeight; }
+
+private:
+    double random() const;
+    void placeAtRandom();
+
+    RandomSource &m_random;
+    ColorCycle &m_colors;
+    Measure m_measure;
+    Label m_label;
+    Style m_style = Style::None;
+    QString m_speed;
+    double m_step = 0;
+    bool m_randomColors = false;
+    int m_direction = 1;
+    int m_formWidth = 0; // plain ints: screens wider than 32767 twips are common now
+    int m_formHeight = 0;
+};
+
+} // namespace kudora

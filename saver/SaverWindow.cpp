@@ -1,0 +1,281 @@
+#include "SaverWindow.h"
+
+#include "ColorValue.h"
+#include "ComplimentPicker.h"
+#include "DatabaseLocator.h"
+#include "DatabaseSchema.h"
+#include "NumberText.h"
+#include "SaverContext.h"
+#include "SetupDialog.h"
+#include "Speech.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTime>
+
+namespace kudora {
+
+namespace {
+// HKEY_CURRENT_USER
+constexpr quint32 kCurrentUser = 0x80000001;
+} // namespace
+
+SaverWindow::SaverWindow(SaverContext &context, SetupDialog &setup, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::X11BypassWindowManagerHint),
+      m_context(context), m_setup(setup),
+      m_motion(context.random, context.colors, [this](double size) { return measure(size); }) {
+    setObjectName(QStringLiteral("frmSaver"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setCursor(Qt::BlankCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    m_motionTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_motionTimer, &QTimer::timeout, this, &SaverWindow::MotionTick);
+    connect(&m_minuteTimer, &QTimer::timeout, this, &SaverWindow::MinuteTick);
+}
+
+SaverWindow::~SaverWindow() = default;
+
+QFont SaverWindow::labelFont(double pointSize) const {
+    QFont font = m_font;
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QSizeF SaverWindow::measure(double pointSize) const {
+    const QFontMetricsF metrics(labelFont(pointSize), const_cast<SaverWindow *>(this));
+    return QSizeF(metrics.horizontalAdvance(m_text), metrics.height()) * m_twipsPerPixel;
+}
+
+QRect SaverWindow::labelRect() const {
+    const auto &label = m_motion.label();
+    return QRect(m_primaryOffset.x() + TwipsToPixels(label.left, m_twipsPerPixel),
+                 m_primaryOffset.y() + TwipsToPixels(label.top, m_twipsPerPixel),
+                 TwipsToPixels(label.width, m_twipsPerPixel) + 2,
+                 TwipsToPixels(label.height, m_twipsPerPixel) + 1);
+}
+
+void SaverWindow::openDatabase() {
+    const QString path = DatabaseLocator::FirstExisting(DatabaseLocator::SaverCandidates(
+        m_context.settings.AppPath, m_context.programDir, m_context.dataDir));
+    m_db = ComplimentDatabase::Open(path);
+    m_picker.reset();
+    m_comps.reset();
+    m_types.reset();
+    if (!m_db.isOpen())
+        return;
+    m_comps = m_db.OpenRecordSet(QString::fromLatin1(schema::kComps));
+    m_types = m_db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
+    connect(m_comps.get(), &RecordSet::currentChanged, this, &SaverWindow::showCurrentCompliment);
+    m_picker = std::make_unique<ComplimentPicker>(ComplimentPicker::Variant::Saver, *m_comps,
+                                                  *m_types, m_context.memory, m_context.random);
+}
+
+void SaverWindow::grabDesktop() {
+    // Taken before the window shows: the compliment moves over the desktop as it was.
+    const QRect area = geometry();
+    QPixmap picture(area.size());
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    for (QScreen *screen : QGuiApplication::screens())
+        painter.drawPixmap(screen->geometry().topLeft() - area.topLeft(), screen->grabWindow(0));
+    m_snapshot = picture;
+}
+
+void SaverWindow::load() {
+    SaverSettings &s = m_context.settings;
+    m_setup.LoadSettings();
+    openDatabase();
+
+    m_font = QFont(QStringLiteral("Arial"));
+    m_font.setPointSizeF(18);
+    QColor color(255, 0, 0);
+    if (!s.ForeColor.isEmpty())
+        color = QColorFromColorText(s.ForeColor).value_or(color);
+    if (!s.FontName.isEmpty())
+        m_font.setFamily(s.FontName);
+    double pointSize = 18;
+    if (!s.FontSize.isEmpty()) {
+        const auto size = StrictNumber(s.FontSize);
+        if (size && *size > 0 && *size <= 1638)
+            pointSize = *size;
+    }
+    if (!s.FontBold.isEmpty())
+        m_font.setBold(ReadFlag(s.FontBold, m_font.bold()));
+    if (!s.FontItalic.isEmpty())
+        m_font.setItalic(ReadFlag(s.FontItalic, m_font.italic()));
+
+    m_minuteCount = 0;
+    if (s.TimerOn)
+        m_minuteTimer.start(60000);
+    else
+        m_minuteTimer.stop();
+
+    // Every screen is covered; the compliment moves on the primary one.
+    QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect desktop = primary ? primary->virtualGeometry() : QRect(0, 0, 800, 600);
+    const QRect main = primary ? primary->geometry() : desktop;
+    setGeometry(desktop);
+    m_primaryOffset = main.topLeft() - desktop.topLeft();
+    m_twipsPerPixel = TwipsPerPixel(primary ? primary->logicalDotsPerInchX() : 96.0);
+    const double refresh = primary ? primary->refreshRate() : 60.0;
+    m_frameInterval = int(qBound(8.0, 1000.0 / (refresh > 1 ? refresh : 60.0), 40.0));
+
+    m_usePassword = int(RoundHalfEven(LeadingNumber(m_context.platform->ReadRegistryValue(
+        kCurrentUser, QStringLiteral("Control Panel\\Desktop"),
+        QStringLiteral("ScreenSaveUsePassword")))));
+    const int platformId = m_context.platform->PlatformId();
+    if (platformId != SaverPlatform::kNtFamily && m_usePassword != 0)
+        m_context.platform->SetScreenSaverRunning(true);
+
+    m_snapshot = QPixmap();
+    if (s.overDesktop())
+        grabDesktop();
+    else
+        m_background = QColorFromColorText(s.BackColor).value_or(QColor(Qt::black));
+
+    if (!m_db.isOpen())
+        m_text = m_db.errorText();
+    const int formWidth = int(RoundHalfEven(main.width() * m_twipsPerPixel));
+    const int formHeight = int(RoundHalfEven(main.height() * m_twipsPerPixel));
+    m_motion.Start(formWidth, formHeight, s.SaverType, s.Speed, s.RandomColors, pointSize, color);
+    // Motion follows the display's frame rate; "Appear" sets its own pace from its first step.
+    m_motionTimer.start(m_motion.style() == SaverMotion::Style::Appear ? 1 : m_frameInterval);
+}
+
+void SaverWindow::Start() {
+    m_closing = false;
+    load();
+    // Shown at the geometry of the whole desktop, every screen; no window manager moves it.
+    show();
+    raise();
+    activateWindow();
+    grabKeyboard();
+    grabMouse();
+    pickAndSpeak();
+}
+
+void SaverWindow::pickAndSpeak() {
+    if (!m_picker)
+        return;
+    QString sex = m_context.settings.Sex;
+    m_picker->PickCompliment(sex, m_context.settings.Restriction);
+    if (m_context.settings.UseVoice) {
+        Speech &speech = m_setup.speech();
+        speech.SetActiveVoice(m_context.settings.CurrentVoice + 1);
+        speech.SpeakText(m_text);
+    }
+}
+
+void SaverWindow::showCurrentCompliment() {
+    const QRect before = labelRect();
+    m_text = m_comps->Field(QString::fromLatin1(schema::kCompliment)).toString();
+    m_motion.Remeasure();
+    updateLabelArea(before);
+}
+
+void SaverWindow::updateLabelArea(const QRect &before) {
+    // Only the label's old and new places are drawn again, never the whole screen.
+    update(before);
+    update(labelRect());
+}
+
+void SaverWindow::MotionTick() {
+    const QRect before = labelRect();
+    const int interval = m_motion.Tick();
+    if (interval > 0)
+        m_motionTimer.setInterval(interval);
+    updateLabelArea(before);
+}
+
+void SaverWindow::MinuteTick() {
+    ++m_minuteCount;
+    // A "Minutes" that is no plain number changes the compliment every minute.
+    const auto minutes = StrictNumber(m_context.settings.Minutes);
+    if (minutes && *minutes > m_minuteCount)
+        return;
+    pickAndSpeak();
+    m_minuteCount = 0;
+}
+
+void SaverWindow::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    if (!m_snapshot.isNull())
+        painter.drawPixmap(event->rect(), m_snapshot, event->rect());
+    else
+        painter.fillRect(event->rect(), m_background);
+    const auto &label = m_motion.label();
+    if (!label.visible || m_text.isEmpty())
+        return;
+    painter.setFont(labelFont(label.pointSize));
+    painter.setPen(label.color);
+    const QRect rect = labelRect();
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_text);
+}
+
+void SaverWindow::keyPressEvent(QKeyEvent *event) {
+    event->accept();
+    if (m_context.input.KeyDown())
+        RequestClose();
+}
+
+void SaverWindow::mousePressEvent(QMouseEvent *event) {
+    event->accept();
+    if (m_context.input.MouseDown())
+        RequestClose();
+}
+
+void SaverWindow::mouseMoveEvent(QMouseEvent *event) {
+    event->accept();
+    const int seconds = int(RoundHalfEven(QTime::currentTime().msecsSinceStartOfDay() / 1000.0));
+    if (m_context.input.MouseMove(seconds % SaverInput::kSecondsPerDay))
+        RequestClose();
+}
+
+void SaverWindow::closeEvent(QCloseEvent *event) {
+    // A close from outside is a close request like any other.
+    if (m_closing || RequestClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool SaverWindow::RequestClose() {
+    if (m_closing)
+        return true;
+    const bool askPassword = m_context.platform->PlatformId() != SaverPlatform::kNtFamily &&
+                             m_usePassword != 0;
+    if (askPassword) {
+        unsetCursor();
+        if (!m_context.platform->VerifyPassword(this)) {
+            setCursor(Qt::BlankCursor);
+            return false;
+        }
+    }
+    unload();
+    return true;
+}
+
+void SaverWindow::unload() {
+    m_closing = true;
+    m_context.memory.Save(m_context.store);
+    unsetCursor();
+    if (m_context.platform->PlatformId() != SaverPlatform::kNtFamily && m_usePassword != 0)
+        m_context.platform->SetScreenSaverRunning(false);
+    m_motionTimer.stop();
+    m_minuteTimer.stop();
+    releaseKeyboard();
+    releaseMouse();
+    hide();
+    if (!m_setup.isVisible())
+        emit ended();
+}
+
+} // namespace kudora

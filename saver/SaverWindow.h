@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ComplimentDatabase.h"
+#include "SaverMotion.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace kudora {
+
+class ComplimentPicker;
+class SetupDialog;
+struct SaverContext;
+
+// "KDSaver Main Form": covers every screen, moves the compliment over a colour or a still
+// picture of the desktop, and ends on input.
+class SaverWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr auto kCaption = "KDSaver Main Form";
+
+    SaverWindow(SaverContext &context, SetupDialog &setup, QWidget *parent = nullptr);
+    ~SaverWindow() override;
+
+    // The load step and showing: settings, database, background, first place; then the first
+    // compliment.
+    void Start();
+    // A close request from input or from outside; false when it was refused (password).
+    bool RequestClose();
+
+    // Timer ticks, also for tests.
+    void MotionTick();
+    void MinuteTick();
+
+    const SaverMotion &motion() const { return m_motion; }
+    QString shownText() const { return m_text; }
+    QTimer &motionTimer() { return m_motionTimer; }
+    QTimer &minuteTimer() { return m_minuteTimer; }
+    int minuteCount() const { return m_minuteCount; }
+    bool overDesktop() const { return !m_snapshot.isNull(); }
+    QColor backgroundColor() const { return m_background; }
+    QString databaseError() const { return m_db.errorText(); }
+    // Where the compliment is drawn, in window pixels.
+    QRect labelRect() const;
+
+signals:
+    // The window closed while the setup dialog was hidden: the program ends.
+    void ended();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+    void openDatabase();
+    void pickAndSpeak();
+    void showCurrentCompliment();
+    void unload();
+    QFont labelFont(double pointSize) const;
+    QSizeF measure(double pointSize) const;
+    void grabDesktop();
+    void updateLabelArea(const QRect &before);
+
+    SaverContext &m_context;
+    SetupDialog &m_setup;
+    ComplimentDatabase m_db;
+    std::unique_ptr<RecordSet> m_comps;
+    std::unique_ptr<RecordSet> m_types;
+    std::unique_ptr<ComplimentPicker> m_picker;
+    SaverMotion m_motion;
+    QTimer m_motionTimer;
+    QTimer m_minuteTimer;
+    int m_minuteCount = 0;
+    int m_usePassword = 0;
+    double m_twipsPerPixel = 15;
+    QPoint m_primaryOffset; // the primary screen's top-left inside this window
+    QFont m_font;
+    QString m_text;
+    QPixmap m_snapshot;
+    QColor m_background = Qt::black;
+    int m_frameInterval = 16;
+    bool m_closing = false;
+};
+
+} // namespace kudora

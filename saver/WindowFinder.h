@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace kudora {
+
+// Is there a top-level window with exactly this caption, hidden ones included, in any process
+// of the user's display?
+class WindowFinder {
+public:
+    virtual ~WindowFinder() = default;
+    virtual bool Exists(const QString &caption) const = 0;
+};
+
+// Searches the X server's top-level windows (and the client windows inside window-manager
+// frames) by WM_NAME and _NET_WM_NAME.
+class X11WindowFinder : public WindowFinder {
+public:
+    bool Exists(const QString &caption) const override;
+};
+
+} // namespace kudora

@@ -1,0 +1,69 @@
+#include "WindowFinder.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace kudora {
+
+namespace {
+
+QString windowName(Display *display, Window window, Atom netWmName, Atom utf8) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    QString name;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+        name = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
+        XFree(data);
+        if (!name.isEmpty())
+            return name;
+    }
+    char *plain = nullptr;
+    if (XFetchName(display, window, &plain) && plain) {
+        name = QString::fromLocal8Bit(plain);
+        XFree(plain);
+    }
+    return name;
+}
+
+bool search(Display *display, Window parent, const QString &caption, int depth, Atom netWmName,
+            Atom utf8) {
+    Window root = 0, parentOut = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        found = windowName(display, children[i], netWmName, utf8) == caption ||
+                (depth > 1 && search(display, children[i], caption, depth - 1, netWmName, utf8));
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+int ignoreErrors(Display *, XErrorEvent *) { return 0; } // windows may vanish while we look
+
+} // namespace
+
+bool X11WindowFinder::Exists(const QString &caption) const {
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    auto previous = XSetErrorHandler(ignoreErrors);
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    // Top-level windows are the root's children; a reparenting window manager puts mapped
+    // ones one level down, inside its frames.
+    const bool found = search(display, DefaultRootWindow(display), caption, 2, netWmName, utf8);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return found;
+}
+
+} // namespace kudora
