@@ -1,0 +1,223 @@
+#include "FixtureDatabase.h"
+#include "SaverContext.h"
+#include "SaverWindow.h"
+#include "SetupDialog.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kudora;
+
+namespace {
+
+// Answers as the 95/98 family with a password set; the test decides what the check says.
+class PasswordPlatform : public SaverPlatform {
+public:
+    bool accept = false;
+    int checks = 0;
+    QList<bool> running;
+    int PlatformId() const override { return kWin9xFamily; }
+    QString ReadRegistryValue(quint32 root, const QString &key,
+                              const QString &name) const override {
+        return root == 0x80000001 && key == "Control Panel\\Desktop" &&
+                       name == "ScreenSaveUsePassword"
+                   ? FormatRegistryDword(1)
+                   : QString();
+    }
+    bool VerifyPassword(QWidget *) override {
+        ++checks;
+        return accept;
+    }
+    void ChangePassword(qint32) override {}
+    void SetScreenSaverRunning(bool on) override { running << on; }
+};
+
+} // namespace
+
+class TestSaverWindow : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    QString m_dbFolder;
+
+    struct Saver {
+        SaverContext context;
+        std::unique_ptr<SetupDialog> setup;
+        std::unique_ptr<SaverWindow> window;
+        Saver() {
+            setup = std::make_unique<SetupDialog>(context, "none");
+            window = std::make_unique<SaverWindow>(context, *setup);
+        }
+    };
+
+    void put(const QString &key, const QString &value) {
+        SettingsStore().WriteSetting("Kudorix", "Saver", key, value);
+    }
+
+private slots:
+    void initTestCase() {
+        m_dbFolder = m_env.filePath("kudora");
+        QDir().mkpath(m_dbFolder);
+        test::FixtureDatabase db(m_dbFolder + "/comps.va");
+        db.createSchema().addType("No Restriction", 0);
+        for (int i = 1; i <= 30; ++i)
+            db.add("Compliment number " + QString::number(i), "M,F,B");
+    }
+    void init() {
+        m_env.clearSettings();
+        SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", m_dbFolder);
+    }
+
+    void coversTheScreenWithACompliment() {
+        put("BackColor", QString::number(0x203040));
+        Saver s;
+        s.window->Start();
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("KDSaver Main Form"));
+        QCOMPARE(s.window->geometry(), QGuiApplication::primaryScreen()->virtualGeometry());
+        QVERIFY(s.window->shownText().startsWith("Compliment number"));
+        QCOMPARE(s.context.memory.At(1), s.window->shownText());
+        QVERIFY(!s.window->overDesktop());
+        QCOMPARE(s.window->backgroundColor(), QColor(0x40, 0x30, 0x20));
+        QCOMPARE(s.window->cursor().shape(), Qt::BlankCursor);
+        QVERIFY(s.window->minuteTimer().isActive());
+        QVERIFY(s.window->motionTimer().interval() < 50); // the display's frame rate
+        QVERIFY(s.window->motion().label().visible);
+        QCOMPARE(s.window->motion().label().pointSize, 12.0);
+    }
+
+    void onlyOneMeansTheDesktopPicture_data() {
+        QTest::addColumn<QString>("onTop");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("True") << "True" << false;
+        QTest::newRow("-1") << "-1" << false;
+    }
+    void onlyOneMeansTheDesktopPicture() {
+        QFETCH(QString, onTop);
+        QFETCH(bool, over);
+        put("OnTop", onTop);
+        Saver s;
+        s.window->Start();
+        QCOMPARE(s.window->overDesktop(), over);
+    }
+
+    void minuteTimer_data() {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("10") << "10" << 10;
+        QTest::newRow("not a plain number: every minute") << "5x" << 1;
+    }
+    void minuteTimer() {
+        QFETCH(QString, minutes);
+        QFETCH(int, ticks);
+        put("Minutes", minutes);
+        Saver s;
+        s.window->Start();
+        const QString first = s.window->shownText();
+        for (int i = 1; i < ticks; ++i) {
+            s.window->MinuteTick();
+            QCOMPARE(s.window->shownText(), first);
+        }
+        s.window->MinuteTick();
+        QVERIFY(s.window->shownText() != first);
+        QCOMPARE(s.window->minuteCount(), 0);
+    }
+
+    void timerOffNeverChangesByTime() {
+        put("TimerOn", "False");
+        Saver s;
+        s.window->Start();
+        QVERIFY(!s.window->minuteTimer().isActive());
+        const double left = s.window->motion().label().left;
+        s.window->MotionTick();
+        QVERIFY(s.window->motion().label().left != left); // it still moves
+    }
+
+    void fourthClickEndsAndSavesTheMemory() {
+        Saver s;
+        QSignalSpy ended(s.window.get(), &SaverWindow::ended);
+        s.window->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(s.window.get(), Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(s.window->isVisible());
+        QTest::mouseClick(s.window.get(), Qt::RightButton, {}, QPoint(50, 50));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!s.window->isVisible());
+        QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Startup", "RememberedComp1"),
+                 s.window->shownText());
+
+        // Shown again in the same process (a second preview): the first click closes it.
+        s.window->Start();
+        QTest::mouseClick(s.window.get(), Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(ended.count(), 2);
+    }
+
+    void anyKeyEnds() {
+        Saver s;
+        QSignalSpy ended(s.window.get(), &SaverWindow::ended);
+        s.window->Start();
+        QTest::keyClick(s.window.get(), Qt::Key_Shift);
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void aPreviewReturnsToTheSetupDialog() {
+        Saver s;
+        QSignalSpy ended(s.window.get(), &SaverWindow::ended);
+        s.setup->show();
+        s.window->Start();
+        QTest::keyClick(s.window.get(), Qt::Key_A);
+        QVERIFY(!s.window->isVisible());
+        QCOMPARE(ended.count(), 0);
+    }
+
+    void passwordOnThe9xFamily() {
+        Saver s;
+        auto platform = std::make_unique<PasswordPlatform>();
+        PasswordPlatform *p = platform.get();
+        s.context.platform = std::move(platform);
+        QSignalSpy ended(s.window.get(), &SaverWindow::ended);
+        s.window->Start();
+        QCOMPARE(p->running, QList<bool>({true}));
+        const QString shown = s.window->shownText();
+        QTest::keyClick(s.window.get(), Qt::Key_A);
+        QCOMPARE(p->checks, 1);
+        QVERIFY(s.window->isVisible()); // refused: the saver goes on with the same compliment
+        QCOMPARE(s.window->shownText(), shown);
+        QCOMPARE(s.window->cursor().shape(), Qt::BlankCursor);
+        QCOMPARE(ended.count(), 0);
+        p->accept = true;
+        QTest::keyClick(s.window.get(), Qt::Key_A);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(p->running, QList<bool>({true, false}));
+    }
+
+    void noDatabaseStillCoversAndEnds() {
+        SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", m_env.filePath("nowhere"));
+        Saver s;
+        s.context.programDir = m_env.filePath("nowhere");
+        s.context.dataDir = m_env.filePath("nowhere");
+        QSignalSpy ended(s.window.get(), &SaverWindow::ended);
+        s.window->Start();
+        QVERIFY(s.window->isVisible());
+        QVERIFY(s.window->shownText().contains("does not exist"));
+        s.window->MotionTick();
+        s.window->MinuteTick();
+        QTest::keyClick(s.window.get(), Qt::Key_Escape);
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void findsTheDatabaseWithoutATrailingSlash() {
+        Saver s;
+        s.window->Start();
+        QVERIFY2(s.window->databaseError().isEmpty(), qPrintable(s.window->databaseError()));
+    }
+};
+
+QTEST_MAIN(TestSaverWindow)
+#include "test_saver_window.moc"
