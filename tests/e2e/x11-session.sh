@@ -60,3 +60,10 @@ dark_share() {
     /usr/bin/convert "$e2e_work/shot.png" -crop "$2" +repage -colorspace Gray -threshold 50% -negate \
         -format '%[fx:mean]' info:
 }
+
+# The share of pixels that are not (nearly) black in a part of a window: WIDTHxHEIGHT+X+Y.
+lit_share() {
+    import -window "$1" "$e2e_work/shot.png"
+    /usr/bin/convert "$e2e_work/shot.png" -crop "$2" +repage -colorspace Gray -threshold 5% \
+        -format '%[fx:mean]' info:
+}

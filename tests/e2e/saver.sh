@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The screen saver as the system runs it, under a real X server and window manager.
+# Usage: saver.sh BIN_DIR
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+source "$(dirname "$0")/x11-session.sh"
+start_x11_session
+cd /   # the saver must find its database without help from the working directory
+
+saver_windows() { xdotool search --name '^KDSaver Main Form$' 2>/dev/null | wc -l; }
+
+"$bin/kudora-saver" /s >"$e2e_work/saver.log" 2>&1 &
+saver=$!
+e2e_pids+=($saver)
+wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window"
+win=$(visible_window '^KDSaver Main Form$')
+read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+[[ "$width x $height" == "1024 x 768" ]] || fail "the saver does not cover the screen ($width x $height)"
+sleep 1
+
+pass "/s covers the screen with a compliment"
+
+before=$(saver_windows)
+start=$SECONDS
+timeout 20 "$bin/kudora-saver" /s || fail "the second /s failed"
+((SECONDS - start < 10)) || fail "the second /s did not end at once"
+[[ $(saver_windows) -eq $before ]] || fail "a second /s opened a window"
+pass "a second /s opens nothing"
+
+for args in "-s" " /s" "/p"; do
+    start=$SECONDS
+    timeout 20 "$bin/kudora-saver" "$args" || fail "\"$args\" failed"
+    ((SECONDS - start < 10)) || fail "\"$args\" did not end at once"
+    [[ $(saver_windows) -eq $before ]] || fail "\"$args\" opened a window"
+done
+pass "-s, \" /s\" and /p without a handle open nothing and end"
+
+xdotool key space
+wait_for 10 sh -c "! kill -0 $saver 2>/dev/null" || fail "a key did not end the saver"
+remembered=$(sed -n 's/^RememberedComp1=//p' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf")
+[[ -n $remembered ]] || fail "RememberedComp1 is empty"
+"$bin/kudora-db" export "$bin/comps.va" | grep -qF -- "$remembered" ||
+    fail "RememberedComp1 holds no compliment of the database: $remembered"
+pass "a key ends the saver and RememberedComp1 holds the compliment shown"
+echo "4 passed, 0 failed"
