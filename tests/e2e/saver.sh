@@ -17,7 +17,9 @@ win=$(visible_window '^KDSaver Main Form$')
 read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 [[ "$width x $height" == "1024 x 768" ]] || fail "the saver does not cover the screen ($width x $height)"
 sleep 1
-
+share=$(lit_share "$win" 1024x768+0+0)
+# A black screen with one line of text: a few lit pixels, far from all of them.
+awk -v s="$share" 'BEGIN { exit !(s > 0.0005 && s < 0.2) }' || fail "no compliment drawn ($share)"
 pass "/s covers the screen with a compliment"
 
 before=$(saver_windows)
