@@ -5,3 +5,6 @@ build=${1:-build}
 cmake --build "$build" --target pick_bench >/dev/null
 echo "== Compliment picks, 32767 compliments"
 "$build"/bench/pick_bench
+echo
+cmake --build "$build" --target kudora-saver >/dev/null
+bench/saver_cpu.sh "$build/bin" 20

@@ -183,8 +183,13 @@ void SaverWindow::showCurrentCompliment() {
 
 void SaverWindow::updateLabelArea(const QRect &before) {
     // Only the label's old and new places are drawn again, never the whole screen.
-    update(before);
-    update(labelRect());
+    const QRect after = labelRect();
+    if (before.intersects(after))
+        update(before.united(after));
+    else {
+        update(before);
+        update(after);
+    }
 }
 
 void SaverWindow::MotionTick() {
@@ -214,10 +219,17 @@ void SaverWindow::paintEvent(QPaintEvent *event) {
     const auto &label = m_motion.label();
     if (!label.visible || m_text.isEmpty())
         return;
-    painter.setFont(labelFont(label.pointSize));
+    // The text is laid out once per text and size; each frame only places it.
+    const QFont font = labelFont(label.pointSize);
+    if (m_staticText.text() != m_text || m_staticFont != font) {
+        m_staticText.setText(m_text);
+        m_staticText.setTextFormat(Qt::PlainText);
+        m_staticText.prepare(QTransform(), font);
+        m_staticFont = font;
+    }
+    painter.setFont(font);
     painter.setPen(label.color);
-    const QRect rect = labelRect();
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_text);
+    painter.drawStaticText(labelRect().topLeft(), m_staticText);
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent *event) {

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -83,6 +84,8 @@ private:
     QPoint m_primaryOffset; // the primary screen's top-left inside this window
     QFont m_font;
     QString m_text;
+    QStaticText m_staticText;
+    QFont m_staticFont;
     QPixmap m_snapshot;
     QColor m_background = Qt::black;
     int m_frameInterval = 16;
