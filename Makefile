@@ -32,7 +32,7 @@ run: build
 test: test-deps
 	@tools/run-tests.sh $(BUILD) $(BUILD_SAN)
 
-bench: build
+bench: test-deps build
 	@bench/run.sh $(BUILD)
 
 format:

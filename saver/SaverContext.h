@@ -8,6 +8,7 @@
 #include "SaverSettings.h"
 #include "SettingsStore.h"
 
+#include <functional>
 #include <memory>
 
 namespace kudora {
@@ -24,6 +25,8 @@ struct SaverContext {
     std::unique_ptr<SaverPlatform> platform = SaverPlatform::Create();
     QString programDir; // the saver's own folder, a fallback for the database
     QString dataDir;    // the installed data folder, the last fallback
+    // Laid over the settings each time they are read (a module's command-line options).
+    std::function<void(SaverSettings &)> adjust;
 };
 
 } // namespace kudora

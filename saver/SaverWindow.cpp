@@ -9,6 +9,7 @@
 #include "SetupDialog.h"
 #include "Speech.h"
 #include "Twips.h"
+#include "WindowFinder.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
+#include <QWindow>
 
 namespace kudora {
 
@@ -89,7 +91,7 @@ void SaverWindow::grabDesktop() {
     m_snapshot = picture;
 }
 
-void SaverWindow::load() {
+void SaverWindow::load(const QRect &area, const QRect &main) {
     SaverSettings &s = m_context.settings;
     m_setup.LoadSettings();
     openDatabase();
@@ -118,12 +120,9 @@ void SaverWindow::load() {
     else
         m_minuteTimer.stop();
 
-    // Every screen is covered; the compliment moves on the primary one.
     QScreen *primary = QGuiApplication::primaryScreen();
-    const QRect desktop = primary ? primary->virtualGeometry() : QRect(0, 0, 800, 600);
-    const QRect main = primary ? primary->geometry() : desktop;
-    setGeometry(desktop);
-    m_primaryOffset = main.topLeft() - desktop.topLeft();
+    setGeometry(area);
+    m_primaryOffset = main.topLeft() - area.topLeft();
     m_twipsPerPixel = TwipsPerPixel(primary ? primary->logicalDotsPerInchX() : 96.0);
     const double refresh = primary ? primary->refreshRate() : 60.0;
     m_frameInterval = int(qBound(8.0, 1000.0 / (refresh > 1 ? refresh : 60.0), 40.0));
@@ -152,7 +151,10 @@ void SaverWindow::load() {
 
 void SaverWindow::Start() {
     m_closing = false;
-    load();
+    // Every screen is covered; the compliment moves on the primary one.
+    QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect desktop = primary ? primary->virtualGeometry() : QRect(0, 0, 800, 600);
+    load(desktop, primary ? primary->geometry() : desktop);
     // Shown at the geometry of the whole desktop, every screen; no window manager moves it.
     show();
     raise();
@@ -160,6 +162,34 @@ void SaverWindow::Start() {
     grabKeyboard();
     grabMouse();
     pickAndSpeak();
+}
+
+bool SaverWindow::StartEmbedded(quint64 host) {
+    const auto size = X11Windows::ClientSize(host);
+    if (!size)
+        return false;
+    m_host = host;
+    m_closing = false;
+    setWindowFlags(Qt::Widget);
+    unsetCursor();
+    winId();
+    windowHandle()->setParent(QWindow::fromWinId(WId(host)));
+    const QRect area(QPoint(0, 0), *size);
+    load(area, area);
+    show();
+    connect(&m_hostWatch, &QTimer::timeout, this, &SaverWindow::watchHost, Qt::UniqueConnection);
+    m_hostWatch.start(250);
+    pickAndSpeak();
+    return true;
+}
+
+void SaverWindow::watchHost() {
+    const auto size = X11Windows::ClientSize(m_host);
+    if (!size) {
+        // The host's window is gone, and ours with it.
+        m_hostWatch.stop();
+        unload();
+    }
 }
 
 void SaverWindow::pickAndSpeak() {
@@ -234,18 +264,20 @@ void SaverWindow::paintEvent(QPaintEvent *event) {
 
 void SaverWindow::keyPressEvent(QKeyEvent *event) {
     event->accept();
-    if (m_context.input.KeyDown())
+    if (m_host == 0 && m_context.input.KeyDown())
         RequestClose();
 }
 
 void SaverWindow::mousePressEvent(QMouseEvent *event) {
     event->accept();
-    if (m_context.input.MouseDown())
+    if (m_host == 0 && m_context.input.MouseDown())
         RequestClose();
 }
 
 void SaverWindow::mouseMoveEvent(QMouseEvent *event) {
     event->accept();
+    if (m_host != 0)
+        return;
     const int seconds = int(RoundHalfEven(QTime::currentTime().msecsSinceStartOfDay() / 1000.0));
     if (m_context.input.MouseMove(seconds % SaverInput::kSecondsPerDay))
         RequestClose();
@@ -283,9 +315,11 @@ void SaverWindow::unload() {
         m_context.platform->SetScreenSaverRunning(false);
     m_motionTimer.stop();
     m_minuteTimer.stop();
-    releaseKeyboard();
-    releaseMouse();
-    hide();
+    if (m_host == 0) {
+        releaseKeyboard();
+        releaseMouse();
+        hide();
+    }
     if (!m_setup.isVisible())
         emit ended();
 }

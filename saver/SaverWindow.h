@@ -29,6 +29,9 @@ public:
     // The load step and showing: settings, database, background, first place; then the first
     // compliment.
     void Start();
+    // Draws into another program's window (an XScreenSaver module): that program owns input
+    // and ending; the run ends when its window goes away.
+    bool StartEmbedded(quint64 host);
     // A close request from input or from outside; false when it was refused (password).
     bool RequestClose();
 
@@ -59,7 +62,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void load();
+    void load(const QRect &area, const QRect &main);
+    void watchHost();
     void openDatabase();
     void pickAndSpeak();
     void showCurrentCompliment();
@@ -90,6 +94,8 @@ private:
     QColor m_background = Qt::black;
     int m_frameInterval = 16;
     bool m_closing = false;
+    quint64 m_host = 0; // 0: full screen of our own
+    QTimer m_hostWatch;
 };
 
 } // namespace kudora

@@ -1,20 +1,410 @@
 #include "SetupDialog.h"
 
+#include "ColorValue.h"
+#include "ComplimentDatabase.h"
+#include "DatabaseLocator.h"
+#include "DatabaseSchema.h"
+#include "NumberText.h"
+#include "PathText.h"
 #include "SaverContext.h"
+#include "SaverWindow.h"
+#include "SetupChoosers.h"
+#include "SetupRules.h"
 #include "Speech.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
 
 namespace kudora {
 
-SetupDialog::SetupDialog(SaverContext &context, const QString &speechEngine, QWidget *parent)
-    : QWidget(parent), m_context(context), m_speech(new Speech(this, speechEngine)) {
+namespace {
+
+// A bordered label that opens a colour dialog when clicked.
+class Swatch : public QLabel {
+public:
+    std::function<void()> onClick;
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override {
+        event->accept();
+        if (onClick)
+            onClick();
+    }
+};
+
+void paintBackground(QWidget *widget, const QColor &color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+SetupDialog::SetupDialog(SaverContext &context, const QString &speechEngine,
+                         SetupChoosers *choosers, QWidget *parent)
+    : QDialog(parent), m_context(context), m_speech(new Speech(this, speechEngine)) {
+    if (choosers) {
+        m_choosers = choosers;
+    } else {
+        m_ownChoosers = std::make_unique<DialogSetupChoosers>();
+        m_choosers = m_ownChoosers.get();
+    }
     setObjectName(QStringLiteral("frmConfig"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    LoadSettings();
+    build();
+    load();
+}
+
+SetupDialog::~SetupDialog() = default;
+
+void SetupDialog::build() {
+    QFont formFont = font();
+    formFont.setPointSizeF(8);
+    setFont(formFont);
+    const double tpp = TwipsPerPixel(screen() ? screen()->logicalDotsPerInchX() : 96);
+    auto at = [tpp](double l, double t, double w, double h) {
+        return QRect(TwipsToPixels(l, tpp), TwipsToPixels(t, tpp), TwipsToPixels(w, tpp),
+                     TwipsToPixels(h, tpp));
+    };
+    auto fit = [](QWidget *w, QRect place) {
+        place.setWidth(qMax(place.width(), w->sizeHint().width()));
+        w->setGeometry(place);
+    };
+    setFixedSize(at(0, 0, 5415, 4695).size());
+
+    auto check = [&](const char *name, const QString &text, const QString &tip, QRect place) {
+        auto *box = new QCheckBox(text, this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setToolTip(tip);
+        fit(box, place);
+        return box;
+    };
+    auto label = [&](QWidget *parent, const char *name, const QString &text, QRect place) {
+        auto *l = new QLabel(text, parent);
+        l->setObjectName(QString::fromLatin1(name));
+        fit(l, place);
+        return l;
+    };
+    auto swatch = [&](const char *name, const QString &tip, QRect place) {
+        auto *s = new Swatch(this);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setToolTip(tip);
+        s->setFrameStyle(QFrame::Box | QFrame::Plain);
+        s->setGeometry(place);
+        s->setCursor(Qt::PointingHandCursor);
+        return s;
+    };
+
+    m_onTop = check("chkTransparent", QStringLiteral("Show saver on top of current screen"),
+                    QStringLiteral("Unchecked will blank the screen"), at(240, 240, 3015, 255));
+    auto *back = swatch("lblBackColor", QStringLiteral("Change the screen background color"),
+                        at(240, 600, 735, 255));
+    back->onClick = [this] { chooseBackColor(); };
+    m_backSwatch = back;
+    label(this, "Label1", QStringLiteral("Background color"), at(1080, 600, 1335, 255));
+    auto *fore = swatch("lblForeColor", QStringLiteral("Change the color of the text"),
+                        at(240, 960, 735, 255));
+    fore->onClick = [this] { chooseForeColor(); };
+    m_foreSwatch = fore;
+    label(this, "Label3", QStringLiteral("Foreground color"), at(1080, 960, 1335, 255));
+    m_sample = new QLabel(QStringLiteral("Sample"), this);
+    m_sample->setObjectName(QStringLiteral("lblSample"));
+    m_sample->setToolTip(QStringLiteral("This is a sample of how the compliment will look"));
+    m_sample->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_sample->setAlignment(Qt::AlignCenter);
+    m_sample->setGeometry(at(2640, 600, 1215, 615));
+    auto *font = new QPushButton(QStringLiteral("Font..."), this);
+    font->setObjectName(QStringLiteral("btnFont"));
+    font->setGeometry(at(4080, 720, 1095, 375));
+    font->setAutoDefault(false);
+    connect(font, &QPushButton::clicked, this, &SetupDialog::chooseFont);
+
+    m_randomColors = check("chkRandomColor", QStringLiteral("Change colors automatically?"),
+                           QStringLiteral("Automatically change the foreground color?"),
+                           at(240, 1320, 2415, 255));
+    m_voice = check("chkVoice", QStringLiteral("Use voice?"),
+                    QStringLiteral("Turn voice synthesizer on/off"), at(3480, 1440, 1335, 255));
+    m_timer = check("chkTimer", QStringLiteral("Turn timer on?"),
+                    QStringLiteral("Change the compliment after a set number of minutes?"),
+                    at(240, 1680, 1935, 255));
+    label(this, "Label5", QStringLiteral("Voice:"), at(3480, 1800, 855, 255));
+    label(this, "Label4", QStringLiteral("Minutes between compliments:"),
+          at(240, 2040, 2295, 255));
+    m_minutes = new QLineEdit(this);
+    m_minutes->setObjectName(QStringLiteral("txtMinutes"));
+    m_minutes->setToolTip(
+        QStringLiteral("Number of minutes between compliments (must be between 1 and 480)"));
+    m_minutes->setGeometry(at(2640, 2040, 615, 285));
+    connect(m_minutes, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const QString kept = SetupRules::ClampText(text, 480);
+        if (kept != text)
+            m_minutes->setText(kept);
+    });
+    m_voices = new QComboBox(this);
+    m_voices->setObjectName(QStringLiteral("cboVoice"));
+    m_voices->setToolTip(QStringLiteral("Choose the voice to use"));
+    m_voices->setGeometry(at(3480, 2040, 1815, 315));
+
+    auto *motion = new QGroupBox(QStringLiteral("How to Show"), this);
+    motion->setObjectName(QStringLiteral("Frame1"));
+    motion->setGeometry(at(120, 2520, 5175, 735));
+    auto option = [&](QWidget *frame, const char *name, const QString &text, const QString &tip,
+                      QRect place) {
+        auto *button = new QRadioButton(text, frame);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(tip);
+        fit(button, place);
+        return button;
+    };
+    m_bounce = option(motion, "OptBounce", QStringLiteral("Bounce"),
+                      QStringLiteral("Compliment \"bounces\" off the walls"),
+                      at(360, 360, 855, 255));
+    m_appear = option(motion, "OptAppear", QStringLiteral("Disa/Reappear"),
+                      QStringLiteral("Compliment disappears, then reappears"),
+                      at(1800, 360, 1455, 255));
+    m_scroll = option(motion, "OptScroll", QStringLiteral("Scroll"),
+                      QStringLiteral("Compliment scrolls by"), at(3840, 360, 855, 255));
+    m_bounce->setChecked(true);
+
+    auto *gender = new QGroupBox(QStringLiteral("Compliment a"), this);
+    gender->setObjectName(QStringLiteral("Frame2"));
+    gender->setToolTip(QStringLiteral("Restrict your compliment to a male, female, or either"));
+    gender->setGeometry(at(120, 3360, 3015, 615));
+    const QString genderTip = QStringLiteral("Pick a compliment for a male, female, or either");
+    m_male = option(gender, "optMale", QStringLiteral("Male"), genderTip, at(240, 240, 735, 255));
+    m_female = option(gender, "optFemale", QStringLiteral("Female"), genderTip,
+                      at(1080, 240, 855, 255));
+    m_both = option(gender, "optBoth", QStringLiteral("Either"), genderTip,
+                    at(2160, 240, 735, 255));
+    m_both->setChecked(true);
+
+    label(this, "TypeLabel", QStringLiteral("Restrict to:"), at(3480, 3360, 975, 255));
+    m_types = new QComboBox(this);
+    m_types->setObjectName(QStringLiteral("DBCombo1"));
+    m_types->setToolTip(QStringLiteral("Restrict your compliment to certain conditions"));
+    m_types->setGeometry(at(3480, 3600, 1815, 315));
+
+    auto *speedLabel = new QLabel(QStringLiteral("Speed:"), this);
+    speedLabel->setObjectName(QStringLiteral("Label2"));
+    speedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    speedLabel->setGeometry(at(240, 4200, 615, 255));
+    m_speed = new QLineEdit(this);
+    m_speed->setObjectName(QStringLiteral("txtSpeed"));
+    m_speed->setToolTip(QStringLiteral("The higher the number, the faster the speed"));
+    m_speed->setGeometry(at(960, 4200, 615, 285));
+    connect(m_speed, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const QString kept = SetupRules::ClampText(text, 99);
+        if (kept != text)
+            m_speed->setText(kept);
+    });
+    const QRect arrows = at(1560, 4200, 195, 255);
+    auto arrow = [&](const char *name, Qt::ArrowType type, int top, int height) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setArrowType(type);
+        b->setAutoRepeat(true);
+        b->setGeometry(arrows.x(), top, arrows.width() + 4, height);
+        return b;
+    };
+    const int half = arrows.height() / 2;
+    connect(arrow("UpDown1Up", Qt::UpArrow, arrows.y(), half), &QToolButton::clicked, this,
+            &SetupDialog::SpeedUp);
+    connect(arrow("UpDown1Down", Qt::DownArrow, arrows.y() + half, arrows.height() - half),
+            &QToolButton::clicked, this, &SetupDialog::SpeedDown);
+
+    auto *preview = new QPushButton(QStringLiteral("Preview"), this);
+    preview->setObjectName(QStringLiteral("Command2"));
+    preview->setAutoDefault(false);
+    preview->setGeometry(at(2400, 4200, 975, 375));
+    connect(preview, &QPushButton::clicked, this, &SetupDialog::Preview);
+    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close->setObjectName(QStringLiteral("Command1"));
+    m_close->setDefault(true);
+    m_close->setGeometry(at(3840, 4200, 975, 375));
+    connect(m_close, &QPushButton::clicked, this, &SetupDialog::CloseAndStore);
 }
 
 void SetupDialog::LoadSettings() {
     LoadSaverSettings(m_context.store, m_context.memory, m_context.settings);
+    if (m_context.adjust)
+        m_context.adjust(m_context.settings);
     m_speech->SelectVoice(m_speech->FindVoice(QStringLiteral("Mfg=Microsoft;Gender=1")));
+}
+
+void SetupDialog::load() {
+    LoadSettings();
+    SaverSettings &s = m_context.settings;
+    AddSlash(s.AppPath);
+    // The type list, from the database the stored folder leads to.
+    const ComplimentDatabase db = ComplimentDatabase::Open(DatabaseLocator::FirstExisting(
+        DatabaseLocator::SaverCandidates(s.AppPath, m_context.programDir, m_context.dataDir)));
+    QStringList types;
+    if (db.isOpen()) {
+        for (const auto &row : db.types()->rows)
+            types << row[0].toString();
+    }
+    const QString none = QString::fromLatin1(schema::kNoRestriction);
+    if (!types.contains(none))
+        types.prepend(none);
+    m_types->addItems(types);
+    m_types->setCurrentText(none);
+
+    m_onTop->setChecked(s.overDesktop());
+    if (!s.BackColor.isEmpty())
+        m_backColor = QColorFromColorText(s.BackColor).value_or(m_backColor);
+    if (!s.ForeColor.isEmpty())
+        m_foreColor = QColorFromColorText(s.ForeColor).value_or(m_foreColor);
+    m_sampleFont = QFont(QStringLiteral("Arial"));
+    m_sampleFont.setPointSizeF(8);
+    if (!s.FontName.isEmpty())
+        m_sampleFont.setFamily(s.FontName);
+    if (const auto size = StrictNumber(s.FontSize); size && *size > 0 && *size <= 1638)
+        m_sampleFont.setPointSizeF(*size);
+    if (!s.FontBold.isEmpty())
+        m_sampleFont.setBold(ReadFlag(s.FontBold, false));
+    if (!s.FontItalic.isEmpty())
+        m_sampleFont.setItalic(ReadFlag(s.FontItalic, false));
+    applySample();
+
+    if (s.SaverType == QLatin1String("Appear"))
+        m_appear->setChecked(true);
+    else if (s.SaverType == QLatin1String("Scroll"))
+        m_scroll->setChecked(true);
+    else
+        m_bounce->setChecked(true);
+    if (s.Sex == QLatin1String("M"))
+        m_male->setChecked(true);
+    else if (s.Sex == QLatin1String("F"))
+        m_female->setChecked(true);
+    else
+        m_both->setChecked(true);
+    m_speed->setText(s.Speed);
+    const int type = m_types->findText(s.Restriction, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (type >= 0)
+        m_types->setCurrentIndex(type);
+    m_randomColors->setChecked(s.RandomColors);
+    m_timer->setChecked(s.TimerOn);
+    m_minutes->setText(s.Minutes);
+    m_voice->setChecked(s.UseVoice);
+
+    for (int i = 1; i <= m_speech->VoiceCount(); ++i)
+        m_voices->addItem(m_speech->VoiceName(i));
+    if (m_voices->count() == 0) {
+        m_voices->setEnabled(false);
+        m_voices->setPlaceholderText(tr("No voices"));
+        m_voices->setToolTip(m_speech->unavailableReason());
+    }
+    m_voices->setCurrentIndex(-1);
+    connect(m_voices, &QComboBox::currentIndexChanged, this, &SetupDialog::chooseVoice);
+    // A stored voice that is no position in the list selects nothing and stays stored.
+    if (s.CurrentVoice >= 0 && s.CurrentVoice < m_voices->count())
+        m_voices->setCurrentIndex(s.CurrentVoice);
+}
+
+void SetupDialog::applySample() {
+    paintBackground(m_backSwatch, m_backColor);
+    paintBackground(m_foreSwatch, m_foreColor);
+    QPalette palette = m_sample->palette();
+    palette.setColor(QPalette::Window, m_backColor);
+    palette.setColor(QPalette::WindowText, m_foreColor);
+    m_sample->setPalette(palette);
+    m_sample->setAutoFillBackground(true);
+    m_sample->setFont(m_sampleFont);
+}
+
+void SetupDialog::chooseVoice(int position) {
+    if (position < 0)
+        return;
+    m_speech->SetActiveVoice(position + 1);
+    m_context.settings.CurrentVoice = qint16(position);
+}
+
+void SetupDialog::chooseBackColor() {
+    if (const auto color = m_choosers->ChooseColor(this, m_lastColor)) {
+        m_lastColor = *color;
+        m_backColor = *color;
+        applySample();
+    }
+}
+
+void SetupDialog::chooseForeColor() {
+    if (const auto color = m_choosers->ChooseColor(this, m_lastColor)) {
+        m_lastColor = *color;
+        m_foreColor = *color;
+        applySample();
+    }
+}
+
+void SetupDialog::chooseFont() {
+    // Not preset from the sample: the dialog starts from a plain font.
+    if (const auto font = m_choosers->ChooseFont(this, QFont())) {
+        m_sampleFont.setFamily(font->family());
+        m_sampleFont.setPointSizeF(font->pointSizeF());
+        m_sampleFont.setBold(font->bold());
+        m_sampleFont.setItalic(font->italic());
+        applySample();
+    }
+}
+
+void SetupDialog::SpeedUp() { m_speed->setText(SetupRules::StepSpeed(m_speed->text(), 1)); }
+
+void SetupDialog::SpeedDown() { m_speed->setText(SetupRules::StepSpeed(m_speed->text(), -1)); }
+
+void SetupDialog::Store() {
+    SaverSettings &s = m_context.settings;
+    s.OnTop = m_onTop->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    s.BackColor = ColorText(m_backColor);
+    s.ForeColor = ColorText(m_foreColor);
+    s.FontName = m_sampleFont.family();
+    s.FontSize = SetupRules::FontSizeText(m_sampleFont.pointSizeF());
+    s.FontBold = FlagText(m_sampleFont.bold());
+    s.FontItalic = FlagText(m_sampleFont.italic());
+    s.SaverType = m_bounce->isChecked()   ? QStringLiteral("Bounce")
+                  : m_appear->isChecked() ? QStringLiteral("Appear")
+                                          : QStringLiteral("Scroll");
+    s.Sex = m_male->isChecked()     ? QStringLiteral("M")
+            : m_female->isChecked() ? QStringLiteral("F")
+                                    : QStringLiteral("B");
+    s.Speed = m_speed->text();
+    s.RandomColors = m_randomColors->isChecked();
+    s.TimerOn = m_timer->isChecked();
+    s.Minutes = m_minutes->text();
+    s.UseVoice = m_voice->isChecked();
+    if (m_voices->currentIndex() >= 0)
+        s.CurrentVoice = qint16(m_voices->currentIndex());
+    SaveSaverSettings(m_context.store, s, m_types->currentText());
+}
+
+void SetupDialog::CloseAndStore() {
+    Store();
+    hide();
+    emit finished();
+}
+
+void SetupDialog::Preview() {
+    Store();
+    if (!m_preview)
+        m_preview = std::make_unique<SaverWindow>(m_context, *this);
+    m_preview->Start();
+}
+
+void SetupDialog::reject() { CloseAndStore(); }
+
+void SetupDialog::closeEvent(QCloseEvent *event) {
+    // The title bar's close stores nothing.
+    event->accept();
 }
 
 } // namespace kudora

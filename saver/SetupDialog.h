@@ -1,28 +1,97 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace kudora {
 
+class SaverWindow;
+class SetupChoosers;
 class Speech;
 struct SaverContext;
 
 // "Kudora Saver Setup". Every saver mode that reads the settings loads it, hidden where it is
 // not shown: it holds the saver's speech, and a running saver is recognised by it.
-class SetupDialog : public QWidget {
+class SetupDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr auto kCaption = "Kudora Saver Setup";
 
-    SetupDialog(SaverContext &context, const QString &speechEngine, QWidget *parent = nullptr);
+    // `choosers` null: Qt's colour and font dialogs.
+    SetupDialog(SaverContext &context, const QString &speechEngine,
+                SetupChoosers *choosers = nullptr, QWidget *parent = nullptr);
+    ~SetupDialog() override;
     Speech &speech() const { return *m_speech; }
 
     // Reads the settings afresh and selects the start-up voice.
     void LoadSettings();
+    // Copies the controls into the settings and stores them.
+    void Store();
+    // "Close": store, then the process ends. Enter and Esc do the same.
+    void CloseAndStore();
+    // "Preview": store, then the saver full screen over this dialog.
+    void Preview();
+    SaverWindow *previewWindow() const { return m_preview.get(); }
+
+    // The arrows beside the speed box.
+    void SpeedUp();
+    void SpeedDown();
+
+signals:
+    // "Close" stored the settings: the program ends.
+    void finished();
+
+public slots:
+    void reject() override; // Esc: "Close"
+
+protected:
+    void closeEvent(QCloseEvent *event) override; // the title bar's close stores nothing
 
 private:
+    void build();
+    void load();
+    void chooseVoice(int position);
+    void chooseBackColor();
+    void chooseForeColor();
+    void chooseFont();
+    void applySample();
+
     SaverContext &m_context;
     Speech *m_speech;
+    std::unique_ptr<SetupChoosers> m_ownChoosers;
+    SetupChoosers *m_choosers;
+    std::unique_ptr<SaverWindow> m_preview;
+
+    QCheckBox *m_onTop = nullptr;
+    QLabel *m_backSwatch = nullptr;
+    QLabel *m_foreSwatch = nullptr;
+    QLabel *m_sample = nullptr;
+    QCheckBox *m_randomColors = nullptr;
+    QCheckBox *m_voice = nullptr;
+    QCheckBox *m_timer = nullptr;
+    QLineEdit *m_minutes = nullptr;
+    QComboBox *m_voices = nullptr;
+    QRadioButton *m_bounce = nullptr;
+    QRadioButton *m_appear = nullptr;
+    QRadioButton *m_scroll = nullptr;
+    QRadioButton *m_male = nullptr;
+    QRadioButton *m_female = nullptr;
+    QRadioButton *m_both = nullptr;
+    QComboBox *m_types = nullptr;
+    QLineEdit *m_speed = nullptr;
+    QPushButton *m_close = nullptr;
+
+    QColor m_backColor = Qt::black;
+    QColor m_foreColor = QColor(255, 0, 0);
+    QColor m_lastColor = Qt::white; // the colour dialog starts where either swatch left it
+    QFont m_sampleFont;
 };
 
 } // namespace kudora

@@ -20,3 +20,14 @@ public:
 };
 
 } // namespace kudora
+
+#include <QSize>
+#include <optional>
+
+namespace kudora::X11Windows {
+
+// The inner size of any window of the display, or nothing when there is no such window.
+std::optional<QSize> ClientSize(quint64 window);
+quint64 DesktopRootWindow();
+
+} // namespace kudora::X11Windows

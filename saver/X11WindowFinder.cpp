@@ -67,3 +67,40 @@ bool X11WindowFinder::Exists(const QString &caption) const {
 }
 
 } // namespace kudora
+
+namespace kudora::X11Windows {
+
+namespace {
+int ignore(Display *, XErrorEvent *) { return 0; }
+
+// One connection for the watching, which asks a few times a second.
+Display *connection() {
+    static Display *display = XOpenDisplay(nullptr);
+    return display;
+}
+} // namespace
+
+std::optional<QSize> ClientSize(quint64 window) {
+    Display *display = connection();
+    if (window == 0 || !display)
+        return std::nullopt;
+    auto previous = XSetErrorHandler(ignore);
+    XWindowAttributes attributes{};
+    const Status ok = XGetWindowAttributes(display, Window(window), &attributes);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (!ok)
+        return std::nullopt;
+    return QSize(attributes.width, attributes.height);
+}
+
+quint64 DesktopRootWindow() {
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return 0;
+    const quint64 root = DefaultRootWindow(display);
+    XCloseDisplay(display);
+    return root;
+}
+
+} // namespace kudora::X11Windows

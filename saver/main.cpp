@@ -1,29 +1,61 @@
 // kudora-saver: the screen saver. "/s" runs it, "/c" (or nothing) sets it up, "/p HANDLE" shows
-// a preview inside another window, "/a HANDLE" changes the password where the system has one.
-#include "DatabaseLocator.h"
+// the preview inside another window, "/a HANDLE" changes the password where the system keeps
+// one. As an XScreenSaver display module it takes "-root" or "-window-id ID" instead.
+#include "HostedSaverLine.h"
 #include "KudoraVersion.h"
+#include "PreviewForm.h"
 #include "SaverCommandLine.h"
 #include "SaverContext.h"
 #include "SaverWindow.h"
 #include "SetupDialog.h"
+#include "TerminationSignal.h"
 #include "WindowFinder.h"
 
 #include <QApplication>
+#include <cstdio>
 
 using namespace kudora;
+
+namespace {
+
+int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &line) {
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(line.error));
+        return 2;
+    }
+    context.adjust = [line](SaverSettings &settings) { line.Apply(settings); };
+    SetupDialog setup(context, QString());
+    SaverWindow saver(context, setup);
+    const quint64 window = line.window ? line.window : X11Windows::DesktopRootWindow();
+    QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::received, &saver,
+                     [&saver] { saver.RequestClose(); });
+    if (!saver.StartEmbedded(window)) {
+        std::fprintf(stderr, "kudora-saver: there is no window 0x%llx to draw in\n",
+                     static_cast<unsigned long long>(window));
+        return 1;
+    }
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kudora Saver"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
 
-    const SaverCommandLine line =
-        SaverCommandLine::Parse(SaverCommandLine::Join(app.arguments().mid(1)));
-
     SaverContext context;
     context.programDir = QCoreApplication::applicationDirPath();
     context.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
 
+    const QStringList arguments = app.arguments().mid(1);
+    if (const auto hosted =
+            HostedSaverLine::Parse(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW")))
+        return runHosted(app, context, *hosted);
+
+    const SaverCommandLine line = SaverCommandLine::Parse(SaverCommandLine::Join(arguments));
     switch (line.mode) {
     case SaverCommandLine::Mode::Run: {
         // A saver already runs while both of its windows exist, hidden ones included.
@@ -40,12 +72,19 @@ int main(int argc, char *argv[]) {
     }
     case SaverCommandLine::Mode::Setup: {
         SetupDialog setup(context, QString());
+        QObject::connect(&setup, &SetupDialog::finished, &app, [] { QCoreApplication::exit(0); });
         setup.show();
         return app.exec();
     }
-    case SaverCommandLine::Mode::Preview:
-        // No host window: nothing to draw into.
-        return 0;
+    case SaverCommandLine::Mode::Preview: {
+        // Reads the settings, as every mode does; a preview never speaks.
+        SetupDialog setup(context, QStringLiteral("none"));
+        PreviewForm preview(context, quint64(quint32(line.handle)));
+        if (!preview.Attach())
+            return 0;
+        QObject::connect(&preview, &PreviewForm::ended, &app, [] { QCoreApplication::exit(0); });
+        return app.exec();
+    }
     case SaverCommandLine::Mode::ChangePassword:
         context.platform->ChangePassword(line.handle);
         return 0;

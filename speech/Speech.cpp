@@ -79,7 +79,7 @@ Speech::~Speech() {
         return;
     m_thread->quit();
     // A thread stuck in a call to a hung service is left behind; the process ends around it.
-    if (m_thread->wait(2000))
+    if (m_thread->wait(300))
         delete m_thread;
 }
 

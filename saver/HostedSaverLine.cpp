@@ -1,0 +1,96 @@
+#include "HostedSaverLine.h"
+
+#include "SaverSettings.h"
+
+namespace kudora {
+
+namespace {
+
+std::optional<quint64> windowId(const QString &text) {
+    bool ok = false;
+    const QString t = text.trimmed();
+    const quint64 id = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                           ? t.mid(2).toULongLong(&ok, 16)
+                           : t.toULongLong(&ok, 10);
+    if (!ok || id == 0)
+        return std::nullopt;
+    return id;
+}
+
+const QStringList kValued = {"-window-id", "-type", "-speed", "-minutes", "-sex"};
+const QStringList kFlags = {"-root", "-random-colors", "-no-random-colors", "-voice",
+                            "-no-voice"};
+
+} // namespace
+
+std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &arguments,
+                                                      const QString &environmentWindow) {
+    if (arguments.isEmpty() ||
+        !(kValued.contains(arguments.first()) || kFlags.contains(arguments.first())))
+        return std::nullopt;
+    HostedSaverLine line;
+    auto fail = [&](const QString &message) {
+        line.error = message;
+        return line;
+    };
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        if (kValued.contains(arg)) {
+            if (i + 1 >= arguments.size())
+                return fail(QStringLiteral("%1 needs a value").arg(arg));
+            const QString value = arguments[++i];
+            if (arg == QLatin1String("-window-id")) {
+                const auto id = windowId(value);
+                if (!id)
+                    return fail(QStringLiteral("\"%1\" is not a window id").arg(value));
+                line.window = *id;
+            } else if (arg == QLatin1String("-type")) {
+                if (value != "Bounce" && value != "Appear" && value != "Scroll")
+                    return fail(QStringLiteral("-type takes Bounce, Appear or Scroll"));
+                line.saverType = value;
+            } else if (arg == QLatin1String("-speed")) {
+                line.speed = value;
+            } else if (arg == QLatin1String("-minutes")) {
+                line.minutes = value;
+            } else {
+                if (value != "M" && value != "F" && value != "B")
+                    return fail(QStringLiteral("-sex takes M, F or B"));
+                line.sex = value;
+            }
+        } else if (arg == QLatin1String("-root")) {
+            line.root = true;
+        } else if (arg == QLatin1String("-random-colors") ||
+                   arg == QLatin1String("-no-random-colors")) {
+            line.randomColors = arg == QLatin1String("-random-colors");
+        } else if (arg == QLatin1String("-voice") || arg == QLatin1String("-no-voice")) {
+            line.useVoice = arg == QLatin1String("-voice");
+        } else {
+            return fail(QStringLiteral("unknown option \"%1\"").arg(arg));
+        }
+    }
+    // XScreenSaver names the window it wants drawn in; that beats "-root".
+    if (line.window == 0 && !environmentWindow.isEmpty()) {
+        if (const auto id = windowId(environmentWindow))
+            line.window = *id;
+    }
+    if (line.window == 0 && !line.root)
+        return fail(QStringLiteral("-root or -window-id is needed"));
+    return line;
+}
+
+void HostedSaverLine::Apply(SaverSettings &settings) const {
+    if (saverType)
+        settings.SaverType = *saverType;
+    if (speed)
+        settings.Speed = *speed;
+    if (minutes)
+        settings.Minutes = *minutes;
+    if (sex)
+        settings.Sex = *sex;
+    if (randomColors)
+        settings.RandomColors = *randomColors;
+    if (useVoice)
+        settings.UseVoice = *useVoice;
+}
+
+} // namespace kudora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+namespace kudora {
+
+struct SaverContext;
+
+// The preview picture inside another program's window (the "/p HANDLE" mode): it fills the
+// host's inside, and the program ends when the host goes away or asks the picture to close.
+class PreviewForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWatchMs = 250; // a few looks a second, no busy loop
+
+    PreviewForm(SaverContext &context, quint64 host, QWidget *parent = nullptr);
+    // False when there is no such host window: the program ends at once.
+    bool Attach();
+    const QImage &picture() const { return m_picture; }
+
+signals:
+    void ended();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void watch();
+
+    SaverContext &m_context;
+    quint64 m_host;
+    QImage m_picture;
+    QTimer m_watch;
+};
+
+} // namespace kudora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace kudora::SetupRules {
+
+// A number box's Change rule: the leading number above `maximum` gives the maximum's text,
+// below 1 gives "1"; otherwise the text stays as typed.
+QString ClampText(const QString &text, int maximum);
+
+// An arrow of the speed box: the leading number plus `delta`, written with the blank that
+// stands for a plus sign (" 19"), kept within 1 to 99.
+QString StepSpeed(const QString &text, int delta);
+
+// Point sizes are stored with up to four decimals and no trailing zeros: "12", "9.75".
+QString FontSizeText(double pointSize);
+
+} // namespace kudora::SetupRules
