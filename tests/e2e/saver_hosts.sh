@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The saver inside other programs' windows (a preview box, an XScreenSaver host) and its setup
+# dialog, under a real X server and window manager.   Usage: saver_hosts.sh BIN_DIR HOST_HELPER
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+helper=$(readlink -f "$2")
+source "$(dirname "$0")/x11-session.sh"
+start_x11_session
+cd /
+
+# A host window driven through a pipe: "destroy" destroys it.
+start_host() {
+    rm -f "$e2e_work/host.in"
+    mkfifo "$e2e_work/host.in"
+    "$helper" 320 240 <"$e2e_work/host.in" >"$e2e_work/host.out" &
+    e2e_pids+=($!)
+    exec 4>"$e2e_work/host.in"
+    wait_for 10 test -s "$e2e_work/host.out" || fail "the host window did not start"
+    host=$(head -1 "$e2e_work/host.out")
+    sleep 0.5
+    read -r hx hy < <(xwininfo -id "$host" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+}
+host_shot() { import -window root -crop "320x240+$hx+$hy" +repage "$1"; }
+lit() { /usr/bin/convert "$1" -crop "$2" +repage -colorspace Gray -threshold 5% -format '%[fx:mean]' info:; }
+
+# 1. The preview picture inside the host, at its own size from the top-left corner.
+start_host
+"$bin/kudora-saver" /p "$host" >"$e2e_work/preview.log" 2>&1 &
+preview=$!
+e2e_pids+=($preview)
+sleep 2
+kill -0 $preview || fail "the preview ended by itself"
+host_shot "$e2e_work/preview.png"
+inside=$(lit "$e2e_work/preview.png" 152x112+0+0)
+beside=$(lit "$e2e_work/preview.png" 160x240+160+0)
+awk -v a="$inside" -v b="$beside" 'BEGIN { exit !(a > 0.02 && b < 0.001) }' ||
+    fail "the picture is not in the host ($inside inside, $beside beside)"
+pass "/p puts the picture inside the host window"
+
+echo destroy >&4
+start=$(date +%s%N)
+wait_for 5 sh -c "! kill -0 $preview 2>/dev/null" || fail "the preview outlived its host"
+elapsed=$((($(date +%s%N) - start) / 1000000))
+((elapsed < 1000)) || fail "the preview took $elapsed ms to end"
+pass "destroying the host ends the preview within a second ($elapsed ms)"
+exec 4>&-
+
+# 2. As an XScreenSaver module in a host window: moving text, ended by SIGTERM.
+start_host
+"$bin/kudora-saver" -window-id "$host" >"$e2e_work/module.log" 2>&1 &
+module=$!
+e2e_pids+=($module)
+wait_for 20 sh -c "xwininfo -tree -id $host | grep -q 'KDSaver Main Form'" ||
+    fail "the module put no window into the host"
+sleep 1
+host_shot "$e2e_work/one.png"
+sleep 1
+host_shot "$e2e_work/two.png"
+for shot in one two; do
+    share=$(lit "$e2e_work/$shot.png" 320x240+0+0)
+    # Covered in black with a line of text: a few lit pixels, not the white host.
+    awk -v s="$share" 'BEGIN { exit !(s > 0.0005 && s < 0.3) }' ||
+        fail "the module does not draw into the host ($share lit)"
+done
+difference=$(/usr/bin/compare -metric AE "$e2e_work/one.png" "$e2e_work/two.png" null: 2>&1 || :)
+((${difference%%.*} > 0 && ${difference%%.*} < 38400)) || fail "the text does not move ($difference)"
+pass "-window-id draws moving text into the host ($difference pixels changed)"
+kill -TERM $module
+wait_for 5 sh -c "! kill -0 $module 2>/dev/null" || fail "SIGTERM did not end the module"
+pass "SIGTERM ends the module"
+echo destroy >&4
+exec 4>&-
+
+# 3. The setup dialog; Esc stores all sixteen keys of "Saver".
+"$bin/kudora-saver" /c >"$e2e_work/setup.log" 2>&1 &
+setup=$!
+e2e_pids+=($setup)
+wait_for 20 visible_window '^Kudora Saver Setup$' || fail "no setup dialog"
+xdotool windowactivate --sync "$(visible_window '^Kudora Saver Setup$')" 2>/dev/null || :
+sleep 0.5
+xdotool key Escape
+wait_for 10 sh -c "! kill -0 $setup 2>/dev/null" || fail "Esc did not end the setup"
+keys=$(awk '/^\[Saver\]/ {on=1; next} /^\[/ {on=0} on && /=/' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" | wc -l)
+[[ $keys -eq 16 ]] || fail "Esc stored $keys keys of Saver, not 16"
+pass "/c shows the setup dialog and Esc stores all sixteen keys"
+echo "6 passed, 0 failed"

@@ -1,0 +1,328 @@
+#include "FixtureDatabase.h"
+#include "HostedSaverLine.h"
+#include "SaverContext.h"
+#include "SaverWindow.h"
+#include "SetupChoosers.h"
+#include "SetupDialog.h"
+#include "SetupRules.h"
+#include "TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kudora;
+
+namespace {
+
+class ScriptedChoosers : public SetupChoosers {
+public:
+    std::optional<QColor> color;
+    std::optional<QFont> font;
+    QList<QColor> colorStarts;
+    QList<QFont> fontStarts;
+    std::optional<QColor> ChooseColor(QWidget *, const QColor &start) override {
+        colorStarts << start;
+        return color;
+    }
+    std::optional<QFont> ChooseFont(QWidget *, const QFont &start) override {
+        fontStarts << start;
+        return font;
+    }
+};
+
+} // namespace
+
+class TestSetupDialog : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    QString m_folder;
+    ScriptedChoosers m_choosers;
+
+    struct Setup {
+        SaverContext context;
+        std::unique_ptr<SetupDialog> dialog;
+        explicit Setup(SetupChoosers *choosers) {
+            dialog = std::make_unique<SetupDialog>(context, "none", choosers);
+        }
+        template <typename T> T *get(const char *name) const {
+            return dialog->findChild<T *>(name);
+        }
+    };
+    void put(const QString &key, const QString &value) {
+        SettingsStore().WriteSetting("Kudorix", "Saver", key, value);
+    }
+    QString stored(const QString &key) {
+        return SettingsStore().ReadSetting("Kudorix", "Saver", key, "<missing>");
+    }
+
+private slots:
+    void initTestCase() {
+        m_folder = m_env.filePath("kudora");
+        QDir().mkpath(m_folder);
+        test::FixtureDatabase(m_folder + "/comps.va")
+            .createSchema()
+            .addType("No Restriction", 0)
+            .addType("Kindness", 3)
+            .addType("Mother's Day", 7)
+            .add("one", "M,F,B")
+            .add("two", "M,F,B");
+    }
+    void init() {
+        m_env.clearSettings();
+        m_choosers = ScriptedChoosers();
+        SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", m_folder);
+    }
+
+    void numberRules_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("500 minutes") << "500" << 480 << "480";
+        QTest::newRow("cleared") << "" << 480 << "1";
+        QTest::newRow("zero") << "0" << 480 << "1";
+        QTest::newRow("12abc stays") << "12abc" << 480 << "12abc";
+        QTest::newRow("speed 100") << "100" << 99 << "99";
+        QTest::newRow("speed with blank") << " 19" << 99 << " 19";
+    }
+    void numberRules() {
+        QFETCH(QString, text);
+        QFETCH(int, maximum);
+        QFETCH(QString, kept);
+        QCOMPARE(SetupRules::ClampText(text, maximum), kept);
+    }
+
+    void speedArrows_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("20 down") << "20" << -1 << " 19";
+        QTest::newRow("20 up") << "20" << 1 << " 21";
+        QTest::newRow("99 up stays") << "99" << 1 << "99";
+        QTest::newRow("1 down stays") << "1" << -1 << "1";
+        QTest::newRow("blank form up") << " 19" << 1 << " 20";
+    }
+    void speedArrows() {
+        QFETCH(QString, text);
+        QFETCH(int, delta);
+        QFETCH(QString, result);
+        QCOMPARE(SetupRules::StepSpeed(text, delta), result);
+    }
+
+    void fontSizes() {
+        QCOMPARE(SetupRules::FontSizeText(12), QStringLiteral("12"));
+        QCOMPARE(SetupRules::FontSizeText(9.75), QStringLiteral("9.75"));
+        QCOMPARE(SetupRules::FontSizeText(10.123456), QStringLiteral("10.1235"));
+    }
+
+    void moduleCommandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("env");
+        QTest::addColumn<bool>("module");
+        QTest::addColumn<quint64>("window");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("/s is no module line") << QStringList{"/s"} << "" << false << quint64(0)
+                                              << false;
+        QTest::newRow("-s is no module line") << QStringList{"-s"} << "" << false << quint64(0)
+                                              << false;
+        QTest::newRow("-root") << QStringList{"-root"} << "" << true << quint64(0) << false;
+        QTest::newRow("-root with the environment's window")
+            << QStringList{"-root"} << "0x2a00007" << true << quint64(0x2a00007) << false;
+        QTest::newRow("-window-id decimal") << QStringList{"-window-id", "1234"} << "" << true
+                                            << quint64(1234) << false;
+        QTest::newRow("-window-id hex") << QStringList{"-window-id", "0x4e2"} << "" << true
+                                        << quint64(0x4e2) << false;
+        QTest::newRow("bad id") << QStringList{"-window-id", "zz"} << "" << true << quint64(0)
+                                << true;
+        QTest::newRow("options without a window")
+            << QStringList{"-speed", "5"} << "" << true << quint64(0) << true;
+        QTest::newRow("unknown option") << QStringList{"-root", "-frob"} << "" << true
+                                        << quint64(0) << true;
+    }
+    void moduleCommandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, env);
+        QFETCH(bool, module);
+        QFETCH(quint64, window);
+        QFETCH(bool, error);
+        const auto line = HostedSaverLine::Parse(args, env);
+        QCOMPARE(line.has_value(), module);
+        if (!module)
+            return;
+        QCOMPARE(!line->error.isEmpty(), error);
+        if (!error)
+            QCOMPARE(line->window, window);
+    }
+
+    void moduleOptionsOverTheSettings() {
+        const auto line = HostedSaverLine::Parse(
+            {"-root", "-type", "Scroll", "-speed", "40", "-random-colors", "-sex", "F",
+             "-minutes", "3", "-no-voice"},
+            "");
+        QVERIFY(line && line->error.isEmpty());
+        SaverSettings settings;
+        settings.UseVoice = true;
+        line->Apply(settings);
+        QCOMPARE(settings.SaverType, QStringLiteral("Scroll"));
+        QCOMPARE(settings.Speed, QStringLiteral("40"));
+        QVERIFY(settings.RandomColors);
+        QCOMPARE(settings.Sex, QStringLiteral("F"));
+        QCOMPARE(settings.Minutes, QStringLiteral("3"));
+        QVERIFY(!settings.UseVoice);
+        QCOMPARE(settings.Restriction, QStringLiteral("No Restriction")); // untouched
+    }
+
+    void loadRules() {
+        put("OnTop", "True");
+        put("SaverType", "Wobble");
+        put("Sex", "X");
+        put("Speed", " 35");
+        put("Restriction", "Mother's Day");
+        put("Minutes", "900");
+        put("RandomColors", "True");
+        put("BackColor", QString::number(0x0000FF));
+        put("FontName", "DejaVu Serif");
+        put("FontSize", "14");
+        Setup s(&m_choosers);
+        QCOMPARE(s.dialog->windowTitle(), QStringLiteral("Kudora Saver Setup"));
+        QVERIFY(!s.get<QCheckBox>("chkTransparent")->isChecked());
+        QVERIFY(s.get<QRadioButton>("OptBounce")->isChecked());
+        QVERIFY(s.get<QRadioButton>("optBoth")->isChecked());
+        QCOMPARE(s.get<QLineEdit>("txtSpeed")->text(), QStringLiteral(" 35"));
+        QCOMPARE(s.get<QComboBox>("DBCombo1")->currentText(), QStringLiteral("Mother's Day"));
+        QCOMPARE(s.get<QComboBox>("DBCombo1")->count(), 3);
+        QCOMPARE(s.get<QLineEdit>("txtMinutes")->text(), QStringLiteral("480"));
+        QVERIFY(s.get<QCheckBox>("chkRandomColor")->isChecked());
+        QLabel *sample = s.get<QLabel>("lblSample");
+        QCOMPARE(sample->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(sample->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(sample->font().pointSizeF(), 14.0);
+        QVERIFY(!s.get<QComboBox>("cboVoice")->isEnabled()); // no voices here
+    }
+
+    void onlyOneTicksOnTop() {
+        put("OnTop", "1");
+        Setup s(&m_choosers);
+        QVERIFY(s.get<QCheckBox>("chkTransparent")->isChecked());
+    }
+
+    void arrowsAndChangeRules() {
+        Setup s(&m_choosers);
+        QLineEdit *speed = s.get<QLineEdit>("txtSpeed");
+        QCOMPARE(speed->text(), QStringLiteral("20"));
+        s.get<QToolButton>("UpDown1Down")->click();
+        QCOMPARE(speed->text(), QStringLiteral(" 19"));
+        speed->setText("150");
+        QCOMPARE(speed->text(), QStringLiteral("99"));
+        s.dialog->SpeedUp();
+        QCOMPARE(speed->text(), QStringLiteral("99"));
+        speed->setText("1");
+        s.dialog->SpeedDown();
+        QCOMPARE(speed->text(), QStringLiteral("1"));
+        QLineEdit *minutes = s.get<QLineEdit>("txtMinutes");
+        minutes->setText("500");
+        QCOMPARE(minutes->text(), QStringLiteral("480"));
+        minutes->setText("");
+        QCOMPARE(minutes->text(), QStringLiteral("1"));
+        minutes->setText("12abc");
+        QCOMPARE(minutes->text(), QStringLiteral("12abc"));
+    }
+
+    void coloursAndFont() {
+        Setup s(&m_choosers);
+        QLabel *sample = s.get<QLabel>("lblSample");
+        const QColor before = sample->palette().color(QPalette::Window);
+        m_choosers.color = std::nullopt; // cancelled
+        QTest::mouseClick(s.get<QLabel>("lblBackColor"), Qt::LeftButton);
+        QCOMPARE(sample->palette().color(QPalette::Window), before);
+
+        m_choosers.color = QColor(10, 20, 30);
+        QTest::mouseClick(s.get<QLabel>("lblBackColor"), Qt::LeftButton);
+        QCOMPARE(sample->palette().color(QPalette::Window), QColor(10, 20, 30));
+        QCOMPARE(s.get<QLabel>("lblBackColor")->palette().color(QPalette::Window),
+                 QColor(10, 20, 30));
+        m_choosers.color = QColor(200, 100, 0);
+        QTest::mouseClick(s.get<QLabel>("lblForeColor"), Qt::LeftButton);
+        QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(200, 100, 0));
+        // Each dialog starts from the colour last chosen in either swatch.
+        QCOMPARE(m_choosers.colorStarts.last(), QColor(10, 20, 30));
+
+        QFont chosen("DejaVu Sans Mono");
+        chosen.setPointSizeF(20);
+        chosen.setItalic(true);
+        m_choosers.font = chosen;
+        s.get<QPushButton>("btnFont")->click();
+        QCOMPARE(sample->font().family(), QStringLiteral("DejaVu Sans Mono"));
+        QVERIFY(sample->font().italic());
+        QVERIFY(m_choosers.fontStarts.last().family() != sample->font().family() ||
+                m_choosers.fontStarts.size() == 1); // not preset from the sample
+
+        s.dialog->Store();
+        QCOMPARE(stored("BackColor"), QString::number(0x1E140A));
+        QCOMPARE(stored("ForeColor"), QString::number(0x0064C8));
+        QCOMPARE(stored("FontName"), QStringLiteral("DejaVu Sans Mono"));
+        QCOMPARE(stored("FontSize"), QStringLiteral("20"));
+        QCOMPARE(stored("FontItalic"), QStringLiteral("True"));
+    }
+
+    void closeStoresAllSixteenKeys() {
+        Setup s(&m_choosers);
+        QSignalSpy finished(s.dialog.get(), &SetupDialog::finished);
+        s.get<QRadioButton>("OptAppear")->click();
+        s.get<QRadioButton>("optFemale")->click();
+        s.get<QComboBox>("DBCombo1")->setCurrentText("Kindness");
+        s.get<QCheckBox>("chkTransparent")->setChecked(true);
+        s.get<QPushButton>("Command1")->click();
+        QCOMPARE(finished.count(), 1);
+        QSettings file(QSettings::NativeFormat, QSettings::UserScope, "Kudorix", "Kudorix");
+        file.beginGroup("Saver");
+        QCOMPARE(file.childKeys().size(), 16);
+        QCOMPARE(stored("SaverType"), QStringLiteral("Appear"));
+        QCOMPARE(stored("Sex"), QStringLiteral("F"));
+        QCOMPARE(stored("Restriction"), QStringLiteral("Kindness"));
+        QCOMPARE(stored("OnTop"), QStringLiteral("1"));
+        QCOMPARE(stored("TimerOn"), QStringLiteral("True"));
+        QCOMPARE(stored("CurrentVoice"), QStringLiteral("6")); // no voices: kept
+    }
+
+    void escapeIsCloseAndTheTitleBarStoresNothing() {
+        Setup s(&m_choosers);
+        QSignalSpy finished(s.dialog.get(), &SetupDialog::finished);
+        s.dialog->show();
+        s.dialog->close();
+        QCOMPARE(stored("Speed"), QStringLiteral("<missing>"));
+        QCOMPARE(finished.count(), 0);
+        s.dialog->show();
+        QTest::keyClick(s.dialog.get(), Qt::Key_Escape);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(stored("Speed"), QStringLiteral("20"));
+    }
+
+    void previewStoresRunsAndReturns() {
+        Setup s(&m_choosers);
+        s.dialog->show();
+        s.get<QLineEdit>("txtSpeed")->setText("55");
+        s.get<QPushButton>("Command2")->click();
+        QCOMPARE(stored("Speed"), QStringLiteral("55"));
+        SaverWindow *saver = s.dialog->previewWindow();
+        QVERIFY(saver && saver->isVisible());
+        QCOMPARE(saver->motion().step(), 55.0);
+        QSignalSpy ended(saver, &SaverWindow::ended);
+        QTest::keyClick(saver, Qt::Key_Space);
+        QVERIFY(!saver->isVisible());
+        QCOMPARE(ended.count(), 0); // the dialog is back, the program goes on
+        QVERIFY(s.dialog->isVisible());
+        QCOMPARE(s.get<QLineEdit>("txtSpeed")->text(), QStringLiteral("55"));
+    }
+};
+
+QTEST_MAIN(TestSetupDialog)
+#include "test_setup_dialog.moc"
