@@ -6,7 +6,7 @@ BUILD_SAN ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps test-deps configure build run test test-plain test-sanitize bench format clean
+.PHONY: all deps test-deps configure build run test bench package format clean
 
 all: build
 
@@ -32,6 +32,13 @@ run: build
 test: test-deps
 	@tools/run-tests.sh $(BUILD) $(BUILD_SAN)
 
+# A Debian package of an optimised build installed under /usr: build-package/kudora_*.deb
+package: deps
+	@tools/install-deps.sh --test
+	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DKUDORA_BUILD_TESTS=OFF
+	cmake --build build-package -j $(JOBS)
+	cd build-package && cpack
+
 bench: test-deps build
 	@bench/run.sh $(BUILD)
 
@@ -39,4 +46,4 @@ format:
 	@find common engine settings speech app saver tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) build-package

@@ -7,6 +7,11 @@
 #include "MainLayout.h"
 #include "RestrictionDialog.h"
 #include "SessionAutostart.h"
+#include "ShellOpener.h"
+#include "SystemFolders.h"
+#include "PathText.h"
+#include "DatabaseLocator.h"
+#include "KudoraVersion.h"
 #include "Speech.h"
 #include "SpeechAboutDialog.h"
 #include "StoredFont.h"
@@ -23,6 +28,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 namespace kudora {
 
@@ -125,22 +133,28 @@ void MainForm::buildMenus() {
 
     // The saver, preferences, help and removal commands arrive with their own windows.
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    item(options, "mnuLaunch", QStringLiteral("&Start Screen Saver"));
-    item(options, "mnuSaverSetup", QStringLiteral("Screen Sa&ver Setup..."));
+    connect(item(options, "mnuLaunch", QStringLiteral("&Start Screen Saver")),
+            &QAction::triggered, this, [this] { StartSaver(QStringLiteral("/s")); });
+    connect(item(options, "mnuSaverSetup", QStringLiteral("Screen Sa&ver Setup...")),
+            &QAction::triggered, this, [this] { StartSaver(QStringLiteral("/c")); });
     options->addSeparator();
     connect(item(options, "mnuPreferences", QStringLiteral("&Preferences...")),
             &QAction::triggered, this, &MainForm::ShowPreferences);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    item(help, "mnuHelp", QStringLiteral("&Help Topics"))->setShortcut(QKeySequence(Qt::Key_F1));
-    item(help, "mnuWebPage", QStringLiteral("&Visit Web Page..."));
+    QAction *helpTopics = item(help, "mnuHelp", QStringLiteral("&Help Topics"));
+    helpTopics->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpTopics, &QAction::triggered, this, &MainForm::OpenHelp);
+    connect(item(help, "mnuWebPage", QStringLiteral("&Visit Web Page...")), &QAction::triggered,
+            this, &MainForm::OpenWebPage);
     help->addSeparator();
     connect(item(help, "AboutMenu", QStringLiteral("&About...")), &QAction::triggered, this,
             &MainForm::ShowAbout);
     connect(item(help, "mnuAboutVoice", QStringLiteral("About &Speech")), &QAction::triggered,
             this, &MainForm::aboutSpeech);
     help->addSeparator();
-    item(help, "mnuRemove", QStringLiteral("Re&move Kudora"));
+    connect(item(help, "mnuRemove", QStringLiteral("Re&move Kudora")), &QAction::triggered, this,
+            &MainForm::RemoveKudora);
 }
 
 void MainForm::connectTray() {
@@ -163,6 +177,10 @@ void MainForm::connectTray() {
     });
     connect(m_tray, &TrayController::timerToggled, this, &MainForm::toggleTimerFromMenu);
     connect(m_tray, &TrayController::preferences, this, &MainForm::ShowPreferences);
+    connect(m_tray, &TrayController::startSaver, this,
+            [this] { StartSaver(QStringLiteral("/s")); });
+    connect(m_tray, &TrayController::saverSetup, this,
+            [this] { StartSaver(QStringLiteral("/c")); });
     connect(m_tray, &TrayController::closeProgram, this, [this] {
         saveSettings();
         Unload();
@@ -210,6 +228,12 @@ void MainForm::startUp(const MainFormOptions &options) {
     } else {
         m_ownFonts = std::make_unique<DialogFontChooser>();
         m_fonts = m_ownFonts.get();
+    }
+    if (options.opener) {
+        m_opener = options.opener;
+    } else {
+        m_ownOpener = std::make_unique<XdgShellOpener>();
+        m_opener = m_ownOpener.get();
     }
     preferences();
 
@@ -313,6 +337,77 @@ void MainForm::ShowAbout() {
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+void MainForm::StartSaver(const QString &argument) {
+    const QString folder = m_options.systemDir.isEmpty() ? GetSystemDir() : m_options.systemDir;
+    const QString saver = FileInFolder(folder, QStringLiteral("kudora-saver"));
+    // One program and its argument, never a shell string; nobody waits for it.
+    if (!QProcess::startDetached(saver, {argument})) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kudora"),
+                        tr("The screen saver could not be started:\n%1").arg(saver),
+                        QMessageBox::Ok, isVisible() ? this : nullptr);
+        box.exec();
+    }
+}
+
+QString MainForm::ProgramFile(const QString &name) {
+    AddSlash(m_values.AppPath);
+    const QString stored = FileInFolder(m_values.AppPath, name);
+    // The stored folder is a default until the first exit, and an installed program keeps its
+    // documents apart from its executable: its own folders come next.
+    for (const QString &candidate :
+         {stored, QDir(m_options.programDir).filePath(name),
+          QDir(m_options.dataDir).filePath(name)}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return stored;
+}
+
+void MainForm::ShellOpenChecked(const QString &target) {
+    const QString message = ShellErrorMessage(m_opener->Open(target));
+    if (message.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kudora"), message, QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
+    box.setObjectName(QStringLiteral("ShellError"));
+    box.exec();
+}
+
+void MainForm::OpenHelp() { ShellOpenChecked(ProgramFile(QStringLiteral("KUDORIX.html"))); }
+
+void MainForm::OpenWebPage() {
+    const QString address = QStringLiteral(KUDORA_HOME_PAGE);
+    ShellOpenChecked(address.isEmpty() ? ProgramFile(QStringLiteral("Kudora.html")) : address);
+}
+
+void MainForm::RemoveKudora() {
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Warning"),
+        QStringLiteral("Are you sure you want to remove the Kudora settings from your computer?"),
+        QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
+    question.setObjectName(QStringLiteral("RemoveQuestion"));
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    m_autostart->Disable();
+    m_store.DeleteAppSettings(QString::fromLatin1(SettingsStore::kApplication));
+    // The icon goes first: the program ends without its usual exit steps.
+    if (m_tray)
+        m_tray->Delete();
+    QMessageBox done(QMessageBox::Information, QStringLiteral("Removal complete"),
+                     QStringLiteral("Kudora settings have been removed from your computer.  "
+                                    "Please use Control Panel Add/Remove Programs to complete "
+                                    "the uninstall process."),
+                     QMessageBox::Ok, isVisible() ? this : nullptr);
+    done.setObjectName(QStringLiteral("RemoveDone"));
+    done.exec();
+    // Ends without saving, so the store stays empty of Kudora's settings.
+    m_unloaded = true;
+    m_timer.stop();
+    hide();
+    emit unloaded();
 }
 
 void MainForm::SetTimerFromPreferences(bool on) {

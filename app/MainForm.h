@@ -29,6 +29,7 @@ class TrayController;
 
 // What the main window is built from; tests give their own.
 class SessionAutostart;
+class ShellOpener;
 
 struct MainFormOptions {
     QString databasePath;
@@ -36,6 +37,9 @@ struct MainFormOptions {
     QString programPath;       // what the session autostart entry starts
     SessionAutostart *autostart = nullptr; // null: the user's XDG autostart folder
     FontChooser *fonts = nullptr;          // null: Qt's font and colour dialogs
+    ShellOpener *opener = nullptr;         // null: the desktop's opener
+    QString dataDir;                       // the installed data folder (help, home page)
+    QString systemDir;                     // where the saver is; empty: GetSystemDir()
     QString speechEngine;      // empty: the system's; "none": silent
     bool useNotificationArea = true; // false where the desktop has no notification area
 };
@@ -63,6 +67,14 @@ public:
     PreferencesDialog *preferences();
     void ShowPreferences();
     void ShowAbout();
+    // The commands that reach outside the program.
+    void StartSaver(const QString &argument);
+    void OpenHelp();
+    void OpenWebPage();
+    void RemoveKudora();
+    void ShellOpenChecked(const QString &target);
+    // Where help and the home page are looked for: the stored program folder first.
+    QString ProgramFile(const QString &name);
     AboutBox *aboutBox() const { return m_about; }
     bool restrictionDialogVisible() const;
     TrayController *tray() const { return m_tray; }
@@ -129,6 +141,8 @@ private:
     QPointer<AboutBox> m_about;
     std::unique_ptr<SessionAutostart> m_ownAutostart;
     std::unique_ptr<FontChooser> m_ownFonts;
+    std::unique_ptr<ShellOpener> m_ownOpener;
+    ShellOpener *m_opener = nullptr;
     SessionAutostart *m_autostart = nullptr;
     FontChooser *m_fonts = nullptr;
     QLabel *m_banner = nullptr;

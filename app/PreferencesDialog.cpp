@@ -47,7 +47,7 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
         auto *box = new QCheckBox(text, this);
         box->setObjectName(QString::fromLatin1(name));
         box->setToolTip(tip);
-        box->setGeometry(place);
+        FitCaption(box, place, 12);
         return box;
     };
     auto at = [&](double l, double t, double w, double h) { return TwipsRect(l, t, w, h, tpp); };
@@ -61,7 +61,7 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
                     QStringLiteral("Display compliments at timed intervals?"));
     auto *minutesLabel = new QLabel(QStringLiteral("Minutes between compliments:"), this);
     minutesLabel->setObjectName(QStringLiteral("Label1"));
-    minutesLabel->setGeometry(at(240, 1320, 2175, 255));
+    FitCaption(minutesLabel, at(240, 1320, 2175, 255), 4);
     m_minutes = new QLineEdit(QStringLiteral("0"), this);
     m_minutes->setObjectName(QStringLiteral("txtTime"));
     m_minutes->setToolTip(QStringLiteral("Number of minutes between timed compliments (Must be "
@@ -72,7 +72,7 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
                        QStringLiteral("Turn the voice synthesizer on/off"));
     auto *voiceLabel = new QLabel(QStringLiteral("Voice:"), this);
     voiceLabel->setObjectName(QStringLiteral("Label2"));
-    voiceLabel->setGeometry(at(2400, 600, 1335, 255));
+    FitCaption(voiceLabel, at(2400, 600, 1335, 255));
     m_voices = new QComboBox(this);
     m_voices->setObjectName(QStringLiteral("Combo1"));
     m_voices->setToolTip(QStringLiteral("Choose the voice to use"));

@@ -75,6 +75,7 @@ int main(int argc, char *argv[]) {
     options.databasePath = DatabaseLocator::FirstExisting(DatabaseLocator::MainProgramCandidates(
         QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
     options.useNotificationArea = TrayController::Available();
+    options.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
 
     MainForm form(options);
     QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });

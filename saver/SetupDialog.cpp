@@ -12,6 +12,7 @@
 #include "SetupRules.h"
 #include "Speech.h"
 #include "Twips.h"
+#include "TwipsGeometry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -78,10 +79,7 @@ void SetupDialog::build() {
         return QRect(TwipsToPixels(l, tpp), TwipsToPixels(t, tpp), TwipsToPixels(w, tpp),
                      TwipsToPixels(h, tpp));
     };
-    auto fit = [](QWidget *w, QRect place) {
-        place.setWidth(qMax(place.width(), w->sizeHint().width()));
-        w->setGeometry(place);
-    };
+    auto fit = [](QWidget *w, QRect place) { FitCaption(w, place, 8); };
     setFixedSize(at(0, 0, 5415, 4695).size());
 
     auto check = [&](const char *name, const QString &text, const QString &tip, QRect place) {

@@ -9,7 +9,7 @@ build_pkgs=(cmake g++ make pkg-config ninja-build
   libsqlite3-dev sqlite3 libx11-dev)
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus dbus-daemon dbus-x11 alsa-utils
-  fonts-dejavu-core clang-format xscreensaver-data-extra)
+  fonts-dejavu-core clang-format xscreensaver-data-extra xdg-utils dpkg-dev desktop-file-utils)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")

@@ -22,3 +22,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 tools/test-services.sh ctest --test-dir "$build" --output-on-failure -j 2 --timeout 600
 tools/test-services.sh ctest --test-dir "$sanitize" --output-on-failure -j 2 --timeout 900
+
+# The Debian package, installed for real with apt and removed again (root only, as in CI).
+if [[ $(id -u) -eq 0 ]]; then
+    make -s package >/dev/null
+    tools/test-services.sh bash tests/package/install.sh build-package/kudora_*_amd64.deb
+fi

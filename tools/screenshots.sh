@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's pictures from the real programs under Xvfb: tools/screenshots.sh [BIN_DIR]
+# Makes the README's and the help's pictures from the real programs under Xvfb:
+#   tools/screenshots.sh [BIN_DIR]      (pictures go to docs/images)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
@@ -9,16 +10,59 @@ source "$root/tests/e2e/x11-session.sh"
 start_x11_session --tray
 cd "$bin"
 
+shoot() { # window title, file
+    wait_for 15 visible_window "^$1\$" || fail "\"$1\" did not appear"
+    sleep 1
+    import -frame -window "$(visible_window "^$1\$")" "$out/$2"
+}
+focus() { xdotool windowactivate --sync "$(visible_window "^$1\$")" 2>/dev/null || :; sleep 0.3; }
+
 ./kudorix >"$e2e_work/kudorix.log" 2>&1 &
 e2e_pids+=($!)
-wait_for 20 visible_window '^Kudora$' || fail "the main window did not appear"
-win=$(visible_window '^Kudora$')
-sleep 1.5
-import -frame -window "$win" "$out/main-window.png"
+shoot Kudora main-window.png
 
-xdotool windowactivate --sync "$win" 2>/dev/null || :
+focus Kudora
 xdotool key --clearmodifiers alt+s
-wait_for 10 visible_window '^Kudora Settings$' || fail "the restriction dialog did not appear"
+shoot "Kudora Settings" restriction-dialog.png
+xdotool key Return
 sleep 0.5
-import -frame -window "$(visible_window '^Kudora Settings$')" "$out/restriction-dialog.png"
+
+focus Kudora
+xdotool key --clearmodifiers alt+o p
+shoot "Kudora Preferences" preferences.png
+xdotool key Escape
+sleep 0.5
+
+focus Kudora
+xdotool key --clearmodifiers alt+h a
+shoot "About Kudora" about.png
+xdotool key Return
+sleep 0.5
+
+"$bin/kudora-saver" /c >"$e2e_work/setup.log" 2>&1 &
+e2e_pids+=($!)
+shoot "Kudora Saver Setup" saver-setup.png
+focus "Kudora Saver Setup"
+xdotool key Escape
+sleep 1
+
+# The saver in motion: a few frames of a bounce with cycling colours, as a moving picture.
+printf '[Saver]\nSaverType=Bounce\nRandomColors=True\nSpeed=60\nFontSize=20\nFontBold=True\nUseVoice=False\n' \
+    >"$XDG_CONFIG_HOME/Kudorix/saver.part"
+awk '/^\[Saver\]/ {skip=1; next} /^\[/ {skip=0} !skip' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" \
+    >"$XDG_CONFIG_HOME/Kudorix/rest.part"
+cat "$XDG_CONFIG_HOME/Kudorix/rest.part" "$XDG_CONFIG_HOME/Kudorix/saver.part" \
+    >"$XDG_CONFIG_HOME/Kudorix/Kudorix.conf"
+"$bin/kudora-saver" /s >"$e2e_work/saver.log" 2>&1 &
+saver=$!
+e2e_pids+=($saver)
+wait_for 15 visible_window '^KDSaver Main Form$' || fail "the saver did not appear"
+sleep 1
+for i in $(seq -w 1 16); do
+    import -window root -resize 50% "$e2e_work/frame$i.png"
+    sleep 0.25
+done
+/usr/bin/convert -delay 25 -loop 0 "$e2e_work"/frame*.png -layers Optimize "$out/saver.gif"
+cp "$e2e_work/frame08.png" "$out/saver.png"
+xdotool key space
 echo "Pictures written to $out"

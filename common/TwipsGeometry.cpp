@@ -35,3 +35,17 @@ QRect TwipsRectFitting(const QWidget *widget, double left, double top, double wi
 }
 
 } // namespace kudora
+
+namespace kudora {
+
+void FitCaption(QWidget *widget, QRect place, int slack) {
+    QFont font = widget->font();
+    while (widget->sizeHint().width() > place.width() + slack && font.pointSizeF() > 7.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        widget->setFont(font);
+    }
+    place.setWidth(qMax(place.width(), qMin(widget->sizeHint().width(), place.width() + slack)));
+    widget->setGeometry(place);
+}
+
+} // namespace kudora

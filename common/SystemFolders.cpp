@@ -1,0 +1,27 @@
+#include "SystemFolders.h"
+
+#include "PathText.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace kudora {
+
+namespace {
+QString withSeparator(QString dir) {
+    dir = StripNull(dir);
+    if (dir.isEmpty())
+        return {};
+    if (!dir.endsWith(u'/'))
+        dir += u'/';
+    return dir;
+}
+} // namespace
+
+QString GetSystemDir() { return withSeparator(QCoreApplication::applicationDirPath()); }
+
+QString GetWindowsDir() {
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+} // namespace kudora

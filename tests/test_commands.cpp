@@ -1,0 +1,261 @@
+#include "MainForm.h"
+#include "SessionAutostart.h"
+#include "SettingsStore.h"
+#include "ShellOpener.h"
+#include "TestEnvironment.h"
+#include "TrayController.h"
+
+#include <QPushButton>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <unistd.h>
+
+using namespace kudora;
+
+namespace {
+
+class RecordingOpener : public ShellOpener {
+public:
+    QStringList opened;
+    int result = 42;
+    int Open(const QString &target) override {
+        opened << target;
+        return result;
+    }
+};
+
+struct BoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool seen = false;
+};
+
+// Answers the next message box with `answer` and reports what it showed.
+void answerNextBox(BoxSeen *seen, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    QTimer::singleShot(30, [seen, answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return answerNextBox(seen, answer);
+        seen->seen = true;
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        seen->buttons = box->standardButtons();
+        seen->defaultButton = box->standardButton(box->defaultButton());
+        box->done(answer);
+    });
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    RecordingOpener m_opener;
+    std::unique_ptr<XdgSessionAutostart> m_autostart;
+
+    std::unique_ptr<MainForm> makeForm(const QString &systemDir = QString()) {
+        m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
+        MainFormOptions options;
+        options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
+        options.programDir = m_env.filePath("program");
+        options.dataDir = m_env.filePath("data");
+        options.systemDir = systemDir;
+        options.programPath = "/opt/kudora/kudorix";
+        options.speechEngine = "none";
+        options.autostart = m_autostart.get();
+        options.opener = &m_opener;
+        return std::make_unique<MainForm>(options);
+    }
+    static void touch(const QString &path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+    }
+
+private slots:
+    void init() {
+        m_env.clearSettings();
+        m_opener = RecordingOpener();
+        QDir(m_env.filePath("program")).removeRecursively();
+        QDir(m_env.filePath("data")).removeRecursively();
+    }
+
+    void messages_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("2") << 2 << "File not found";
+        QTest::newRow("3") << 3 << "Path not found";
+        QTest::newRow("5") << 5 << "Access denied";
+        QTest::newRow("8") << 8 << "Out of memory";
+        QTest::newRow("11") << 11 << "Invalid EXE file or error in EXE image";
+        QTest::newRow("26") << 26 << "A sharing violation occurred";
+        QTest::newRow("27") << 27 << "Incomplete or invalid file association";
+        QTest::newRow("28") << 28 << "DDE Time out";
+        QTest::newRow("29") << 29 << "DDE transaction failed";
+        QTest::newRow("30") << 30 << "DDE busy";
+        QTest::newRow("31") << 31 << "No association for file extension";
+        QTest::newRow("32") << 32 << "DLL not found";
+        QTest::newRow("0") << 0 << "Unknown error";
+        QTest::newRow("4") << 4 << "Unknown error";
+        QTest::newRow("negative") << -1 << "Unknown error";
+        QTest::newRow("33 is success") << 33 << "";
+    }
+    void messages() {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QCOMPARE(ShellErrorMessage(code), message);
+    }
+
+    void desktopOpenerCodes() {
+        XdgShellOpener opener;
+        QCOMPARE(opener.Open(m_env.filePath("no-such-file.html")), 2);
+        QCOMPARE(opener.Open(m_env.filePath("no-such-folder/KUDORIX.html")), 3);
+        const QString odd = m_env.filePath("notes.kudora-unknown-kind");
+        QFile file(odd);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64, '\x01'));
+        file.close();
+        QCOMPARE(opener.Open(odd), 31);
+        if (::geteuid() != 0) {
+            QFile::setPermissions(odd, QFileDevice::Permissions());
+            QCOMPARE(opener.Open(odd), 5);
+        }
+    }
+
+    void helpFollowsTheStoredFolder() {
+        SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", m_env.filePath("app"));
+        touch(m_env.filePath("app/KUDORIX.html"));
+        auto form = makeForm();
+        form->findChild<QAction *>("mnuHelp")->trigger();
+        QCOMPARE(m_opener.opened, QStringList({m_env.filePath("app/KUDORIX.html")}));
+        QCOMPARE(form->settings().AppPath, m_env.filePath("app") + "\\"); // kept with its slash
+    }
+
+    void helpFallsBackToTheProgramsOwnFolders() {
+        touch(m_env.filePath("data/KUDORIX.html"));
+        auto form = makeForm(); // AppPath is still the default on a first run
+        form->OpenHelp();
+        QCOMPARE(m_opener.opened.value(0), m_env.filePath("data/KUDORIX.html"));
+        touch(m_env.filePath("program/KUDORIX.html"));
+        form->OpenHelp();
+        QCOMPARE(m_opener.opened.value(1), m_env.filePath("program/KUDORIX.html"));
+    }
+
+    void missingHelpSaysFileNotFound() {
+        m_opener.result = 2;
+        auto form = makeForm();
+        BoxSeen seen;
+        answerNextBox(&seen);
+        form->OpenHelp();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("Kudora"));
+        QCOMPARE(seen.text, QStringLiteral("File not found"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(m_opener.opened.value(0).endsWith("program files\\kudora/KUDORIX.html"));
+    }
+
+    void webPageIsTheInstalledHomePage() {
+        touch(m_env.filePath("data/Kudora.html"));
+        auto form = makeForm();
+        form->findChild<QAction *>("mnuWebPage")->trigger();
+        QCOMPARE(m_opener.opened, QStringList({m_env.filePath("data/Kudora.html")}));
+    }
+
+    void startsTheSaverWithOneArgument() {
+        // A stand-in saver that writes down its arguments, in a folder with a blank.
+        const QString folder = m_env.filePath("system dir");
+        QDir().mkpath(folder);
+        const QString log = m_env.filePath("saver-args.txt");
+        QFile script(folder + "/kudora-saver");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done >> '%1'\n")
+                         .arg(log)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        auto form = makeForm(folder + "/");
+        form->findChild<QAction *>("mnuLaunch")->trigger();
+        QTRY_VERIFY(QFile::exists(log));
+        emit form->tray()->saverSetup();
+        auto written = [&log] {
+            QFile out(log);
+            return out.open(QIODevice::ReadOnly) ? QString::fromUtf8(out.readAll()) : QString();
+        };
+        QTRY_COMPARE(written().count('\n'), 2);
+        QCOMPARE(written(), QStringLiteral("[/s]\n[/c]\n"));
+    }
+
+    void aSaverThatCannotStartIsReported() {
+        auto form = makeForm(m_env.filePath("nowhere") + "/");
+        BoxSeen seen;
+        answerNextBox(&seen);
+        form->StartSaver("/s");
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("Kudora"));
+        QVERIFY(seen.text.contains("kudora-saver"));
+    }
+
+    void removalAnsweredNoChangesNothing() {
+        SettingsStore().WriteSetting("Kudorix", "Startup", "Sex", "F");
+        m_autostart = nullptr;
+        auto form = makeForm();
+        m_autostart->Enable("/opt/kudora/kudorix");
+        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        BoxSeen seen;
+        answerNextBox(&seen, QMessageBox::No);
+        form->findChild<QAction *>("mnuRemove")->trigger();
+        QCOMPARE(seen.title, QStringLiteral("Warning"));
+        QCOMPARE(seen.text, QStringLiteral("Are you sure you want to remove the Kudora settings "
+                                           "from your computer?"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.defaultButton, QMessageBox::Yes);
+        QCOMPARE(unloaded.count(), 0);
+        QVERIFY(m_autostart->IsEnabled());
+        QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Startup", "Sex"), QStringLiteral("F"));
+    }
+
+    void removalAnsweredYesDeletesEverythingAndEnds() {
+        SettingsStore().WriteSetting("Kudorix", "Startup", "Sex", "F");
+        SettingsStore().WriteSetting("Kudorix", "Saver", "Speed", "40");
+        auto form = makeForm();
+        m_autostart->Enable("/opt/kudora/kudorix");
+        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        BoxSeen question, done;
+        answerNextBox(&question, QMessageBox::Yes);
+        QTimer::singleShot(200, [&done] { answerNextBox(&done); });
+        form->RemoveKudora();
+        QVERIFY(done.seen);
+        QCOMPARE(done.title, QStringLiteral("Removal complete"));
+        QCOMPARE(done.text,
+                 QStringLiteral("Kudora settings have been removed from your computer.  Please use "
+                                "Control Panel Add/Remove Programs to complete the uninstall "
+                                "process."));
+        QCOMPARE(done.icon, QMessageBox::Information);
+        QCOMPARE(unloaded.count(), 1);
+        QVERIFY(!m_autostart->IsEnabled());
+        QVERIFY(!form->tray()->isShown());
+        form.reset(); // ending writes nothing back
+        QVERIFY(!QFile::exists(SettingsStore::Location("Kudorix")));
+        QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Saver", "Speed", "default"),
+                 QStringLiteral("default"));
+    }
+
+    void helpAndHomePageAreInTheBuild() {
+        for (const char *file : {"KUDORIX.html", "Kudora.html", "KDPreview.bmp",
+                                 "images/main-window.png", "images/saver.gif"})
+            QVERIFY2(QFile::exists(QStringLiteral(KUDORA_TEST_BIN_DIR "/") + file), file);
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "test_commands.moc"

@@ -1,0 +1,20 @@
+// Renders an SVG to a square PNG:   render_svg IN.svg OUT.png SIZE
+#include <QGuiApplication>
+#include <cstdlib>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 4)
+        return 2;
+    const int size = atoi(argv[3]);
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(QString::fromLocal8Bit(argv[1])).render(&painter);
+    painter.end();
+    return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
