@@ -33,6 +33,8 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-QPixmap BannerPixmap() { return render(QStringLiteral(":/kudora/banner.svg"), QSize(312, 36)); }
+QPixmap BannerPixmap() {
+    return render(QStringLiteral(":/kudora/banner.svg"), QSize(312, 36));
+}
 
 } // namespace kudora

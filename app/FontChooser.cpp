@@ -7,8 +7,8 @@ namespace kudora {
 
 std::optional<FontChoice> DialogFontChooser::Choose(QWidget *parent, const FontChoice &last) {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, last.font, parent,
-                                            QObject::tr("Font of the compliment"));
+    const QFont font =
+        QFontDialog::getFont(&ok, last.font, parent, QObject::tr("Font of the compliment"));
     if (!ok)
         return std::nullopt;
     const QColor color = QColorDialog::getColor(last.color.isValid() ? last.color : Qt::black,

@@ -3,18 +3,18 @@
 #include "AboutBox.h"
 #include "Artwork.h"
 #include "ComplimentPicker.h"
+#include "DatabaseLocator.h"
 #include "DatabaseSchema.h"
+#include "KudoraVersion.h"
 #include "MainLayout.h"
+#include "PathText.h"
 #include "RestrictionDialog.h"
 #include "SessionAutostart.h"
 #include "ShellOpener.h"
-#include "SystemFolders.h"
-#include "PathText.h"
-#include "DatabaseLocator.h"
-#include "KudoraVersion.h"
 #include "Speech.h"
 #include "SpeechAboutDialog.h"
 #include "StoredFont.h"
+#include "SystemFolders.h"
 #include "TrayController.h"
 #include "Twips.h"
 #include "TwipsGeometry.h"
@@ -22,15 +22,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWindow>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 
 namespace kudora {
 
@@ -53,7 +53,8 @@ bool isForm(QWindow *window) {
 } // namespace
 
 MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
-    : QMainWindow(parent), m_options(options), m_db(ComplimentDatabase::Open(options.databasePath)) {
+    : QMainWindow(parent), m_options(options),
+      m_db(ComplimentDatabase::Open(options.databasePath)) {
     startUp(options);
 }
 
@@ -95,8 +96,8 @@ void MainForm::buildControls() {
     };
     m_tell = button("Command1", QStringLiteral("&Tell Me Now"), 120,
                     QStringLiteral("Pick a compliment!"));
-    m_settingsButton = button("cmdSettings", QStringLiteral("&Settings"), 1440,
-                              QStringLiteral("Change settings"));
+    m_settingsButton =
+        button("cmdSettings", QStringLiteral("&Settings"), 1440, QStringLiteral("Change settings"));
     m_minimize = button("cmdMinimize", QStringLiteral("&Minimize"), 2760,
                         QStringLiteral("Minimize this window"));
     m_exit = button("ExitButton", QStringLiteral("E&xit"), 4080, QStringLiteral("See ya!"));
@@ -116,7 +117,6 @@ void MainForm::buildControls() {
     connect(m_minimize, &QPushButton::clicked, this,
             [this] { setWindowState(windowState() | Qt::WindowMinimized); });
     connect(m_exit, &QPushButton::clicked, this, &MainForm::Unload);
-
 }
 
 void MainForm::buildMenus() {
@@ -133,13 +133,13 @@ void MainForm::buildMenus() {
 
     // The saver, preferences, help and removal commands arrive with their own windows.
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    connect(item(options, "mnuLaunch", QStringLiteral("&Start Screen Saver")),
-            &QAction::triggered, this, [this] { StartSaver(QStringLiteral("/s")); });
+    connect(item(options, "mnuLaunch", QStringLiteral("&Start Screen Saver")), &QAction::triggered,
+            this, [this] { StartSaver(QStringLiteral("/s")); });
     connect(item(options, "mnuSaverSetup", QStringLiteral("Screen Sa&ver Setup...")),
             &QAction::triggered, this, [this] { StartSaver(QStringLiteral("/c")); });
     options->addSeparator();
-    connect(item(options, "mnuPreferences", QStringLiteral("&Preferences...")),
-            &QAction::triggered, this, &MainForm::ShowPreferences);
+    connect(item(options, "mnuPreferences", QStringLiteral("&Preferences...")), &QAction::triggered,
+            this, &MainForm::ShowPreferences);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction *helpTopics = item(help, "mnuHelp", QStringLiteral("&Help Topics"));
@@ -150,8 +150,8 @@ void MainForm::buildMenus() {
     help->addSeparator();
     connect(item(help, "AboutMenu", QStringLiteral("&About...")), &QAction::triggered, this,
             &MainForm::ShowAbout);
-    connect(item(help, "mnuAboutVoice", QStringLiteral("About &Speech")), &QAction::triggered,
-            this, &MainForm::aboutSpeech);
+    connect(item(help, "mnuAboutVoice", QStringLiteral("About &Speech")), &QAction::triggered, this,
+            &MainForm::aboutSpeech);
     help->addSeparator();
     connect(item(help, "mnuRemove", QStringLiteral("Re&move Kudora")), &QAction::triggered, this,
             &MainForm::RemoveKudora);
@@ -242,8 +242,8 @@ void MainForm::startUp(const MainFormOptions &options) {
     restrictionDialog()->selectGender(m_values.Sex);
 
     // 8. The stored font and colour over the design.
-    const StoredFont font = StoredFont::Apply(m_values, m_text->font(),
-                                              m_text->palette().color(QPalette::Text));
+    const StoredFont font =
+        StoredFont::Apply(m_values, m_text->font(), m_text->palette().color(QPalette::Text));
     m_text->setFont(font.font);
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::Text, font.color);
@@ -296,8 +296,7 @@ void MainForm::startUp(const MainFormOptions &options) {
 RestrictionDialog *MainForm::restrictionDialog() {
     if (!m_restriction) {
         const QStringList types =
-            m_types ? m_types->ColumnValues(QString::fromLatin1(schema::kTypeText))
-                    : QStringList();
+            m_types ? m_types->ColumnValues(QString::fromLatin1(schema::kTypeText)) : QStringList();
         m_restriction = new RestrictionDialog(types, this);
         connect(m_restriction, &RestrictionDialog::genderClicked, this,
                 [this](const QString &code) { m_values.Sex = code; });
@@ -314,8 +313,8 @@ RestrictionDialog *MainForm::restrictionDialog() {
 
 PreferencesDialog *MainForm::preferences() {
     if (!m_preferences) {
-        m_preferences = new PreferencesDialog(m_values, *m_speech, *m_autostart, *m_fonts,
-                                              *this, this);
+        m_preferences =
+            new PreferencesDialog(m_values, *m_speech, *m_autostart, *m_fonts, *this, this);
         connect(m_preferences, &PreferencesDialog::discarded, this, [this] {
             m_preferences->deleteLater();
             m_preferences.clear();
@@ -356,9 +355,8 @@ QString MainForm::ProgramFile(const QString &name) {
     const QString stored = FileInFolder(m_values.AppPath, name);
     // The stored folder is a default until the first exit, and an installed program keeps its
     // documents apart from its executable: its own folders come next.
-    for (const QString &candidate :
-         {stored, QDir(m_options.programDir).filePath(name),
-          QDir(m_options.dataDir).filePath(name)}) {
+    for (const QString &candidate : {stored, QDir(m_options.programDir).filePath(name),
+                                     QDir(m_options.dataDir).filePath(name)}) {
         if (!candidate.isEmpty() && QFileInfo(candidate).isFile())
             return candidate;
     }
@@ -375,7 +373,9 @@ void MainForm::ShellOpenChecked(const QString &target) {
     box.exec();
 }
 
-void MainForm::OpenHelp() { ShellOpenChecked(ProgramFile(QStringLiteral("KUDORIX.html"))); }
+void MainForm::OpenHelp() {
+    ShellOpenChecked(ProgramFile(QStringLiteral("KUDORIX.html")));
+}
 
 void MainForm::OpenWebPage() {
     const QString address = QStringLiteral(KUDORA_HOME_PAGE);
@@ -462,7 +462,9 @@ void MainForm::SetBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void MainForm::SetComplimentVisible(bool visible) { m_text->setVisible(visible); }
+void MainForm::SetComplimentVisible(bool visible) {
+    m_text->setVisible(visible);
+}
 
 void MainForm::ShowNoHits() {
     QApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "AboutBox.h"
 #include "ComplimentDatabase.h"
 #include "ComplimentTimer.h"
 #include "MainSettings.h"
 #include "PickerView.h"
-#include "AboutBox.h"
 #include "PreferencesDialog.h"
 #include "RandomSource.h"
 #include "RecentCompliments.h"
@@ -33,15 +33,15 @@ class ShellOpener;
 
 struct MainFormOptions {
     QString databasePath;
-    QString programDir;        // stored as "AppPath" at exit
-    QString programPath;       // what the session autostart entry starts
+    QString programDir;                    // stored as "AppPath" at exit
+    QString programPath;                   // what the session autostart entry starts
     SessionAutostart *autostart = nullptr; // null: the user's XDG autostart folder
     FontChooser *fonts = nullptr;          // null: Qt's font and colour dialogs
     ShellOpener *opener = nullptr;         // null: the desktop's opener
     QString dataDir;                       // the installed data folder (help, home page)
     QString systemDir;                     // where the saver is; empty: GetSystemDir()
-    QString speechEngine;      // empty: the system's; "none": silent
-    bool useNotificationArea = true; // false where the desktop has no notification area
+    QString speechEngine;                  // empty: the system's; "none": silent
+    bool useNotificationArea = true;       // false where the desktop has no notification area
 };
 
 // "Kudora": the window that shows a compliment, with its start-up and shut-down, the

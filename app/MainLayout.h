@@ -7,7 +7,7 @@ struct MainLayout {
     static constexpr double kMinWidth = 5535;
     static constexpr double kMinHeight = 2505;
 
-    double width = 0;  // outer size after the minimum is applied
+    double width = 0; // outer size after the minimum is applied
     double height = 0;
     double textHeight = 0;
     double textWidth = 0;

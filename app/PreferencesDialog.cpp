@@ -1,5 +1,6 @@
 #include "PreferencesDialog.h"
 
+#include "ColorValue.h"
 #include "MainSettings.h"
 #include "NumberText.h"
 #include "PathText.h"
@@ -7,7 +8,6 @@
 #include "Speech.h"
 #include "StoredFont.h"
 #include "TwipsGeometry.h"
-#include "ColorValue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,14 +27,16 @@ QString PreferencesDialog::ClampMinutesText(const QString &text) {
     return text;
 }
 
-QString PreferencesDialog::NumberText(double value) { return QString::number(value, 'g', 15); }
+QString PreferencesDialog::NumberText(double value) {
+    return QString::number(value, 'g', 15);
+}
 
 PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
                                      SessionAutostart &autostart, FontChooser &fonts,
                                      PreferencesHost &host, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_values(values), m_speech(speech), m_autostart(autostart), m_fonts(fonts), m_host(host),
-      m_lastFont{StoredFont::DesignFont(), QColor(Qt::black)} {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_values(values),
+      m_speech(speech), m_autostart(autostart), m_fonts(fonts),
+      m_host(host), m_lastFont{StoredFont::DesignFont(), QColor(Qt::black)} {
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(QStringLiteral("Kudora Preferences"));
     QFont formFont = font();
@@ -50,12 +52,12 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
         FitCaption(box, place, 12);
         return box;
     };
-    auto at = [&](double l, double t, double w, double h) { return TwipsRect(l, t, w, h, tpp); };
-    m_startup = check("chkStartup", QStringLiteral("Launch at Startup?"),
-                      at(240, 240, 1695, 255),
+    auto at = [&](double l, double t, double w, double h) {
+        return TwipsRect(l, t, w, h, tpp);
+    };
+    m_startup = check("chkStartup", QStringLiteral("Launch at Startup?"), at(240, 240, 1695, 255),
                       QStringLiteral("Start this program when you log in?"));
-    m_minimized = check("chkMinimized", QStringLiteral("Start Minimized?"),
-                        at(240, 600, 1695, 255),
+    m_minimized = check("chkMinimized", QStringLiteral("Start Minimized?"), at(240, 600, 1695, 255),
                         QStringLiteral("Use a minimized window when starting this program?"));
     m_timer = check("chkTimer", QStringLiteral("Turn timer on?"), at(240, 960, 1335, 255),
                     QStringLiteral("Display compliments at timed intervals?"));
@@ -140,9 +142,13 @@ void PreferencesDialog::chooseFont() {
     }
 }
 
-void PreferencesDialog::setTimerChecked(bool on) { m_timer->setChecked(on); }
+void PreferencesDialog::setTimerChecked(bool on) {
+    m_timer->setChecked(on);
+}
 
-bool PreferencesDialog::timerChecked() const { return m_timer->isChecked(); }
+bool PreferencesDialog::timerChecked() const {
+    return m_timer->isChecked();
+}
 
 void PreferencesDialog::accept() {
     m_values.StartMinimized = m_minimized->isChecked();

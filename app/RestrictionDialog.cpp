@@ -77,7 +77,9 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     });
 }
 
-QString RestrictionDialog::typeText() const { return m_types->currentText(); }
+QString RestrictionDialog::typeText() const {
+    return m_types->currentText();
+}
 
 void RestrictionDialog::setTypeText(const QString &text) {
     const int index = m_types->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -95,7 +97,7 @@ void RestrictionDialog::selectGender(const QString &code) {
 }
 
 QString RestrictionDialog::selectedGender() const {
-    return m_male->isChecked() ? QStringLiteral("M")
+    return m_male->isChecked()     ? QStringLiteral("M")
            : m_female->isChecked() ? QStringLiteral("F")
                                    : QStringLiteral("B");
 }

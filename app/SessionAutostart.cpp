@@ -88,6 +88,8 @@ bool XdgSessionAutostart::Disable() {
     return !QFile::exists(EntryPath()) || QFile::remove(EntryPath());
 }
 
-bool XdgSessionAutostart::IsEnabled() const { return QFile::exists(EntryPath()); }
+bool XdgSessionAutostart::IsEnabled() const {
+    return QFile::exists(EntryPath());
+}
 
 } // namespace kudora

@@ -61,8 +61,8 @@ QString ShellErrorMessage(int code) {
 
 int XdgShellOpener::Open(const QString &target) {
     const QUrl url(target);
-    const bool local = url.scheme().isEmpty() || url.scheme().size() == 1 ||
-                       url.scheme() == QLatin1String("file");
+    const bool local =
+        url.scheme().isEmpty() || url.scheme().size() == 1 || url.scheme() == QLatin1String("file");
     QString path = target;
     if (local) {
         if (url.scheme() == QLatin1String("file"))
@@ -78,8 +78,8 @@ int XdgShellOpener::Open(const QString &target) {
         return kNoAssociation;
     if (local) {
         // A file nobody opens is said before a browser window is promised.
-        const QString mime = run(QStringLiteral("xdg-mime"), {QStringLiteral("query"),
-                                                              QStringLiteral("filetype"), path});
+        const QString mime = run(QStringLiteral("xdg-mime"),
+                                 {QStringLiteral("query"), QStringLiteral("filetype"), path});
         if (!mime.isEmpty() && run(QStringLiteral("xdg-mime"),
                                    {QStringLiteral("query"), QStringLiteral("default"), mime})
                                    .isEmpty())

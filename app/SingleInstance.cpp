@@ -19,6 +19,8 @@ SingleInstance::SingleInstance(const QString &name)
     m_lock->setStaleLockTime(0); // only a dead owner makes a lock stale, never its age
 }
 
-bool SingleInstance::TryAcquire() { return m_lock->tryLock(0); }
+bool SingleInstance::TryAcquire() {
+    return m_lock->tryLock(0);
+}
 
 } // namespace kudora

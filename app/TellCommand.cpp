@@ -36,8 +36,7 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
     auto comps = db.OpenRecordSet(QString::fromLatin1(schema::kComps));
     auto types = db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
     ClockSeededRandom random;
-    ComplimentPicker picker(ComplimentPicker::Variant::MainProgram, *comps, *types, memory,
-                            random);
+    ComplimentPicker picker(ComplimentPicker::Variant::MainProgram, *comps, *types, memory, random);
     if (!picker.PickCompliment(sex, type)) {
         std::fprintf(stderr, "No compliments found for that criteria\n");
         return 1;

@@ -50,7 +50,9 @@ TrayController::~TrayController() {
     delete m_menu;
 }
 
-bool TrayController::Available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayController::Available() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void TrayController::Add(const QString &tip) {
     m_tip = tip;
@@ -73,7 +75,9 @@ void TrayController::Delete() {
     m_added = false;
 }
 
-bool TrayController::isShown() const { return m_added && m_icon->isVisible(); }
+bool TrayController::isShown() const {
+    return m_added && m_icon->isVisible();
+}
 
 void TrayController::PopUp(bool timerOn) {
     m_timer->setChecked(timerOn);

@@ -31,8 +31,8 @@ ComplimentSource generated() {
 }
 
 // Median microseconds per pick over `rounds` rounds of `picks` picks each.
-double median(ComplimentPicker &picker, RecentCompliments &memory, const QString &type,
-              int rounds, int picks) {
+double median(ComplimentPicker &picker, RecentCompliments &memory, const QString &type, int rounds,
+              int picks) {
     std::vector<double> times;
     QString sex = "B";
     for (int r = 0; r < rounds; ++r) {
@@ -81,8 +81,8 @@ int main(int argc, char *argv[]) {
         const double exhausted = median(picker, memory, "Nobody", 21, 200);
         if (picker.lastExamined() != 351)
             return 1;
-        std::printf("%-12s %12.1f %14.2f %18.2f\n", index ? "indexed" : "no index", openMs,
-                    typical, exhausted);
+        std::printf("%-12s %12.1f %14.2f %18.2f\n", index ? "indexed" : "no index", openMs, typical,
+                    exhausted);
     }
     return 0;
 }

@@ -24,6 +24,8 @@ std::optional<QColor> QColorFromColorText(const QString &text) {
     return QColorFromColorValue(static_cast<qint64>(*number));
 }
 
-QString ColorText(const QColor &color) { return QString::number(ColorValueFromQColor(color)); }
+QString ColorText(const QColor &color) {
+    return QString::number(ColorValueFromQColor(color));
+}
 
 } // namespace kudora

@@ -7,7 +7,9 @@ namespace kudora {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of the number that starts at `pos`: sign, digits, optional fraction, optional
 // exponent. Zero when no digit is found.
@@ -101,9 +103,13 @@ std::optional<bool> ParseFlag(const QString &text) {
     return std::nullopt;
 }
 
-bool ReadFlag(const QString &text, bool fallback) { return ParseFlag(text).value_or(fallback); }
+bool ReadFlag(const QString &text, bool fallback) {
+    return ParseFlag(text).value_or(fallback);
+}
 
-QString FlagText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString FlagText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 std::optional<qint16> ParseInt16(const QString &text) {
     const auto number = StrictNumber(text);

@@ -3,7 +3,9 @@
 namespace kudora {
 
 namespace {
-bool isBlank(QChar c) { return c == u' '; }
+bool isBlank(QChar c) {
+    return c == u' ';
+}
 } // namespace
 
 void AddSlash(QString &path) {

@@ -18,7 +18,9 @@ QString withSeparator(QString dir) {
 }
 } // namespace
 
-QString GetSystemDir() { return withSeparator(QCoreApplication::applicationDirPath()); }
+QString GetSystemDir() {
+    return withSeparator(QCoreApplication::applicationDirPath());
+}
 
 QString GetWindowsDir() {
     return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));

@@ -12,6 +12,8 @@ int TwipsToPixels(double twips, double twipsPerPixel) {
     return static_cast<int>(RoundHalfEven(twips / twipsPerPixel));
 }
 
-double PixelsToTwips(int pixels, double twipsPerPixel) { return pixels * twipsPerPixel; }
+double PixelsToTwips(int pixels, double twipsPerPixel) {
+    return pixels * twipsPerPixel;
+}
 
 } // namespace kudora

@@ -9,8 +9,8 @@
 namespace kudora {
 
 double ScreenTwipsPerPixel(const QWidget *widget) {
-    const QScreen *screen = widget && widget->screen() ? widget->screen()
-                                                       : QGuiApplication::primaryScreen();
+    const QScreen *screen =
+        widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     return TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
 }
 
@@ -27,8 +27,8 @@ void PlaceInTwips(QWidget *widget, double left, double top, double width, double
 
 namespace kudora {
 
-QRect TwipsRectFitting(const QWidget *widget, double left, double top, double width,
-                       double height, double twipsPerPixel) {
+QRect TwipsRectFitting(const QWidget *widget, double left, double top, double width, double height,
+                       double twipsPerPixel) {
     QRect rect = TwipsRect(left, top, width, height, twipsPerPixel);
     rect.setWidth(qMax(rect.width(), widget->sizeHint().width()));
     return rect;

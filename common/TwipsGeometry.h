@@ -11,8 +11,8 @@ double ScreenTwipsPerPixel(const QWidget *widget = nullptr);
 QRect TwipsRect(double left, double top, double width, double height, double twipsPerPixel);
 void PlaceInTwips(QWidget *widget, double left, double top, double width, double height);
 // The designed place, widened where this desktop's font needs more room for the caption.
-QRect TwipsRectFitting(const QWidget *widget, double left, double top, double width,
-                       double height, double twipsPerPixel);
+QRect TwipsRectFitting(const QWidget *widget, double left, double top, double width, double height,
+                       double twipsPerPixel);
 // Makes a caption fit its designed place: first wider, by up to `slack` pixels where the form
 // has room, then in a smaller font (down to 7 points), so no caption is cut off.
 void FitCaption(QWidget *widget, QRect place, int slack = 0);

@@ -42,8 +42,8 @@ bool ComplimentPicker::Qualifies(const RecordSet &comps, const QString &sex,
 }
 
 // Null fields take part in no comparison: they neither match nor mismatch.
-bool ComplimentPicker::qualifies(const RecordSet &comps, const Columns &columns,
-                                 const QString &sex, std::optional<qint16> designator,
+bool ComplimentPicker::qualifies(const RecordSet &comps, const Columns &columns, const QString &sex,
+                                 std::optional<qint16> designator,
                                  const RecentCompliments &memory) {
     bool gender = false;
     for (int column : columns.genders) {

@@ -21,8 +21,8 @@ public:
     // A pick examines the first candidate and at most this many redrawn ones.
     static constexpr int kMaxRedraws = 350;
 
-    ComplimentPicker(Variant variant, RecordSet &comps, RecordSet &types,
-                     RecentCompliments &memory, RandomSource &random, PickerView *view = nullptr);
+    ComplimentPicker(Variant variant, RecordSet &comps, RecordSet &types, RecentCompliments &memory,
+                     RandomSource &random, PickerView *view = nullptr);
 
     // `sex` is the gender setting itself: an empty one becomes "B". A type name that names no
     // type lifts the type restriction. True when a qualifying compliment was found.

@@ -2,8 +2,12 @@
 
 namespace kudora::schema {
 
-QString GenderField(int n) { return QStringLiteral("Gender%1").arg(n); }
-QString TypeField(int n) { return QStringLiteral("Type%1").arg(n); }
+QString GenderField(int n) {
+    return QStringLiteral("Gender%1").arg(n);
+}
+QString TypeField(int n) {
+    return QStringLiteral("Type%1").arg(n);
+}
 
 QStringList CompsColumns() {
     QStringList columns{QString::fromLatin1(kNumber), QString::fromLatin1(kCompliment)};

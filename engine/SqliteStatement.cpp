@@ -14,7 +14,9 @@ SqliteStatement::SqliteStatement(sqlite3 *db, const QString &sql) : m_db(db) {
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(m_stmt);
+}
 
 void SqliteStatement::fail(int code) {
     m_error = code;
@@ -67,7 +69,9 @@ bool SqliteStatement::step() {
     return false;
 }
 
-int SqliteStatement::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+int SqliteStatement::columnCount() const {
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
 
 QString SqliteStatement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(m_stmt, column));

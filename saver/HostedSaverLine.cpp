@@ -18,8 +18,7 @@ std::optional<quint64> windowId(const QString &text) {
 }
 
 const QStringList kValued = {"-window-id", "-type", "-speed", "-minutes", "-sex"};
-const QStringList kFlags = {"-root", "-random-colors", "-no-random-colors", "-voice",
-                            "-no-voice"};
+const QStringList kFlags = {"-root", "-random-colors", "-no-random-colors", "-voice", "-no-voice"};
 
 } // namespace
 

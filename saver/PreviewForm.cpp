@@ -21,10 +21,9 @@ PreviewForm::PreviewForm(SaverContext &context, quint64 host, QWidget *parent)
     setObjectName(QStringLiteral("ControlForm"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The folder the main program stored first, then the saver's own and the installed one.
-    for (const QString &path :
-         {FileInFolder(context.settings.AppPath, kPictureName),
-          QDir(context.programDir).filePath(kPictureName),
-          QDir(context.dataDir).filePath(kPictureName)}) {
+    for (const QString &path : {FileInFolder(context.settings.AppPath, kPictureName),
+                                QDir(context.programDir).filePath(kPictureName),
+                                QDir(context.dataDir).filePath(kPictureName)}) {
         if (QFileInfo(path).isFile() && m_picture.load(path))
             break;
     }

@@ -6,7 +6,9 @@
 
 namespace kudora {
 
-QString SaverCommandLine::Join(const QStringList &arguments) { return arguments.join(u' '); }
+QString SaverCommandLine::Join(const QStringList &arguments) {
+    return arguments.join(u' ');
+}
 
 qint32 SaverCommandLine::ReadHandle(const QString &rest) {
     QString compact = rest;

@@ -27,7 +27,9 @@ SaverMotion::Style SaverMotion::StyleOf(const QString &saverType) {
 SaverMotion::SaverMotion(RandomSource &random, ColorCycle &colors, Measure measure)
     : m_random(random), m_colors(colors), m_measure(std::move(measure)) {}
 
-double SaverMotion::random() const { return m_random.NextUnit(); }
+double SaverMotion::random() const {
+    return m_random.NextUnit();
+}
 
 void SaverMotion::Remeasure() {
     const QSizeF size = m_measure(m_label.pointSize);

@@ -294,8 +294,8 @@ void SaverWindow::closeEvent(QCloseEvent *event) {
 bool SaverWindow::RequestClose() {
     if (m_closing)
         return true;
-    const bool askPassword = m_context.platform->PlatformId() != SaverPlatform::kNtFamily &&
-                             m_usePassword != 0;
+    const bool askPassword =
+        m_context.platform->PlatformId() != SaverPlatform::kNtFamily && m_usePassword != 0;
     if (askPassword) {
         unsetCursor();
         if (!m_context.platform->VerifyPassword(this)) {

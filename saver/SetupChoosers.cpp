@@ -14,8 +14,8 @@ std::optional<QColor> DialogSetupChoosers::ChooseColor(QWidget *parent, const QC
 
 std::optional<QFont> DialogSetupChoosers::ChooseFont(QWidget *parent, const QFont &start) {
     bool ok = false;
-    QFont font = QFontDialog::getFont(&ok, start, parent, QString(),
-                                      QFontDialog::DontUseNativeDialog);
+    QFont font =
+        QFontDialog::getFont(&ok, start, parent, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok)
         return std::nullopt;
     font.setUnderline(false);

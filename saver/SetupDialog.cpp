@@ -79,7 +79,9 @@ void SetupDialog::build() {
         return QRect(TwipsToPixels(l, tpp), TwipsToPixels(t, tpp), TwipsToPixels(w, tpp),
                      TwipsToPixels(h, tpp));
     };
-    auto fit = [](QWidget *w, QRect place) { FitCaption(w, place, 8); };
+    auto fit = [](QWidget *w, QRect place) {
+        FitCaption(w, place, 8);
+    };
     setFixedSize(at(0, 0, 5415, 4695).size());
 
     auto check = [&](const char *name, const QString &text, const QString &tip, QRect place) {
@@ -109,12 +111,16 @@ void SetupDialog::build() {
                     QStringLiteral("Unchecked will blank the screen"), at(240, 240, 3015, 255));
     auto *back = swatch("lblBackColor", QStringLiteral("Change the screen background color"),
                         at(240, 600, 735, 255));
-    back->onClick = [this] { chooseBackColor(); };
+    back->onClick = [this] {
+        chooseBackColor();
+    };
     m_backSwatch = back;
     label(this, "Label1", QStringLiteral("Background color"), at(1080, 600, 1335, 255));
     auto *fore = swatch("lblForeColor", QStringLiteral("Change the color of the text"),
                         at(240, 960, 735, 255));
-    fore->onClick = [this] { chooseForeColor(); };
+    fore->onClick = [this] {
+        chooseForeColor();
+    };
     m_foreSwatch = fore;
     label(this, "Label3", QStringLiteral("Foreground color"), at(1080, 960, 1335, 255));
     m_sample = new QLabel(QStringLiteral("Sample"), this);
@@ -138,8 +144,7 @@ void SetupDialog::build() {
                     QStringLiteral("Change the compliment after a set number of minutes?"),
                     at(240, 1680, 1935, 255));
     label(this, "Label5", QStringLiteral("Voice:"), at(3480, 1800, 855, 255));
-    label(this, "Label4", QStringLiteral("Minutes between compliments:"),
-          at(240, 2040, 2295, 255));
+    label(this, "Label4", QStringLiteral("Minutes between compliments:"), at(240, 2040, 2295, 255));
     m_minutes = new QLineEdit(this);
     m_minutes->setObjectName(QStringLiteral("txtMinutes"));
     m_minutes->setToolTip(
@@ -166,12 +171,12 @@ void SetupDialog::build() {
         fit(button, place);
         return button;
     };
-    m_bounce = option(motion, "OptBounce", QStringLiteral("Bounce"),
-                      QStringLiteral("Compliment \"bounces\" off the walls"),
-                      at(360, 360, 855, 255));
-    m_appear = option(motion, "OptAppear", QStringLiteral("Disa/Reappear"),
-                      QStringLiteral("Compliment disappears, then reappears"),
-                      at(1800, 360, 1455, 255));
+    m_bounce =
+        option(motion, "OptBounce", QStringLiteral("Bounce"),
+               QStringLiteral("Compliment \"bounces\" off the walls"), at(360, 360, 855, 255));
+    m_appear =
+        option(motion, "OptAppear", QStringLiteral("Disa/Reappear"),
+               QStringLiteral("Compliment disappears, then reappears"), at(1800, 360, 1455, 255));
     m_scroll = option(motion, "OptScroll", QStringLiteral("Scroll"),
                       QStringLiteral("Compliment scrolls by"), at(3840, 360, 855, 255));
     m_bounce->setChecked(true);
@@ -182,10 +187,10 @@ void SetupDialog::build() {
     gender->setGeometry(at(120, 3360, 3015, 615));
     const QString genderTip = QStringLiteral("Pick a compliment for a male, female, or either");
     m_male = option(gender, "optMale", QStringLiteral("Male"), genderTip, at(240, 240, 735, 255));
-    m_female = option(gender, "optFemale", QStringLiteral("Female"), genderTip,
-                      at(1080, 240, 855, 255));
-    m_both = option(gender, "optBoth", QStringLiteral("Either"), genderTip,
-                    at(2160, 240, 735, 255));
+    m_female =
+        option(gender, "optFemale", QStringLiteral("Female"), genderTip, at(1080, 240, 855, 255));
+    m_both =
+        option(gender, "optBoth", QStringLiteral("Either"), genderTip, at(2160, 240, 735, 255));
     m_both->setChecked(true);
 
     label(this, "TypeLabel", QStringLiteral("Restrict to:"), at(3480, 3360, 975, 255));
@@ -356,9 +361,13 @@ void SetupDialog::chooseFont() {
     }
 }
 
-void SetupDialog::SpeedUp() { m_speed->setText(SetupRules::StepSpeed(m_speed->text(), 1)); }
+void SetupDialog::SpeedUp() {
+    m_speed->setText(SetupRules::StepSpeed(m_speed->text(), 1));
+}
 
-void SetupDialog::SpeedDown() { m_speed->setText(SetupRules::StepSpeed(m_speed->text(), -1)); }
+void SetupDialog::SpeedDown() {
+    m_speed->setText(SetupRules::StepSpeed(m_speed->text(), -1));
+}
 
 void SetupDialog::Store() {
     SaverSettings &s = m_context.settings;
@@ -398,7 +407,9 @@ void SetupDialog::Preview() {
     m_preview->Start();
 }
 
-void SetupDialog::reject() { CloseAndStore(); }
+void SetupDialog::reject() {
+    CloseAndStore();
+}
 
 void SetupDialog::closeEvent(QCloseEvent *event) {
     // The title bar's close stores nothing.

@@ -14,8 +14,8 @@ QString windowName(Display *display, Window window, Atom netWmName, Atom utf8) {
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
     QString name;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
         data) {
         name = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
         XFree(data);
@@ -47,7 +47,9 @@ bool search(Display *display, Window parent, const QString &caption, int depth, 
     return found;
 }
 
-int ignoreErrors(Display *, XErrorEvent *) { return 0; } // windows may vanish while we look
+int ignoreErrors(Display *, XErrorEvent *) {
+    return 0;
+} // windows may vanish while we look
 
 } // namespace
 
@@ -71,7 +73,9 @@ bool X11WindowFinder::Exists(const QString &caption) const {
 namespace kudora::X11Windows {
 
 namespace {
-int ignore(Display *, XErrorEvent *) { return 0; }
+int ignore(Display *, XErrorEvent *) {
+    return 0;
+}
 
 // One connection for the watching, which asks a few times a second.
 Display *connection() {

@@ -23,7 +23,9 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
         std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(line.error));
         return 2;
     }
-    context.adjust = [line](SaverSettings &settings) { line.Apply(settings); };
+    context.adjust = [line](SaverSettings &settings) {
+        line.Apply(settings);
+    };
     SetupDialog setup(context, QString());
     SaverWindow saver(context, setup);
     const quint64 window = line.window ? line.window : X11Windows::DesktopRootWindow();

@@ -63,8 +63,8 @@ void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSet
     values.CurrentVoice = ParseInt16(section.text("CurrentVoice", "0")).value_or(0);
 }
 
-void SaveSettings(SettingsStore &store, const RecentCompliments &memory,
-                  const MainSettings &values, const QString &programDir) {
+void SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
+                  const QString &programDir) {
     memory.Save(store);
     Writer write(store);
     write("Sex", values.Sex);

@@ -37,7 +37,7 @@ void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSet
 
 // Writes the memory and the whole section. "AppPath" is `programDir`, the folder of the
 // running executable, not the value held.
-void SaveSettings(SettingsStore &store, const RecentCompliments &memory,
-                  const MainSettings &values, const QString &programDir);
+void SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
+                  const QString &programDir);
 
 } // namespace kudora

@@ -13,7 +13,9 @@ QSettings openStore(const QString &application) {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, application, application);
 }
 
-QString keyPath(const QString &section, const QString &key) { return section + u'/' + key; }
+QString keyPath(const QString &section, const QString &key) {
+    return section + u'/' + key;
+}
 
 } // namespace
 

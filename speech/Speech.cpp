@@ -95,7 +95,9 @@ QString Speech::VoiceName(int number) const {
     return number >= 1 && number <= m_voices.size() ? m_voices[number - 1].name : QString();
 }
 
-void Speech::SelectVoice(int number) { SetActiveVoice(number); }
+void Speech::SelectVoice(int number) {
+    SetActiveVoice(number);
+}
 
 void Speech::SetActiveVoice(int number) {
     if (number >= 1 && number <= m_voices.size())

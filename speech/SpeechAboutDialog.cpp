@@ -12,8 +12,8 @@ QString EngineAboutText(const Speech &speech) {
             .arg(speech.engineName().isEmpty() ? QObject::tr("none") : speech.engineName(),
                  speech.unavailableReason());
     }
-    const QString voice = speech.ActiveVoice() > 0 ? speech.VoiceName(speech.ActiveVoice())
-                                                   : QObject::tr("none");
+    const QString voice =
+        speech.ActiveVoice() > 0 ? speech.VoiceName(speech.ActiveVoice()) : QObject::tr("none");
     return QObject::tr("Speech engine: %1 (Qt Text to Speech)\nLanguage: %2\nVoices: %3\n"
                        "Current voice: %4")
         .arg(speech.engineName(), speech.localeName())

@@ -13,14 +13,22 @@ private slots:
     void addSlash_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "c:\\program files\\kudora" << "c:\\program files\\kudora\\";
-        QTest::newRow("has backslash") << "c:\\kudora\\" << "c:\\kudora\\";
-        QTest::newRow("has slash") << "/usr/share/kudora/" << "/usr/share/kudora/";
-        QTest::newRow("trailing blanks dropped") << "c:\\kudora  " << "c:\\kudora\\";
-        QTest::newRow("slash then blanks kept as is") << "c:\\kudora\\  " << "c:\\kudora\\  ";
-        QTest::newRow("leading blanks kept") << "  /opt/k" << "  /opt/k\\";
-        QTest::newRow("empty") << "" << "\\";
-        QTest::newRow("only blanks") << "   " << "\\";
+        QTest::newRow("plain") << "c:\\program files\\kudora"
+                               << "c:\\program files\\kudora\\";
+        QTest::newRow("has backslash") << "c:\\kudora\\"
+                                       << "c:\\kudora\\";
+        QTest::newRow("has slash") << "/usr/share/kudora/"
+                                   << "/usr/share/kudora/";
+        QTest::newRow("trailing blanks dropped") << "c:\\kudora  "
+                                                 << "c:\\kudora\\";
+        QTest::newRow("slash then blanks kept as is") << "c:\\kudora\\  "
+                                                      << "c:\\kudora\\  ";
+        QTest::newRow("leading blanks kept") << "  /opt/k"
+                                             << "  /opt/k\\";
+        QTest::newRow("empty") << ""
+                               << "\\";
+        QTest::newRow("only blanks") << "   "
+                                     << "\\";
     }
     void addSlash() {
         QFETCH(QString, path);
@@ -32,10 +40,13 @@ private slots:
     void stripNull_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no nul") << "C:\\WINDOWS" << "C:\\WINDOWS";
+        QTest::newRow("no nul") << "C:\\WINDOWS"
+                                << "C:\\WINDOWS";
         QTest::newRow("nul inside") << QString::fromUtf16(u"C:\\WIN\0garbage", 14) << "C:\\WIN";
-        QTest::newRow("nul first") << QString(QChar(u'\0')) + "x" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("nul first") << QString(QChar(u'\0')) + "x"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void stripNull() {
         QFETCH(QString, text);

@@ -98,13 +98,18 @@ private slots:
     void parseErrorsNameTheLine_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
-        QTest::newRow("before heading") << "M\tx\thello" << "line 1: text before";
-        QTest::newRow("bad designator") << "[Types]\nx\tName" << "line 2: \"x\" is not";
-        QTest::newRow("type twice") << "[Types]\n1\tA\n2\tA" << "line 3: the type \"A\"";
+        QTest::newRow("before heading") << "M\tx\thello"
+                                        << "line 1: text before";
+        QTest::newRow("bad designator") << "[Types]\nx\tName"
+                                        << "line 2: \"x\" is not";
+        QTest::newRow("type twice") << "[Types]\n1\tA\n2\tA"
+                                    << "line 3: the type \"A\"";
         QTest::newRow("unknown type") << "[Types]\n1\tA\n[Comps]\nM\tB\thi"
                                       << "line 4: unknown type \"B\"";
-        QTest::newRow("missing fields") << "[Comps]\nM only" << "line 2: a compliment needs";
-        QTest::newRow("four genders") << "[Comps]\nM,F,B,M\t\thi" << "line 2: at most three";
+        QTest::newRow("missing fields") << "[Comps]\nM only"
+                                        << "line 2: a compliment needs";
+        QTest::newRow("four genders") << "[Comps]\nM,F,B,M\t\thi"
+                                      << "line 2: at most three";
     }
     void parseErrorsNameTheLine() {
         QFETCH(QString, text);
@@ -159,8 +164,7 @@ private slots:
         good.compliments = {{"One", {"M", "F", "B"}, {}}};
         QString error;
         QVERIFY(DatabaseBuilder::Build(good, db, true, &error));
-        QVERIFY(!DatabaseBuilder::Build(good, m_env.filePath("no/such/folder/x.va"), true,
-                                        &error));
+        QVERIFY(!DatabaseBuilder::Build(good, m_env.filePath("no/such/folder/x.va"), true, &error));
         QVERIFY(ComplimentDatabase::Open(db).isOpen());
     }
 };

@@ -40,20 +40,34 @@ private slots:
     void refusals_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("missing file") << "missing" << "does not exist";
-        QTest::newRow("not sqlite") << "text" << "not a SQLite database";
-        QTest::newRow("damaged") << "damaged" << "damaged";
-        QTest::newRow("empty file") << "zero" << "table Comps is missing";
-        QTest::newRow("no Types table") << "noTypes" << "table Types is missing";
-        QTest::newRow("missing column") << "noGender3" << "lacks the column Gender3";
-        QTest::newRow("no compliments") << "emptyComps" << "holds no compliments";
-        QTest::newRow("too many") << "tooMany" << "more than 32767";
-        QTest::newRow("gap in numbers") << "gap" << "outside 1 to 2";
-        QTest::newRow("number twice") << "duplicate" << "used more than once";
-        QTest::newRow("null number") << "nullNumber" << "no whole Number";
-        QTest::newRow("text number") << "textNumber" << "no whole Number";
-        QTest::newRow("type without designator") << "nullDesignator" << "has no Type_Designator";
-        QTest::newRow("designator too big") << "bigDesignator" << "not a whole number";
+        QTest::newRow("missing file") << "missing"
+                                      << "does not exist";
+        QTest::newRow("not sqlite") << "text"
+                                    << "not a SQLite database";
+        QTest::newRow("damaged") << "damaged"
+                                 << "damaged";
+        QTest::newRow("empty file") << "zero"
+                                    << "table Comps is missing";
+        QTest::newRow("no Types table") << "noTypes"
+                                        << "table Types is missing";
+        QTest::newRow("missing column") << "noGender3"
+                                        << "lacks the column Gender3";
+        QTest::newRow("no compliments") << "emptyComps"
+                                        << "holds no compliments";
+        QTest::newRow("too many") << "tooMany"
+                                  << "more than 32767";
+        QTest::newRow("gap in numbers") << "gap"
+                                        << "outside 1 to 2";
+        QTest::newRow("number twice") << "duplicate"
+                                      << "used more than once";
+        QTest::newRow("null number") << "nullNumber"
+                                     << "no whole Number";
+        QTest::newRow("text number") << "textNumber"
+                                     << "no whole Number";
+        QTest::newRow("type without designator") << "nullDesignator"
+                                                 << "has no Type_Designator";
+        QTest::newRow("designator too big") << "bigDesignator"
+                                            << "not a whole number";
     }
     void refusals() {
         QFETCH(QString, setup);
@@ -91,11 +105,15 @@ private slots:
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768)"
                 " INSERT INTO Comps (Number, Compliment, Gender1) SELECT i, 'c' || i, 'B' FROM n");
         } else if (setup == "gap") {
-            FixtureDatabase(path).createSchema().addCompliment(1, "A", "B").addCompliment(3, "C",
-                                                                                         "B");
+            FixtureDatabase(path)
+                .createSchema()
+                .addCompliment(1, "A", "B")
+                .addCompliment(3, "C", "B");
         } else if (setup == "duplicate") {
-            FixtureDatabase(path).createSchema().addCompliment(1, "A", "B").addCompliment(1, "B",
-                                                                                         "B");
+            FixtureDatabase(path)
+                .createSchema()
+                .addCompliment(1, "A", "B")
+                .addCompliment(1, "B", "B");
         } else if (setup == "nullNumber") {
             FixtureDatabase(path).createSchema().exec(
                 "INSERT INTO Comps (Number, Compliment) VALUES (NULL, 'A')");
@@ -194,23 +212,21 @@ private slots:
         QCOMPARE(types->Field("Type_Designator").toLongLong(), 4);
         QVERIFY(!types->FindFirst("Type_text", "x' OR '1'='1"));
         QVERIFY(!types->FindFirst("Type_text", "mother's day")); // case matters
-        QCOMPARE(types->ColumnValues("Type_text"),
-                 QStringList({"No Restriction", "Mother's Day"}));
+        QCOMPARE(types->ColumnValues("Type_text"), QStringList({"No Restriction", "Mother's Day"}));
     }
 
     void locations() {
-        QCOMPARE(DatabaseLocator::MainProgramCandidates("/home/ann", "/opt/k/bin", "/usr/share/k"),
-                 QStringList({"/home/ann/comps.va", "/opt/k/bin/comps.va",
-                              "/usr/share/k/comps.va"}));
-        QCOMPARE(DatabaseLocator::SaverCandidates("/opt/k/bin", "/usr/bin", "/usr/share/k")
-                     .first(),
+        QCOMPARE(
+            DatabaseLocator::MainProgramCandidates("/home/ann", "/opt/k/bin", "/usr/share/k"),
+            QStringList({"/home/ann/comps.va", "/opt/k/bin/comps.va", "/usr/share/k/comps.va"}));
+        QCOMPARE(DatabaseLocator::SaverCandidates("/opt/k/bin", "/usr/bin", "/usr/share/k").first(),
                  QStringLiteral("/opt/k/bin/comps.va"));
-        QCOMPARE(DatabaseLocator::SaverCandidates("/opt/k/bin/", "/usr/bin", "/usr/share/k")
-                     .first(),
-                 QStringLiteral("/opt/k/bin/comps.va"));
-        QCOMPARE(DatabaseLocator::SaverCandidates("C:\\program files\\kudora", "/usr/bin", "/d")
-                     .first(),
-                 QStringLiteral("C:\\program files\\kudora/comps.va"));
+        QCOMPARE(
+            DatabaseLocator::SaverCandidates("/opt/k/bin/", "/usr/bin", "/usr/share/k").first(),
+            QStringLiteral("/opt/k/bin/comps.va"));
+        QCOMPARE(
+            DatabaseLocator::SaverCandidates("C:\\program files\\kudora", "/usr/bin", "/d").first(),
+            QStringLiteral("C:\\program files\\kudora/comps.va"));
 
         // The first that exists wins; the working directory comes first.
         const QString work = m_env.filePath("work");

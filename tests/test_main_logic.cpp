@@ -91,20 +91,27 @@ private slots:
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("sex");
         QTest::addColumn<QString>("type");
-        QTest::newRow("none") << QStringList() << int(Action::RunWindow) << "" << "";
-        QTest::newRow("tell") << QStringList{"--tell"} << int(Action::Tell) << "" << "";
+        QTest::newRow("none") << QStringList() << int(Action::RunWindow) << ""
+                              << "";
+        QTest::newRow("tell") << QStringList{"--tell"} << int(Action::Tell) << ""
+                              << "";
         QTest::newRow("overrides") << QStringList{"--tell", "--sex", "f", "--type", "Mother's Day"}
-                                   << int(Action::Tell) << "F" << "Mother's Day";
+                                   << int(Action::Tell) << "F"
+                                   << "Mother's Day";
         QTest::newRow("help wins") << QStringList{"--tell", "--help"} << int(Action::Help) << ""
                                    << "";
-        QTest::newRow("version") << QStringList{"--version"} << int(Action::Version) << "" << "";
-        QTest::newRow("bad sex") << QStringList{"--tell", "--sex", "X"} << int(Action::Error)
-                                 << "" << "";
-        QTest::newRow("missing value") << QStringList{"--tell", "--type"} << int(Action::Error)
-                                       << "" << "";
-        QTest::newRow("override without tell") << QStringList{"--sex", "M"}
-                                               << int(Action::Error) << "M" << "";
-        QTest::newRow("unknown") << QStringList{"--frob"} << int(Action::Error) << "" << "";
+        QTest::newRow("version") << QStringList{"--version"} << int(Action::Version) << ""
+                                 << "";
+        QTest::newRow("bad sex") << QStringList{"--tell", "--sex", "X"} << int(Action::Error) << ""
+                                 << "";
+        QTest::newRow("missing value")
+            << QStringList{"--tell", "--type"} << int(Action::Error) << ""
+            << "";
+        QTest::newRow("override without tell")
+            << QStringList{"--sex", "M"} << int(Action::Error) << "M"
+            << "";
+        QTest::newRow("unknown") << QStringList{"--frob"} << int(Action::Error) << ""
+                                 << "";
     }
     void commandLine() {
         QFETCH(QStringList, args);

@@ -85,8 +85,7 @@ private slots:
         for (QAction *action : form->tray()->menu()->actions())
             popup << (action->isSeparator() ? "-" : action->text());
         QCOMPARE(popup, QStringList({"Show &Compliment", "&Timer On", "&Start Screen Saver", "-",
-                                     "Screen Sa&ver Setup...", "&Preferences...", "-",
-                                     "&Close"}));
+                                     "Screen Sa&ver Setup...", "&Preferences...", "-", "&Close"}));
         // Keyboard order.
         QWidget *w = tell;
         QStringList order;
@@ -96,8 +95,8 @@ private slots:
             while (!(w->focusPolicy() & Qt::TabFocus))
                 w = w->nextInFocusChain();
         }
-        QCOMPARE(order, QStringList({"Command1", "ExitButton", "Text1", "cmdMinimize",
-                                     "cmdSettings"}));
+        QCOMPARE(order,
+                 QStringList({"Command1", "ExitButton", "Text1", "cmdMinimize", "cmdSettings"}));
     }
 
     void layoutAtTheMinimumSize() {
@@ -262,8 +261,10 @@ private slots:
 
     void noHitsMessage() {
         const QString path = m_env.filePath("one.va");
-        test::FixtureDatabase(path).createSchema().addType("No Restriction", 0).add("only one",
-                                                                                    "M,F,B");
+        test::FixtureDatabase(path)
+            .createSchema()
+            .addType("No Restriction", 0)
+            .add("only one", "M,F,B");
         auto form = makeForm(true, path);
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -105,13 +105,27 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("zero") << "0" << "1" << "1";
-        QTest::newRow("481") << "481" << "480" << "480";
-        QTest::newRow("5000") << "5000" << "480" << "480";
-        QTest::newRow("no number") << "abc" << "1" << "1";
-        QTest::newRow("number then letters") << "12abc" << "12abc" << "12";
-        QTest::newRow("fraction") << "2.5" << "2.5" << "2.5";
-        QTest::newRow("blank first") << " 7" << " 7" << "7";
+        QTest::newRow("zero") << "0"
+                              << "1"
+                              << "1";
+        QTest::newRow("481") << "481"
+                             << "480"
+                             << "480";
+        QTest::newRow("5000") << "5000"
+                              << "480"
+                              << "480";
+        QTest::newRow("no number") << "abc"
+                                   << "1"
+                                   << "1";
+        QTest::newRow("number then letters") << "12abc"
+                                             << "12abc"
+                                             << "12";
+        QTest::newRow("fraction") << "2.5"
+                                  << "2.5"
+                                  << "2.5";
+        QTest::newRow("blank first") << " 7"
+                                     << " 7"
+                                     << "7";
     }
     void minutesRule() {
         QFETCH(QString, typed);

@@ -1,9 +1,9 @@
 #include "ColorCycle.h"
+#include "NumberText.h"
 #include "SaverCommandLine.h"
 #include "SaverInput.h"
 #include "SaverMotion.h"
 #include "SaverPlatform.h"
-#include "NumberText.h"
 #include "ScriptedRandom.h"
 
 #include <QTest>
@@ -287,9 +287,9 @@ private slots:
         QCOMPARE(FormatRegistryDword(1234), QStringLiteral("1234"));
         LinuxSaverPlatform linux;
         QCOMPARE(linux.PlatformId(), SaverPlatform::kNtFamily);
-        QCOMPARE(linux.ReadRegistryValue(0x80000001, "Control Panel\\Desktop",
-                                         "ScreenSaveUsePassword"),
-                 QString());
+        QCOMPARE(
+            linux.ReadRegistryValue(0x80000001, "Control Panel\\Desktop", "ScreenSaveUsePassword"),
+            QString());
     }
 };
 

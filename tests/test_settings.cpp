@@ -47,9 +47,9 @@ private slots:
         LoadSettings(m_store, memory, values);
         QCOMPARE(values.Sex, QString());
         QCOMPARE(values.Restriction, QString());
-        for (const QString &font : {values.ForeColor, values.FontName, values.FontSize,
-                                    values.FontBold, values.FontItalic, values.FontUnderLine,
-                                    values.FontStrikethru})
+        for (const QString &font :
+             {values.ForeColor, values.FontName, values.FontSize, values.FontBold,
+              values.FontItalic, values.FontUnderLine, values.FontStrikethru})
             QCOMPARE(font, QString());
         QCOMPARE(values.StartMinimized, false);
         QCOMPARE(values.TimerOn, false);
@@ -79,10 +79,23 @@ private slots:
         memory.Insert("second");
         SaveSettings(m_store, memory, values, "/opt/kudora/bin");
 
-        QStringList expected{"Sex", "Restriction", "AppPath", "ForeColor", "FontName",
-                             "FontSize", "FontBold", "FontItalic", "FontUnderLine",
-                             "FontStrikethru", "StartMinimized", "TimerOn", "TimerMinutes",
-                             "Startup", "UseVoice", "CurrentVoice", "RememberedComp1",
+        QStringList expected{"Sex",
+                             "Restriction",
+                             "AppPath",
+                             "ForeColor",
+                             "FontName",
+                             "FontSize",
+                             "FontBold",
+                             "FontItalic",
+                             "FontUnderLine",
+                             "FontStrikethru",
+                             "StartMinimized",
+                             "TimerOn",
+                             "TimerMinutes",
+                             "Startup",
+                             "UseVoice",
+                             "CurrentVoice",
+                             "RememberedComp1",
                              "RememberedComp2"};
         QCOMPARE(keysOf("Startup"), sorted(expected));
         QCOMPARE(stored("Startup", "AppPath"), QStringLiteral("/opt/kudora/bin"));
@@ -128,8 +141,8 @@ private slots:
     }
     void junkInEveryKeyReadsWithoutFailure() {
         QFETCH(QString, junk);
-        for (const char *key : {"StartMinimized", "TimerOn", "Startup", "UseVoice",
-                                "CurrentVoice", "TimerMinutes", "Sex"})
+        for (const char *key : {"StartMinimized", "TimerOn", "Startup", "UseVoice", "CurrentVoice",
+                                "TimerMinutes", "Sex"})
             put("Startup", key, junk);
         for (const char *key : {"RandomColors", "TimerOn", "UseVoice", "CurrentVoice", "Speed"})
             put("Saver", key, junk);
@@ -217,8 +230,8 @@ private slots:
         SaveSaverSettings(m_store, values, "Humour");
         QCOMPARE(keysOf("Saver"),
                  sorted({"OnTop", "BackColor", "ForeColor", "FontName", "FontSize", "FontBold",
-                         "FontItalic", "SaverType", "Speed", "Sex", "Restriction",
-                         "RandomColors", "TimerOn", "Minutes", "UseVoice", "CurrentVoice"}));
+                         "FontItalic", "SaverType", "Speed", "Sex", "Restriction", "RandomColors",
+                         "TimerOn", "Minutes", "UseVoice", "CurrentVoice"}));
         QCOMPARE(stored("Saver", "Restriction"), QStringLiteral("Humour"));
         QCOMPARE(stored("Saver", "RandomColors"), QStringLiteral("True"));
         QCOMPARE(stored("Saver", "Speed"), QStringLiteral(" 19"));

@@ -119,7 +119,8 @@ private slots:
 
             QSettings check(QSettings::NativeFormat, QSettings::UserScope, kApp, kApp);
             QCOMPARE(check.status(), QSettings::NoError);
-            QCOMPARE(m_store.ReadSetting(kApp, "Startup", "AppPath"), QStringLiteral("/opt/kudora"));
+            QCOMPARE(m_store.ReadSetting(kApp, "Startup", "AppPath"),
+                     QStringLiteral("/opt/kudora"));
             const QString big = m_store.ReadSetting(kApp, "Saver", "Big");
             if (!big.isEmpty()) {
                 QCOMPARE(big.size(), size);

@@ -129,23 +129,23 @@ private slots:
         QTest::addColumn<bool>("module");
         QTest::addColumn<quint64>("window");
         QTest::addColumn<bool>("error");
-        QTest::newRow("/s is no module line") << QStringList{"/s"} << "" << false << quint64(0)
-                                              << false;
-        QTest::newRow("-s is no module line") << QStringList{"-s"} << "" << false << quint64(0)
-                                              << false;
+        QTest::newRow("/s is no module line")
+            << QStringList{"/s"} << "" << false << quint64(0) << false;
+        QTest::newRow("-s is no module line")
+            << QStringList{"-s"} << "" << false << quint64(0) << false;
         QTest::newRow("-root") << QStringList{"-root"} << "" << true << quint64(0) << false;
         QTest::newRow("-root with the environment's window")
             << QStringList{"-root"} << "0x2a00007" << true << quint64(0x2a00007) << false;
-        QTest::newRow("-window-id decimal") << QStringList{"-window-id", "1234"} << "" << true
-                                            << quint64(1234) << false;
-        QTest::newRow("-window-id hex") << QStringList{"-window-id", "0x4e2"} << "" << true
-                                        << quint64(0x4e2) << false;
+        QTest::newRow("-window-id decimal")
+            << QStringList{"-window-id", "1234"} << "" << true << quint64(1234) << false;
+        QTest::newRow("-window-id hex")
+            << QStringList{"-window-id", "0x4e2"} << "" << true << quint64(0x4e2) << false;
         QTest::newRow("bad id") << QStringList{"-window-id", "zz"} << "" << true << quint64(0)
                                 << true;
         QTest::newRow("options without a window")
             << QStringList{"-speed", "5"} << "" << true << quint64(0) << true;
-        QTest::newRow("unknown option") << QStringList{"-root", "-frob"} << "" << true
-                                        << quint64(0) << true;
+        QTest::newRow("unknown option")
+            << QStringList{"-root", "-frob"} << "" << true << quint64(0) << true;
     }
     void moduleCommandLine() {
         QFETCH(QStringList, args);
@@ -163,10 +163,10 @@ private slots:
     }
 
     void moduleOptionsOverTheSettings() {
-        const auto line = HostedSaverLine::Parse(
-            {"-root", "-type", "Scroll", "-speed", "40", "-random-colors", "-sex", "F",
-             "-minutes", "3", "-no-voice"},
-            "");
+        const auto line =
+            HostedSaverLine::Parse({"-root", "-type", "Scroll", "-speed", "40", "-random-colors",
+                                    "-sex", "F", "-minutes", "3", "-no-voice"},
+                                   "");
         QVERIFY(line && line->error.isEmpty());
         SaverSettings settings;
         settings.UseVoice = true;

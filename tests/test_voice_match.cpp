@@ -22,19 +22,25 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("engine");
         QTest::addColumn<int>("expected");
-        QTest::newRow("first female") << "Mfg=Microsoft;Gender=1" << "speechd" << 3;
-        QTest::newRow("first male") << "Gender=2" << "speechd" << 2;
-        QTest::newRow("neutral asks for nothing") << "Gender=0" << "speechd" << 1;
-        QTest::newRow("maker alone decides nothing") << "Mfg=Microsoft" << "sapi Microsoft" << 1;
-        QTest::newRow("unknown attribute") << "Age=30" << "speechd" << 1;
-        QTest::newRow("empty") << "" << "speechd" << 1;
+        QTest::newRow("first female") << "Mfg=Microsoft;Gender=1"
+                                      << "speechd" << 3;
+        QTest::newRow("first male") << "Gender=2"
+                                    << "speechd" << 2;
+        QTest::newRow("neutral asks for nothing") << "Gender=0"
+                                                  << "speechd" << 1;
+        QTest::newRow("maker alone decides nothing") << "Mfg=Microsoft"
+                                                     << "sapi Microsoft" << 1;
+        QTest::newRow("unknown attribute") << "Age=30"
+                                           << "speechd" << 1;
+        QTest::newRow("empty") << ""
+                               << "speechd" << 1;
     }
     void bestMatch() {
         QFETCH(QString, description);
         QFETCH(QString, engine);
         QFETCH(int, expected);
-        const QVector<VoiceInfo> voices{{"unknown", 0}, {"male", 2}, {"female", 1},
-                                        {"female 2", 1}};
+        const QVector<VoiceInfo> voices{
+            {"unknown", 0}, {"male", 2}, {"female", 1}, {"female 2", 1}};
         QCOMPARE(BestVoiceMatch(voices, engine, description), expected);
     }
 

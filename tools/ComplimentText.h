@@ -16,8 +16,8 @@ struct ComplimentSource {
     };
     struct Compliment {
         QString text;
-        QStringList genders;    // up to three codes
-        QVector<qint16> types;  // up to ten designators
+        QStringList genders;   // up to three codes
+        QVector<qint16> types; // up to ten designators
     };
     QVector<Type> types;
     QVector<Compliment> compliments;

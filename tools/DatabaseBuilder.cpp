@@ -45,9 +45,9 @@ bool writeAll(sqlite3 *db, const ComplimentSource &source, bool indexNumbers, QS
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    SqliteStatement insert(db, QStringLiteral("INSERT INTO Comps (%1) VALUES (%2)")
-                                   .arg(columns.join(QStringLiteral(", ")),
-                                        marks.join(QStringLiteral(", "))));
+    SqliteStatement insert(
+        db, QStringLiteral("INSERT INTO Comps (%1) VALUES (%2)")
+                .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     int number = 0;
     for (const auto &compliment : source.compliments) {
         insert.reset();
@@ -87,8 +87,7 @@ bool writeAll(sqlite3 *db, const ComplimentSource &source, bool indexNumbers, QS
 
 } // namespace
 
-bool Build(const ComplimentSource &source, const QString &path, bool indexNumbers,
-           QString *error) {
+bool Build(const ComplimentSource &source, const QString &path, bool indexNumbers, QString *error) {
     const QString temporary = path + QStringLiteral(".part");
     QFile::remove(temporary);
     sqlite3 *db = nullptr;
@@ -166,8 +165,8 @@ QStringList Warnings(const ComplimentDatabase &database) {
             warnings << QStringLiteral("compliment %1 repeats an earlier text").arg(i + 1);
         texts.insert(compliment.text);
         if (compliment.genders.isEmpty())
-            warnings << QStringLiteral("compliment %1 has no gender code and is never shown")
-                            .arg(i + 1);
+            warnings
+                << QStringLiteral("compliment %1 has no gender code and is never shown").arg(i + 1);
         for (const QString &code : compliment.genders) {
             if (code != QLatin1String("M") && code != QLatin1String("F") &&
                 code != QLatin1String("B"))

@@ -10,8 +10,7 @@ namespace DatabaseBuilder {
 
 // Writes a new database file with Number 1..N in source order; an existing file is replaced
 // whole only once the new one is complete.
-bool Build(const ComplimentSource &source, const QString &path, bool indexNumbers,
-           QString *error);
+bool Build(const ComplimentSource &source, const QString &path, bool indexNumbers, QString *error);
 
 // The text form of an open database, in Number order.
 ComplimentSource Export(const ComplimentDatabase &database);

@@ -1,9 +1,9 @@
 // Renders an SVG to a square PNG:   render_svg IN.svg OUT.png SIZE
 #include <QGuiApplication>
-#include <cstdlib>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cstdlib>
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,13 +10,14 @@ cd /
 
 # A host window driven through a pipe: "destroy" destroys it.
 start_host() {
-    rm -f "$e2e_work/host.in"
+    rm -f "$e2e_work/host.in" "$e2e_work/host.out"
     mkfifo "$e2e_work/host.in"
     "$helper" 320 240 <"$e2e_work/host.in" >"$e2e_work/host.out" &
     e2e_pids+=($!)
     exec 4>"$e2e_work/host.in"
     wait_for 10 test -s "$e2e_work/host.out" || fail "the host window did not start"
     host=$(head -1 "$e2e_work/host.out")
+    [[ $host =~ ^[0-9]+$ ]] || fail "the host window has no id ($host)"
     sleep 0.5
     read -r hx hy < <(xwininfo -id "$host" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 }

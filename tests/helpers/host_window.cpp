@@ -14,9 +14,9 @@ int main(int argc, char *argv[]) {
     if (!display)
         return 1;
     const int screen = DefaultScreen(display);
-    Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 10, 10, width,
-                                        height, 0, WhitePixel(display, screen),
-                                        WhitePixel(display, screen));
+    Window window =
+        XCreateSimpleWindow(display, RootWindow(display, screen), 10, 10, width, height, 0,
+                            WhitePixel(display, screen), WhitePixel(display, screen));
     XStoreName(display, window, "Kudora test host");
     XMapWindow(display, window);
     XSync(display, False);

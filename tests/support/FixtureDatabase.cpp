@@ -49,7 +49,9 @@ void run(const QString &path, const QString &sql, const QVariantList &values = {
 
 } // namespace
 
-FixtureDatabase::FixtureDatabase(QString path) : m_path(std::move(path)) { QFile::remove(m_path); }
+FixtureDatabase::FixtureDatabase(QString path) : m_path(std::move(path)) {
+    QFile::remove(m_path);
+}
 
 FixtureDatabase &FixtureDatabase::exec(const QString &sql) {
     run(m_path, sql);

@@ -25,6 +25,8 @@ private:
 };
 
 // The record numbered `number` of `count`: the unit draw that lands on it.
-inline double drawFor(int number, int count) { return (number - 0.5) / count; }
+inline double drawFor(int number, int count) {
+    return (number - 0.5) / count;
+}
 
 } // namespace kudora::test
