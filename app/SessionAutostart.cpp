@@ -1,5 +1,7 @@
 #include "SessionAutostart.h"
 
+#include "TextEscape.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -27,22 +29,7 @@ QString QuoteExecArgument(const QString &argument) {
     return quoted + u'"';
 }
 
-QString EscapeValue(const QString &value) {
-    QString out;
-    for (const QChar c : value) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else if (c == u'\t')
-            out += QStringLiteral("\\t");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else
-            out += c;
-    }
-    return out;
-}
+QString EscapeValue(const QString &value) { return EscapeToOneLine(value); }
 
 QString AutostartEntry(const QString &programPath) {
     return QStringLiteral("[Desktop Entry]\n"

@@ -1,5 +1,7 @@
 #include "ComplimentText.h"
 
+#include "TextEscape.h"
+
 #include <QHash>
 
 namespace kudora::ComplimentText {
@@ -33,23 +35,7 @@ QStringList splitList(const QString &field) {
 
 } // namespace
 
-QString Escape(const QString &text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c == u'\t')
-            out += QStringLiteral("\\t");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else
-            out += c;
-    }
-    return out;
-}
+QString Escape(const QString &text) { return EscapeToOneLine(text); }
 
 QString Unescape(const QString &text) {
     QString out;
