@@ -250,6 +250,16 @@ private slots:
                  QStringLiteral("default"));
     }
 
+    void aboutSpeechShowsTheEngineBox() {
+        auto form = makeForm();
+        BoxSeen seen;
+        answerNextBox(&seen);
+        form->findChild<QAction *>("mnuAboutVoice")->trigger();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("About Speech Engine"));
+        QVERIFY2(seen.text.contains("none"), qPrintable(seen.text)); // and why it is silent
+    }
+
     void helpAndHomePageAreInTheBuild() {
         for (const char *file : {"KUDORIX.html", "Kudora.html", "KDPreview.bmp",
                                  "images/main-window.png", "images/saver.gif"})
