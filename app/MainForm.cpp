@@ -36,8 +36,6 @@ namespace kudora {
 
 namespace {
 
-const QString kStartupVoice = QStringLiteral("Mfg=Microsoft;Gender=1");
-
 // Leaving one of these for the main window is an Activate; leaving a message box, a menu or
 // another program is not.
 bool isForm(QWindow *window) {
@@ -214,7 +212,7 @@ void MainForm::startUp(const MainFormOptions &options) {
     if (!m_values.Restriction.isEmpty())
         restrictionDialog()->setTypeText(m_values.Restriction);
     m_speech = new Speech(this, options.speechEngine);
-    m_speech->SelectVoice(m_speech->FindVoice(kStartupVoice));
+    m_speech->SelectStartupVoice();
 
     // 4. The preferences, hidden: listing the voices selects the stored one.
     if (options.autostart) {

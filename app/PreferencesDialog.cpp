@@ -8,6 +8,7 @@
 #include "Speech.h"
 #include "StoredFont.h"
 #include "TwipsGeometry.h"
+#include "VoiceList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,18 +110,9 @@ void PreferencesDialog::load() {
     m_minutes->setText(m_values.TimerMinutes);
     m_startup->setChecked(m_values.LaunchAtStartup);
     m_useVoice->setChecked(m_values.UseVoice);
-    for (int i = 1; i <= m_speech.VoiceCount(); ++i)
-        m_voices->addItem(m_speech.VoiceName(i));
-    if (m_voices->count() == 0) {
-        m_voices->setEnabled(false);
-        m_voices->setPlaceholderText(tr("No voices"));
-        m_voices->setToolTip(m_speech.unavailableReason());
-    }
-    m_voices->setCurrentIndex(-1);
-    connect(m_voices, &QComboBox::currentIndexChanged, this, &PreferencesDialog::chooseVoice);
     // A stored voice beyond the list selects nothing and stays as it is stored.
-    if (m_values.CurrentVoice >= 0 && m_values.CurrentVoice < m_voices->count())
-        m_voices->setCurrentIndex(m_values.CurrentVoice);
+    FillVoiceList(m_voices, m_speech, m_values.CurrentVoice,
+                  [this](int position) { chooseVoice(position); });
 }
 
 void PreferencesDialog::chooseVoice(int position) {

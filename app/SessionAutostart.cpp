@@ -29,7 +29,9 @@ QString QuoteExecArgument(const QString &argument) {
     return quoted + u'"';
 }
 
-QString EscapeValue(const QString &value) { return EscapeToOneLine(value); }
+QString EscapeValue(const QString &value) {
+    return EscapeToOneLine(value);
+}
 
 QString AutostartEntry(const QString &programPath) {
     return QStringLiteral("[Desktop Entry]\n"

@@ -17,11 +17,8 @@ StoredFont StoredFont::Apply(const MainSettings &values, const QFont &font, cons
     StoredFont result{font, color};
     if (!values.FontName.isEmpty())
         result.font.setFamily(values.FontName);
-    if (!values.FontSize.isEmpty()) {
-        const auto size = StrictNumber(values.FontSize);
-        if (size && *size > 0 && *size <= 1638)
-            result.font.setPointSizeF(*size);
-    }
+    if (const auto size = ParsePointSize(values.FontSize))
+        result.font.setPointSizeF(*size);
     auto flag = [](const QString &text, bool current) {
         return text.isEmpty() ? current : ReadFlag(text, current);
     };

@@ -111,6 +111,13 @@ QString FlagText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+std::optional<double> ParsePointSize(const QString &text) {
+    const auto size = StrictNumber(text);
+    if (!size || *size <= 0 || *size > 1638)
+        return std::nullopt;
+    return size;
+}
+
 std::optional<qint16> ParseInt16(const QString &text) {
     const auto number = StrictNumber(text);
     if (!number)

@@ -23,6 +23,9 @@ bool ReadFlag(const QString &text, bool fallback);
 // The stored form of a flag.
 QString FlagText(bool value);
 
+// A stored font size: a strict number above 0 and no larger than fonts go (1638 points).
+std::optional<double> ParsePointSize(const QString &text);
+
 // A strict whole number that fits a 16-bit signed integer, after rounding.
 std::optional<qint16> ParseInt16(const QString &text);
 

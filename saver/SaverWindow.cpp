@@ -103,12 +103,7 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
         color = QColorFromColorText(s.ForeColor).value_or(color);
     if (!s.FontName.isEmpty())
         m_font.setFamily(s.FontName);
-    double pointSize = 18;
-    if (!s.FontSize.isEmpty()) {
-        const auto size = StrictNumber(s.FontSize);
-        if (size && *size > 0 && *size <= 1638)
-            pointSize = *size;
-    }
+    const double pointSize = ParsePointSize(s.FontSize).value_or(18);
     if (!s.FontBold.isEmpty())
         m_font.setBold(ReadFlag(s.FontBold, m_font.bold()));
     if (!s.FontItalic.isEmpty())

@@ -11,8 +11,8 @@
 #include "SetupChoosers.h"
 #include "SetupRules.h"
 #include "Speech.h"
-#include "Twips.h"
 #include "TwipsGeometry.h"
+#include "VoiceList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace kudora {
@@ -72,12 +71,11 @@ SetupDialog::~SetupDialog() = default;
 
 void SetupDialog::build() {
     QFont formFont = font();
-    formFont.setPointSizeF(8);
+    formFont.setPointSizeF(kFormFontPoints);
     setFont(formFont);
-    const double tpp = TwipsPerPixel(screen() ? screen()->logicalDotsPerInchX() : 96);
+    const double tpp = ScreenTwipsPerPixel(this);
     auto at = [tpp](double l, double t, double w, double h) {
-        return QRect(TwipsToPixels(l, tpp), TwipsToPixels(t, tpp), TwipsToPixels(w, tpp),
-                     TwipsToPixels(h, tpp));
+        return TwipsRect(l, t, w, h, tpp);
     };
     auto fit = [](QWidget *w, QRect place) {
         FitCaption(w, place, 8);
@@ -243,7 +241,7 @@ void SetupDialog::LoadSettings() {
     LoadSaverSettings(m_context.store, m_context.memory, m_context.settings);
     if (m_context.adjust)
         m_context.adjust(m_context.settings);
-    m_speech->SelectVoice(m_speech->FindVoice(QStringLiteral("Mfg=Microsoft;Gender=1")));
+    m_speech->SelectStartupVoice();
 }
 
 void SetupDialog::load() {
@@ -273,7 +271,7 @@ void SetupDialog::load() {
     m_sampleFont.setPointSizeF(8);
     if (!s.FontName.isEmpty())
         m_sampleFont.setFamily(s.FontName);
-    if (const auto size = StrictNumber(s.FontSize); size && *size > 0 && *size <= 1638)
+    if (const auto size = ParsePointSize(s.FontSize))
         m_sampleFont.setPointSizeF(*size);
     if (!s.FontBold.isEmpty())
         m_sampleFont.setBold(ReadFlag(s.FontBold, false));
@@ -302,18 +300,9 @@ void SetupDialog::load() {
     m_minutes->setText(s.Minutes);
     m_voice->setChecked(s.UseVoice);
 
-    for (int i = 1; i <= m_speech->VoiceCount(); ++i)
-        m_voices->addItem(m_speech->VoiceName(i));
-    if (m_voices->count() == 0) {
-        m_voices->setEnabled(false);
-        m_voices->setPlaceholderText(tr("No voices"));
-        m_voices->setToolTip(m_speech->unavailableReason());
-    }
-    m_voices->setCurrentIndex(-1);
-    connect(m_voices, &QComboBox::currentIndexChanged, this, &SetupDialog::chooseVoice);
     // A stored voice that is no position in the list selects nothing and stays stored.
-    if (s.CurrentVoice >= 0 && s.CurrentVoice < m_voices->count())
-        m_voices->setCurrentIndex(s.CurrentVoice);
+    FillVoiceList(m_voices, *m_speech, s.CurrentVoice,
+                  [this](int position) { chooseVoice(position); });
 }
 
 void SetupDialog::applySample() {

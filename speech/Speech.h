@@ -43,6 +43,9 @@ public:
     // The voice the engine itself last spoke with.
     QString EngineVoiceName() const { return m_engineVoice; }
     int FindVoice(const QString &description) const;
+    // Both programs start with the voice found for "Mfg=Microsoft;Gender=1".
+    static constexpr auto kStartupVoice = "Mfg=Microsoft;Gender=1";
+    void SelectStartupVoice() { SelectVoice(FindVoice(QString::fromLatin1(kStartupVoice))); }
 
     QTextToSpeech::State state() const { return m_state; }
     // Nothing is being said and nothing waits.

@@ -35,7 +35,9 @@ QStringList splitList(const QString &field) {
 
 } // namespace
 
-QString Escape(const QString &text) { return EscapeToOneLine(text); }
+QString Escape(const QString &text) {
+    return EscapeToOneLine(text);
+}
 
 QString Unescape(const QString &text) {
     QString out;
