@@ -16,6 +16,7 @@
 #include "StoredFont.h"
 #include "SystemFolders.h"
 #include "TrayController.h"
+#include "TrayHost.h"
 #include "Twips.h"
 #include "TwipsGeometry.h"
 
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -31,10 +33,14 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWindow>
+#include <cstdio>
 
 namespace kudora {
 
 namespace {
+
+// How long a request to bring the window forward waits for the window manager's answer.
+constexpr int kActivationWaitMs = 1500;
 
 // Leaving one of these for the main window is an Activate; leaving a message box, a menu or
 // another program is not.
@@ -100,7 +106,10 @@ void MainForm::buildControls() {
                         QStringLiteral("Minimize this window"));
     m_exit = button("ExitButton", QStringLiteral("E&xit"), 4080, QStringLiteral("See ya!"));
     m_tell->setDefault(true);
-    m_tell->setAutoDefault(true);
+    // A button with the focus keeps Enter for itself, as in any dialog; elsewhere in the
+    // window Enter is "Tell Me Now" (keyPressEvent).
+    for (QPushButton *b : {m_tell, m_settingsButton, m_minimize, m_exit})
+        b->setAutoDefault(true);
 
     setTabOrder(m_tell, m_exit);
     setTabOrder(m_exit, m_text);
@@ -108,10 +117,7 @@ void MainForm::buildControls() {
     setTabOrder(m_minimize, m_settingsButton);
 
     connect(m_tell, &QPushButton::clicked, this, &MainForm::TellMeNow);
-    connect(m_settingsButton, &QPushButton::clicked, this, [this] {
-        RestrictionDialog *dialog = restrictionDialog();
-        dialog->exec();
-    });
+    connect(m_settingsButton, &QPushButton::clicked, this, &MainForm::showRestrictionDialog);
     connect(m_minimize, &QPushButton::clicked, this,
             [this] { setWindowState(windowState() | Qt::WindowMinimized); });
     connect(m_exit, &QPushButton::clicked, this, &MainForm::Unload);
@@ -259,36 +265,74 @@ void MainForm::startUp(const MainFormOptions &options) {
     if (m_values.StartMinimized)
         ApplyTimerState();
 
-    // 10. and 11. The notification icon with the timer state of this moment.
+    // The notification icon with the timer state of this moment. It is added whether or not a
+    // notification area exists yet, and shows as soon as one does.
     const bool on = m_timer.isActive();
-    if (options.useNotificationArea) {
-        m_tray = new TrayController(ProgramIcon(), this);
-        m_tray->timerAction()->setChecked(on);
-        connectTray();
-        m_tray->Add(QStringLiteral("Kudora ") +
-                    (on ? QStringLiteral("Timer On") : QStringLiteral("Timer Off")));
+    TrayHost *host = options.trayHost;
+    if (!host) {
+        m_ownTrayHost = TrayHost::ForSession();
+        host = m_ownTrayHost.get();
     }
+    m_tray = new TrayController(ProgramIcon(), *host, this);
+    m_tray->timerAction()->setChecked(on);
+    connectTray();
+    m_tray->Add(QStringLiteral("Kudora ") +
+                (on ? QStringLiteral("Timer On") : QStringLiteral("Timer Off")));
+    connect(m_tray, &TrayController::hostChanged, this, &MainForm::onTrayHostChanged);
 
-    // 12. Visible, unless started minimised into the notification area.
+    // Visible, unless started minimised into the notification area.
+    m_expectationTimeout.setSingleShot(true);
+    connect(&m_expectationTimeout, &QTimer::timeout, this, [this] { m_expectActivation = false; });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-        if (window && window == windowHandle()) {
+        if (!window)
+            return; // between two windows, or the program lost the focus: wait for where it goes
+        if (window == windowHandle()) {
             const bool activate = m_expectActivation || isForm(m_lastFocus);
-            m_expectActivation = false;
             if (activate && !m_unloaded)
                 onActivate();
         }
+        m_expectActivation = false;
         m_lastFocus = window;
     });
     m_loading = false;
     if (m_values.StartMinimized) {
-        if (!m_tray)
+        if (!hidesWhenMinimised())
             showMinimized();
     } else {
-        m_expectActivation = true;
         show();
         raise();
-        activateWindow();
+        expectActivation();
     }
+}
+
+bool MainForm::hidesWhenMinimised() const {
+    return m_tray && m_tray->isShown();
+}
+
+void MainForm::onTrayHostChanged(bool present) {
+    // The notification area went while the window lived in it: the window must stay within
+    // reach, so it minimises as it would without one.
+    if (!present && !m_unloaded && isHidden() && !m_loading)
+        showMinimized();
+}
+
+void MainForm::expectActivation() {
+    m_expectActivation = true;
+    m_expectationTimeout.start(kActivationWaitMs);
+    activateWindow();
+}
+
+void MainForm::showRestrictionDialog() {
+    const int before = m_activations;
+    restrictionDialog()->exec();
+    // However it closed (Ok, close box, Esc), the window becomes active again and shows a
+    // compliment under the new restriction, once.
+    if (m_unloaded || m_activations != before || !isVisible())
+        return;
+    if (QGuiApplication::focusWindow() == windowHandle())
+        onActivate();
+    else
+        expectActivation();
 }
 
 RestrictionDialog *MainForm::restrictionDialog() {
@@ -389,11 +433,29 @@ void MainForm::RemoveKudora() {
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() != QMessageBox::Yes)
         return;
-    m_autostart->Disable();
-    m_store.DeleteAppSettings(QString::fromLatin1(SettingsStore::kApplication));
+    QStringList left;
+    if (!m_autostart->Disable())
+        left << tr("the session start entry");
+    const QString application = QString::fromLatin1(SettingsStore::kApplication);
+    if (!m_store.DeleteAppSettings(application))
+        left << QDir::toNativeSeparators(SettingsStore::Location(application));
     // The icon goes first: the program ends without its usual exit steps.
     if (m_tray)
         m_tray->Delete();
+    if (!left.isEmpty()) {
+        // Saying "removed" here would be untrue.
+        QMessageBox failed(QMessageBox::Warning, QStringLiteral("Kudora"),
+                           tr("Some Kudora settings could not be removed:\n%1")
+                               .arg(left.join(u'\n')),
+                           QMessageBox::Ok, isVisible() ? this : nullptr);
+        failed.setObjectName(QStringLiteral("RemoveFailed"));
+        failed.exec();
+        m_unloaded = true;
+        m_timer.stop();
+        hide();
+        emit unloaded();
+        return;
+    }
     QMessageBox done(QMessageBox::Information, QStringLiteral("Removal complete"),
                      QStringLiteral("Kudora settings have been removed from your computer.  "
                                     "Please use Control Panel Add/Remove Programs to complete "
@@ -445,6 +507,11 @@ void MainForm::TellMeNow() {
 }
 
 void MainForm::showCurrentCompliment() {
+    if (m_picking) {
+        m_textPending = true;
+        return;
+    }
+    m_textPending = false;
     m_text->setPlainText(m_comps->Field(QString::fromLatin1(schema::kCompliment)).toString());
     m_text->selectAll();
     m_text->setAlignment(Qt::AlignCenter);
@@ -454,13 +521,22 @@ void MainForm::showCurrentCompliment() {
 }
 
 void MainForm::SetBusy(bool busy) {
-    if (busy)
+    m_picking = busy;
+    if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+    } else {
+        if (m_textPending)
+            showCurrentCompliment();
         QApplication::restoreOverrideCursor();
+    }
 }
 
 void MainForm::SetComplimentVisible(bool visible) {
+    // The pick has ended: the box shows where it stopped, then appears or goes.
+    m_picking = false;
+    if (m_textPending)
+        showCurrentCompliment();
+    m_picking = true;
     m_text->setVisible(visible);
 }
 
@@ -475,6 +551,7 @@ void MainForm::ShowNoHits() {
 }
 
 void MainForm::onActivate() {
+    ++m_activations;
     TellMeNow();
     ApplyTimerState();
 }
@@ -517,9 +594,8 @@ void MainForm::Restore() {
             onActivate();
         return;
     }
-    m_expectActivation = true;
     raise();
-    activateWindow();
+    expectActivation();
 }
 
 void MainForm::aboutSpeech() {
@@ -527,8 +603,34 @@ void MainForm::aboutSpeech() {
     ShowEngineAbout(*m_speech, this, QStringLiteral("About Speech Engine"));
 }
 
-void MainForm::saveSettings() {
-    SaveSettings(m_store, m_memory, m_values, m_options.programDir);
+bool MainForm::saveSettings() {
+    if (SaveSettings(m_store, m_memory, m_values, m_options.programDir)) {
+        m_saveFailure.clear();
+        return true;
+    }
+    m_saveFailure = tr("Kudora could not save its settings to %1. Check that the folder exists, "
+                       "is writable and that the disk is not full.")
+                        .arg(QDir::toNativeSeparators(
+                            SettingsStore::Location(QString::fromLatin1(SettingsStore::kApplication))));
+    return false;
+}
+
+void MainForm::reportSaveFailure(bool withMessageBox) {
+    if (m_saveFailure.isEmpty() || m_saveFailureReported)
+        return;
+    m_saveFailureReported = true;
+    std::fprintf(stderr, "kudorix: %s\n", qPrintable(m_saveFailure));
+    if (withMessageBox) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kudora"), m_saveFailure,
+                        QMessageBox::Ok, isVisible() ? this : nullptr);
+        box.setObjectName(QStringLiteral("SaveFailed"));
+        box.exec();
+    }
+}
+
+void MainForm::EndWithSession() {
+    m_endingBySession = true;
+    Unload();
 }
 
 void MainForm::Unload() {
@@ -536,6 +638,8 @@ void MainForm::Unload() {
         return;
     m_unloaded = true;
     saveSettings();
+    // Ended by the user, the failure is shown; ended by the session, only said on stderr.
+    reportSaveFailure(!m_endingBySession);
     m_timer.stop();
     if (m_tray)
         m_tray->Delete();
@@ -547,7 +651,7 @@ void MainForm::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !m_loading) {
         // Minimised into the notification area; without one the window minimises as usual.
-        if (isMinimized() && m_tray)
+        if (isMinimized() && hidesWhenMinimised())
             QTimer::singleShot(0, this, [this] {
                 if (isMinimized())
                     hide();
@@ -590,6 +694,19 @@ void MainForm::moveEvent(QMoveEvent *event) {
     // The frame's size arrives with a move once the window manager has framed the window.
     QMainWindow::moveEvent(event);
     ApplyLayout();
+}
+
+void MainForm::keyPressEvent(QKeyEvent *event) {
+    // Enter anywhere in the window is "Tell Me Now": the window has no dialog to give its
+    // default button that meaning. Buttons with the focus take Enter before it gets here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        m_tell->isEnabled()) {
+        event->accept();
+        m_tell->animateClick();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainForm::closeEvent(QCloseEvent *event) {

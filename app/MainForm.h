@@ -26,6 +26,7 @@ class ComplimentPicker;
 class RestrictionDialog;
 class Speech;
 class TrayController;
+class TrayHost;
 
 // What the main window is built from; tests give their own.
 class SessionAutostart;
@@ -41,7 +42,7 @@ struct MainFormOptions {
     QString dataDir;                       // the installed data folder (help, home page)
     QString systemDir;                     // where the saver is; empty: GetSystemDir()
     QString speechEngine;                  // empty: the system's; "none": silent
-    bool useNotificationArea = true;       // false where the desktop has no notification area
+    TrayHost *trayHost = nullptr;          // null: the notification areas of the session
 };
 
 // "Kudora": the window that shows a compliment, with its start-up and shut-down, the
@@ -61,6 +62,8 @@ public:
     void Restore();
     // Saves the settings, removes the icon and ends the program.
     void Unload();
+    // Unload, when the session ends or the process is told to stop: no question is asked.
+    void EndWithSession();
 
     // For the pop-up menu and the tests.
     RestrictionDialog *restrictionDialog();
@@ -85,7 +88,10 @@ public:
     QTimer &timer() { return m_timer; }
     QTextEdit *complimentBox() const { return m_text; }
     QString databaseError() const { return m_db.errorText(); }
-    bool hidesWhenMinimised() const { return m_tray != nullptr; }
+    // Decided when the window is minimised: a notification area must show the icon now.
+    bool hidesWhenMinimised() const;
+    // Whether the settings reached the store at the last save.
+    bool settingsSaved() const { return m_saveFailure.isEmpty(); }
 
     // Applies the resize rule to the present size.
     void ApplyLayout();
@@ -100,6 +106,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // PickerView
@@ -120,7 +127,12 @@ private:
     void showCurrentCompliment();
     void toggleTimerFromMenu();
     void aboutSpeech();
-    void saveSettings();
+    bool saveSettings();
+    void reportSaveFailure(bool withMessageBox);
+    void showRestrictionDialog();
+    // The program brings its window forward; the focus change that follows is an Activate.
+    void expectActivation();
+    void onTrayHostChanged(bool present);
 
     MainFormOptions m_options;
     SettingsStore m_store;
@@ -136,6 +148,7 @@ private:
 
     Speech *m_speech = nullptr;
     TrayController *m_tray = nullptr;
+    std::unique_ptr<TrayHost> m_ownTrayHost;
     QPointer<RestrictionDialog> m_restriction;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<AboutBox> m_about;
@@ -154,10 +167,20 @@ private:
 
     bool m_loading = true;
     bool m_unloaded = false;
+    bool m_endingBySession = false;
     // Activate runs when the program itself brings the window forward, or when one of its
-    // dialogs hands the focus back; not when the user switches in from another program.
+    // dialogs hands the focus back; not when the user switches in from another program. A
+    // request the window manager refuses must not make a later switch count: the expectation
+    // ends with the next focus change or after a short time.
     bool m_expectActivation = false;
+    QTimer m_expectationTimeout;
+    int m_activations = 0;
     QPointer<QWindow> m_lastFocus;
+    // A pick moves through many candidates; the box shows only where it ends.
+    bool m_picking = false;
+    bool m_textPending = false;
+    QString m_saveFailure;
+    bool m_saveFailureReported = false;
 };
 
 } // namespace kudora

@@ -111,8 +111,9 @@ void PreferencesDialog::load() {
     m_startup->setChecked(m_values.LaunchAtStartup);
     m_useVoice->setChecked(m_values.UseVoice);
     // A stored voice beyond the list selects nothing and stays as it is stored.
-    FillVoiceList(m_voices, m_speech, m_values.CurrentVoice,
-                  [this](int position) { chooseVoice(position); });
+    FillVoiceList(
+        m_voices, m_speech, [this] { return m_values.CurrentVoice; },
+        [this](int position) { chooseVoice(position); });
 }
 
 void PreferencesDialog::chooseVoice(int position) {

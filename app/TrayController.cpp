@@ -1,13 +1,16 @@
 #include "TrayController.h"
 
+#include "TrayHost.h"
+
 #include <QCursor>
+#include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace kudora {
 
-TrayController::TrayController(const QIcon &icon, QObject *parent)
-    : QObject(parent), m_menu(new QMenu) {
+TrayController::TrayController(const QIcon &icon, TrayHost &host, QObject *parent)
+    : QObject(parent), m_image(new QIcon(icon)), m_host(host), m_menu(new QMenu) {
     m_menu->setObjectName(QStringLiteral("mnuPopUp"));
     auto item = [this](const char *name, const QString &text, void (TrayController::*signal)()) {
         QAction *action = m_menu->addAction(text);
@@ -25,8 +28,15 @@ TrayController::TrayController(const QIcon &icon, QObject *parent)
     item("mnuPopPref", QStringLiteral("&Preferences..."), &TrayController::preferences);
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
     item("mnuPopClose", QStringLiteral("&Close"), &TrayController::closeProgram);
+    connect(&m_host, &TrayHost::hostChanged, this, &TrayController::onHostChanged);
+}
 
-    m_icon = new QSystemTrayIcon(icon, this);
+void TrayController::createIcon() {
+    // Made only once a host exists: Qt settles on the kind of notification area (D-Bus or
+    // XEmbed) when its first icon is made.
+    if (m_icon)
+        return;
+    m_icon = new QSystemTrayIcon(*m_image, this);
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 switch (reason) {
@@ -48,17 +58,17 @@ TrayController::TrayController(const QIcon &icon, QObject *parent)
 TrayController::~TrayController() {
     Delete();
     delete m_menu;
-}
-
-bool TrayController::Available() {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    delete m_image;
 }
 
 void TrayController::Add(const QString &tip) {
     m_tip = tip;
+    m_added = true;
+    if (!m_host.HostPresent())
+        return;
+    createIcon();
     m_icon->setToolTip(tip);
     m_icon->show();
-    m_added = true;
 }
 
 void TrayController::Modify(const QString &tip) {
@@ -66,7 +76,8 @@ void TrayController::Modify(const QString &tip) {
     if (!m_added)
         return;
     m_tip = tip;
-    m_icon->setToolTip(tip);
+    if (m_icon)
+        m_icon->setToolTip(tip);
 }
 
 void TrayController::Delete() {
@@ -76,7 +87,19 @@ void TrayController::Delete() {
 }
 
 bool TrayController::isShown() const {
-    return m_added && m_icon->isVisible();
+    return m_added && m_icon && m_icon->isVisible() && m_host.HostPresent();
+}
+
+void TrayController::onHostChanged(bool present) {
+    if (m_added && present) {
+        createIcon();
+        m_icon->setToolTip(m_tip);
+        // Shown afresh, so the new host embeds or registers it.
+        m_icon->hide();
+        m_icon->show();
+    }
+    if (m_added)
+        emit hostChanged(present);
 }
 
 void TrayController::PopUp(bool timerOn) {

@@ -9,20 +9,22 @@ class QSystemTrayIcon;
 
 namespace kudora {
 
+class TrayHost;
+
 // The icon in the notification area and its pop-up menu. It reports the three mouse actions and
-// the menu choices; what they do belongs to the main window.
+// the menu choices; what they do belongs to the main window. Added while no notification area
+// exists, the icon waits and appears the moment one does.
 class TrayController : public QObject {
     Q_OBJECT
 public:
-    explicit TrayController(const QIcon &icon, QObject *parent = nullptr);
+    // `host` must outlive the controller.
+    TrayController(const QIcon &icon, TrayHost &host, QObject *parent = nullptr);
     ~TrayController() override;
-
-    // Whether the desktop has a notification area at all.
-    static bool Available();
 
     void Add(const QString &tip);
     void Modify(const QString &tip); // no effect before Add
     void Delete();
+    // Added, and a notification area shows it.
     bool isShown() const;
     QString tip() const { return m_tip; }
 
@@ -41,8 +43,15 @@ signals:
     void saverSetup();
     void preferences();
     void closeProgram();
+    // A notification area appeared or went while the icon was added.
+    void hostChanged(bool present);
 
 private:
+    void createIcon();
+    void onHostChanged(bool present);
+
+    QIcon *m_image;
+    TrayHost &m_host;
     QSystemTrayIcon *m_icon = nullptr;
     QMenu *m_menu;
     QAction *m_timer;

@@ -5,10 +5,11 @@
 #include "MainForm.h"
 #include "SingleInstance.h"
 #include "TellCommand.h"
-#include "TrayController.h"
+#include "TerminationSignal.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSessionManager>
 #include <cstdio>
 
 using namespace kudora;
@@ -66,18 +67,31 @@ int main(int argc, char *argv[]) {
 
     // A second instance ends here, silently, before it touches the icon or the settings.
     SingleInstance instance(QStringLiteral("kudorix"));
-    if (!instance.TryAcquire())
+    switch (instance.TryAcquire()) {
+    case SingleInstance::Result::Acquired:
+        break;
+    case SingleInstance::Result::HeldByAnother:
         return 0;
+    case SingleInstance::Result::Failed:
+        // Better two running than none: the user asked for the program.
+        std::fprintf(stderr, "kudorix: %s\n", qPrintable(instance.errorText()));
+        break;
+    }
 
     MainFormOptions options;
     options.programDir = QCoreApplication::applicationDirPath();
     options.programPath = QCoreApplication::applicationFilePath();
     options.databasePath = DatabaseLocator::FirstExisting(DatabaseLocator::MainProgramCandidates(
         QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
-    options.useNotificationArea = TrayController::Available();
     options.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
 
     MainForm form(options);
     QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });
+    // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::received, &form,
+                     [&form] { form.EndWithSession(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager &) { form.EndWithSession(); });
     return app.exec();
 }

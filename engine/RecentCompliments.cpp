@@ -21,12 +21,14 @@ void RecentCompliments::Load(const SettingsStore &store) {
     }
 }
 
-void RecentCompliments::Save(SettingsStore &store) const {
+bool RecentCompliments::Save(SettingsStore &store) const {
+    bool ok = true;
     for (int n = 1; n <= kSize; ++n) {
         const QString &text = m_texts[std::size_t(n - 1)];
         if (!text.isEmpty())
-            store.WriteSetting(kApplication, kSection, KeyName(n), text);
+            ok = store.WriteSetting(kApplication, kSection, KeyName(n), text) && ok;
     }
+    return ok;
 }
 
 void RecentCompliments::Insert(const QString &text) {

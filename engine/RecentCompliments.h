@@ -15,7 +15,8 @@ public:
     // Stored keys replace positions only when they hold text.
     void Load(const SettingsStore &store);
     // Writes the non-empty positions; empty ones write and delete nothing.
-    void Save(SettingsStore &store) const;
+    // False when the store could not be written.
+    bool Save(SettingsStore &store) const;
 
     // Moves every text one place on, dropping position 10; the text becomes position 1.
     void Insert(const QString &text);

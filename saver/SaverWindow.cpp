@@ -302,6 +302,16 @@ bool SaverWindow::RequestClose() {
     return true;
 }
 
+void SaverWindow::Terminate() {
+    if (m_closing)
+        return;
+    const bool fromSetup = m_setup.isVisible();
+    unload();
+    // A preview from the setup dialog ends with the process too.
+    if (fromSetup)
+        emit ended();
+}
+
 void SaverWindow::unload() {
     m_closing = true;
     m_context.memory.Save(m_context.store);

@@ -34,6 +34,8 @@ public:
     bool StartEmbedded(quint64 host);
     // A close request from input or from outside; false when it was refused (password).
     bool RequestClose();
+    // Ends at once, without a password question: the process is being stopped.
+    void Terminate();
 
     // Timer ticks, also for tests.
     void MotionTick();

@@ -301,8 +301,9 @@ void SetupDialog::load() {
     m_voice->setChecked(s.UseVoice);
 
     // A stored voice that is no position in the list selects nothing and stays stored.
-    FillVoiceList(m_voices, *m_speech, s.CurrentVoice,
-                  [this](int position) { chooseVoice(position); });
+    FillVoiceList(
+        m_voices, *m_speech, [this] { return m_context.settings.CurrentVoice; },
+        [this](int position) { chooseVoice(position); });
 }
 
 void SetupDialog::applySample() {

@@ -32,7 +32,7 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
     TerminationSignal termination;
     QObject::connect(&termination, &TerminationSignal::received, &saver,
-                     [&saver] { saver.RequestClose(); });
+                     [&saver] { saver.Terminate(); });
     if (!saver.StartEmbedded(window)) {
         std::fprintf(stderr, "kudora-saver: there is no window 0x%llx to draw in\n",
                      static_cast<unsigned long long>(window));
@@ -69,12 +69,19 @@ int main(int argc, char *argv[]) {
         setup.winId(); // exists, hidden, so that a further "/s" finds it
         SaverWindow saver(context, setup);
         QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
+        // Stopped from outside (a locker taking over, logout): the memory is saved all the same.
+        TerminationSignal termination;
+        QObject::connect(&termination, &TerminationSignal::received, &saver,
+                         [&saver] { saver.Terminate(); });
         saver.Start();
         return app.exec();
     }
     case SaverCommandLine::Mode::Setup: {
         SetupDialog setup(context, QString());
         QObject::connect(&setup, &SetupDialog::finished, &app, [] { QCoreApplication::exit(0); });
+        TerminationSignal termination;
+        QObject::connect(&termination, &TerminationSignal::received, &app,
+                         [] { QCoreApplication::exit(0); });
         setup.show();
         return app.exec();
     }

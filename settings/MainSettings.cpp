@@ -32,12 +32,15 @@ class Writer {
 public:
     explicit Writer(SettingsStore &store) : m_store(store) {}
     void operator()(const char *key, const QString &value) {
-        m_store.WriteSetting(QString::fromLatin1(SettingsStore::kApplication), kSection,
-                             QString::fromLatin1(key), value);
+        m_ok = m_store.WriteSetting(QString::fromLatin1(SettingsStore::kApplication), kSection,
+                                    QString::fromLatin1(key), value) &&
+               m_ok;
     }
+    bool ok() const { return m_ok; }
 
 private:
     SettingsStore &m_store;
+    bool m_ok = true;
 };
 
 } // namespace
@@ -63,9 +66,9 @@ void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSet
     values.CurrentVoice = ParseInt16(section.text("CurrentVoice", "0")).value_or(0);
 }
 
-void SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
+bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
                   const QString &programDir) {
-    memory.Save(store);
+    const bool memorySaved = memory.Save(store);
     Writer write(store);
     write("Sex", values.Sex);
     write("Restriction", values.Restriction);
@@ -83,6 +86,7 @@ void SaveSettings(SettingsStore &store, const RecentCompliments &memory, const M
     write("Startup", FlagText(values.LaunchAtStartup));
     write("UseVoice", FlagText(values.UseVoice));
     write("CurrentVoice", QString::number(values.CurrentVoice));
+    return memorySaved && write.ok();
 }
 
 } // namespace kudora

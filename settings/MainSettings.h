@@ -36,8 +36,8 @@ struct MainSettings {
 void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSettings &values);
 
 // Writes the memory and the whole section. "AppPath" is `programDir`, the folder of the
-// running executable, not the value held.
-void SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
+// running executable, not the value held. False when any of it could not be written.
+bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
                   const QString &programDir);
 
 } // namespace kudora

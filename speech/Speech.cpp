@@ -2,7 +2,7 @@
 
 #include "SpeechWorker.h"
 
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QThread>
 
 namespace kudora {
@@ -28,6 +28,7 @@ QString chooseEngine(const QString &requested) {
 } // namespace
 
 Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
+    qRegisterMetaType<SpeechStart>();
     m_engineName = chooseEngine(engine);
     if (m_engineName.isEmpty()) {
         m_problem = tr("No speech engine is installed. On Debian, install the packages "
@@ -39,53 +40,106 @@ Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
         return;
     }
 
-    auto start = std::make_shared<SpeechStart>();
+    m_starting = true;
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("speech"));
-    m_worker = new SpeechWorker(m_engineName, start);
+    m_worker = new SpeechWorker(m_engineName);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &SpeechWorker::started, this, &Speech::onStarted);
     connect(m_worker, &SpeechWorker::stateChanged, this, &Speech::onStateChanged);
     connect(m_worker, &SpeechWorker::voiceUsed, this,
             [this](const QString &name) { m_engineVoice = name; });
     m_thread->start();
     QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
 
-    QMutexLocker lock(&start->mutex);
-    const QDeadlineTimer deadline(kStartTimeoutMs);
-    while (!start->finished && start->done.wait(&start->mutex, deadline)) {
-    }
-    if (!start->finished) {
-        m_problem = tr("The speech service does not answer.");
-        return;
-    }
-    if (!start->ok) {
-        m_problem = tr("The speech service could not be reached (%1). Start speech-dispatcher, "
-                       "or install it with espeak-ng.")
-                        .arg(start->error.isEmpty() ? tr("no answer") : start->error);
-        return;
-    }
-    for (int i = 0; i < start->voiceNames.size(); ++i)
-        m_voices.append({start->voiceNames[i], start->voiceGenders.value(i)});
-    m_locale = start->locale;
-    m_engineVoice = start->voiceInForce;
-    m_active = int(start->voiceNames.indexOf(start->voiceInForce)) + 1;
-    m_state = QTextToSpeech::Ready;
-    m_ready = true;
+    m_startTimeout.setSingleShot(true);
+    connect(&m_startTimeout, &QTimer::timeout, this, &Speech::onStartTimeout);
+    m_startTimeout.start(kStartTimeoutMs);
 }
 
 Speech::~Speech() {
     if (!m_thread)
         return;
+    disconnect(m_worker, nullptr, this, nullptr);
     m_thread->quit();
     // A thread stuck in a call to a hung service is left behind; the process ends around it.
     if (m_thread->wait(300))
         delete m_thread;
 }
 
+void Speech::WaitUntilStarted() {
+    if (!m_starting)
+        return;
+    QEventLoop loop;
+    connect(this, &Speech::voicesReady, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Speech::onStarted(const SpeechStart &start) {
+    m_startTimeout.stop();
+    const bool wasStarting = m_starting;
+    m_starting = false;
+    if (!start.ok) {
+        m_problem = tr("The speech service could not be reached (%1). Start speech-dispatcher, "
+                       "or install it with espeak-ng.")
+                        .arg(start.error.isEmpty() ? tr("no answer") : start.error);
+        dropEarlyRequests();
+        if (wasStarting)
+            emit voicesReady();
+        return;
+    }
+    m_problem.clear();
+    m_voices.clear();
+    for (int i = 0; i < start.voiceNames.size(); ++i)
+        m_voices.append({start.voiceNames[i], start.voiceGenders.value(i)});
+    m_locale = start.locale;
+    m_engineVoice = start.voiceInForce;
+    m_active = int(start.voiceNames.indexOf(start.voiceInForce)) + 1;
+    m_state = QTextToSpeech::Ready;
+    m_ready = true;
+    // What the program asked while the engine was starting, in its order.
+    const QList<EarlyRequest> early = std::exchange(m_early, {});
+    for (const EarlyRequest &request : early) {
+        switch (request.kind) {
+        case EarlyRequest::Kind::StartupVoice:
+            SelectStartupVoice();
+            break;
+        case EarlyRequest::Kind::Voice:
+            SetActiveVoice(request.voice);
+            break;
+        case EarlyRequest::Kind::Speak:
+            enqueue(request.text);
+            break;
+        }
+    }
+    emit voicesReady();
+}
+
+void Speech::onStartTimeout() {
+    if (!m_starting)
+        return;
+    m_starting = false;
+    dropEarlyRequests();
+    m_problem = tr("The speech service does not answer.");
+    emit voicesReady();
+}
+
+void Speech::dropEarlyRequests() {
+    for (const EarlyRequest &request : std::as_const(m_early))
+        m_dropped += request.kind == EarlyRequest::Kind::Speak ? 1 : 0;
+    m_early.clear();
+}
+
 QString Speech::unavailableReason() const {
-    if (!m_problem.isEmpty())
-        return m_problem;
+    if (m_starting)
+        return tr("The speech service is starting.");
+    if (!m_problem.isEmpty()) {
+        if (m_dropped == 0)
+            return m_problem;
+        return m_problem + u' ' +
+               tr("%n compliment(s) could not be spoken.", nullptr, m_dropped);
+    }
     if (m_voices.isEmpty())
         return tr("The speech engine offers no voices.");
     return {};
@@ -95,13 +149,21 @@ QString Speech::VoiceName(int number) const {
     return number >= 1 && number <= m_voices.size() ? m_voices[number - 1].name : QString();
 }
 
-void Speech::SelectVoice(int number) {
-    SetActiveVoice(number);
-}
-
 void Speech::SetActiveVoice(int number) {
+    if (m_starting) {
+        m_early.append({EarlyRequest::Kind::Voice, number, {}});
+        return;
+    }
     if (number >= 1 && number <= m_voices.size())
         m_active = number;
+}
+
+void Speech::SelectStartupVoice() {
+    if (m_starting) {
+        m_early.append({EarlyRequest::Kind::StartupVoice, 0, {}});
+        return;
+    }
+    SetActiveVoice(FindVoice(QString::fromLatin1(kStartupVoice)));
 }
 
 int Speech::FindVoice(const QString &description) const {
@@ -109,7 +171,18 @@ int Speech::FindVoice(const QString &description) const {
 }
 
 void Speech::SpeakText(const QString &text) {
-    if (!m_ready || text.trimmed().isEmpty() || m_queue.size() >= kMaxQueued)
+    if (text.trimmed().isEmpty())
+        return;
+    if (m_starting) {
+        if (m_early.size() < kMaxQueued * 2)
+            m_early.append({EarlyRequest::Kind::Speak, 0, text});
+        return;
+    }
+    enqueue(text);
+}
+
+void Speech::enqueue(const QString &text) {
+    if (!m_ready || m_queue.size() >= kMaxQueued)
         return;
     m_queue.append({text, m_active});
     if (!m_speaking)

@@ -5,21 +5,27 @@
 #include <QList>
 #include <QObject>
 #include <QTextToSpeech>
-#include <memory>
+#include <QTimer>
 
 class QThread;
 
 namespace kudora {
 
 class SpeechWorker;
+struct SpeechStart;
 
 // One program's text-to-speech: voices numbered 1 to n in the engine's order, a voice in force,
 // and speaking that never blocks and never cuts off what is being said. Without an engine,
 // a service or voices it stays silent and says why.
+//
+// The engine starts in the background, so no window waits for the speech service. Until it has
+// answered, voice choices and texts to speak are kept in their order and carried out when it
+// is ready; voicesReady() then tells the voice lists to fill.
 class Speech : public QObject {
     Q_OBJECT
 public:
-    // How long start-up waits for the speech service before going on without it.
+    // How long the service may take to answer before speech counts as unavailable and what
+    // waits to be spoken is dropped. A later answer still brings speech back.
     static constexpr int kStartTimeoutMs = 5000;
 
     // `engine` empty: the first engine other than Qt's test-only "mock". "none": silent.
@@ -27,6 +33,10 @@ public:
     ~Speech() override;
 
     bool isAvailable() const { return m_ready; }
+    // The engine has not answered yet, nor has its time run out.
+    bool isStarting() const { return m_starting; }
+    // Waits, running events, until the engine has answered or its time has run out.
+    void WaitUntilStarted();
     // Why there is no speech, for the user; empty when speech works.
     QString unavailableReason() const;
     QString engineName() const { return m_engineName; }
@@ -36,39 +46,55 @@ public:
     void SpeakText(const QString &text);
     int VoiceCount() const { return int(m_voices.size()); }
     QString VoiceName(int number) const; // 1..n; empty outside
-    // Both make voice `number` (1..n) the one in force; any other number changes nothing.
-    void SelectVoice(int number);
+    // Makes voice `number` (1..n) the one in force; any other number changes nothing.
     void SetActiveVoice(int number);
+    void SelectVoice(int number) { SetActiveVoice(number); }
     int ActiveVoice() const { return m_active; } // 0 when none
     // The voice the engine itself last spoke with.
     QString EngineVoiceName() const { return m_engineVoice; }
     int FindVoice(const QString &description) const;
     // Both programs start with the voice found for "Mfg=Microsoft;Gender=1".
     static constexpr auto kStartupVoice = "Mfg=Microsoft;Gender=1";
-    void SelectStartupVoice() { SelectVoice(FindVoice(QString::fromLatin1(kStartupVoice))); }
+    void SelectStartupVoice();
 
     QTextToSpeech::State state() const { return m_state; }
     // Nothing is being said and nothing waits.
-    bool isIdle() const { return !m_speaking && m_queue.isEmpty(); }
+    bool isIdle() const { return !m_speaking && m_queue.isEmpty() && m_early.isEmpty(); }
 
 signals:
     void stateChanged(QTextToSpeech::State state);
     // One queued text has been said to its end.
     void finishedText();
+    // The engine has answered (or given up): the voice list is known now.
+    void voicesReady();
 
 private:
     struct Pending {
         QString text;
         int voice;
     };
+    // What was asked before the engine answered, in the order it was asked.
+    struct EarlyRequest {
+        enum class Kind { StartupVoice, Voice, Speak } kind;
+        int voice = 0;
+        QString text;
+    };
+    void onStarted(const SpeechStart &start);
+    void onStartTimeout();
+    void dropEarlyRequests();
     void speakNext();
     void onStateChanged(int state);
+    void enqueue(const QString &text);
 
     QString m_engineName;
     QString m_problem;
     bool m_ready = false;
+    bool m_starting = false;
+    int m_dropped = 0;
     QThread *m_thread = nullptr;
     SpeechWorker *m_worker = nullptr;
+    QTimer m_startTimeout;
+    QList<EarlyRequest> m_early;
     QVector<VoiceInfo> m_voices;
     QString m_locale;
     QString m_engineVoice;

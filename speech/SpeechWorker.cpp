@@ -23,8 +23,7 @@ int genderCode(const QVoice &voice, const EspeakVoiceGenders &espeak) {
 
 } // namespace
 
-SpeechWorker::SpeechWorker(QString engine, std::shared_ptr<SpeechStart> start)
-    : m_engine(std::move(engine)), m_start(std::move(start)) {}
+SpeechWorker::SpeechWorker(QString engine) : m_engine(std::move(engine)) {}
 
 void SpeechWorker::startEngine() {
     SpeechStart result;
@@ -53,15 +52,7 @@ void SpeechWorker::startEngine() {
         connect(m_tts, &QTextToSpeech::stateChanged, this,
                 [this](QTextToSpeech::State state) { emit stateChanged(int(state)); });
     }
-    QMutexLocker lock(&m_start->mutex);
-    m_start->ok = result.ok;
-    m_start->error = result.error;
-    m_start->voiceNames = result.voiceNames;
-    m_start->voiceGenders = result.voiceGenders;
-    m_start->locale = result.locale;
-    m_start->voiceInForce = result.voiceInForce;
-    m_start->finished = true;
-    m_start->done.wakeAll();
+    emit started(result);
 }
 
 void SpeechWorker::speak(const QString &text, const QString &voiceName) {

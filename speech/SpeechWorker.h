@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QMutex>
+#include <QMetaType>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
-#include <QWaitCondition>
-#include <memory>
 
 class QTextToSpeech;
 
 namespace kudora {
 
-// What the engine reported when it started, handed across threads.
+// What the engine reported when it started, handed back to the window's thread.
 struct SpeechStart {
-    QMutex mutex;
-    QWaitCondition done;
-    bool finished = false;
     bool ok = false;
     QString error;
     QStringList voiceNames;
@@ -29,20 +24,22 @@ struct SpeechStart {
 class SpeechWorker : public QObject {
     Q_OBJECT
 public:
-    SpeechWorker(QString engine, std::shared_ptr<SpeechStart> start);
+    explicit SpeechWorker(QString engine);
 
 public slots:
     void startEngine();
     void speak(const QString &text, const QString &voiceName);
 
 signals:
+    void started(const kudora::SpeechStart &result);
     void stateChanged(int state);
     void voiceUsed(const QString &name);
 
 private:
     QString m_engine;
-    std::shared_ptr<SpeechStart> m_start;
     QTextToSpeech *m_tts = nullptr;
 };
 
 } // namespace kudora
+
+Q_DECLARE_METATYPE(kudora::SpeechStart)

@@ -3,6 +3,7 @@
 #include "SettingsStore.h"
 #include "ShellOpener.h"
 #include "TestEnvironment.h"
+#include "TrayHost.h"
 #include "TrayController.h"
 
 #include <QPushButton>
@@ -57,6 +58,7 @@ void answerNextBox(BoxSeen *seen, QMessageBox::StandardButton answer = QMessageB
 
 class TestCommands : public QObject {
     Q_OBJECT
+    FixedTrayHost m_trayHost{true};
     test::TestEnvironment m_env;
     RecordingOpener m_opener;
     std::unique_ptr<XdgSessionAutostart> m_autostart;
@@ -72,6 +74,7 @@ class TestCommands : public QObject {
         options.speechEngine = "none";
         options.autostart = m_autostart.get();
         options.opener = &m_opener;
+        options.trayHost = &m_trayHost;
         return std::make_unique<MainForm>(options);
     }
     static void touch(const QString &path) {

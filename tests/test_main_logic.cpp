@@ -7,7 +7,11 @@
 #include "StoredFont.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
 #include <QTest>
+#include <unistd.h>
 
 using namespace kudora;
 using Action = MainCommandLine::Action;
@@ -163,12 +167,62 @@ private slots:
     }
 
     void oneInstancePerUser() {
+        using Result = SingleInstance::Result;
         auto first = std::make_unique<SingleInstance>("kudorix-test");
-        QVERIFY(first->TryAcquire());
+        QCOMPARE(first->TryAcquire(), Result::Acquired);
         SingleInstance second("kudorix-test");
-        QVERIFY(!second.TryAcquire());
+        QCOMPARE(second.TryAcquire(), Result::HeldByAnother);
         first.reset();
-        QVERIFY(second.TryAcquire());
+        QCOMPARE(second.TryAcquire(), Result::Acquired);
+    }
+
+    void aStaleLockIsTakenOver() {
+        // What a crash or a power loss leaves: a lock naming a process that no longer runs.
+        const QString folder = m_env.filePath("stale");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile lock(folder + "/kudorix.lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("2147483600\nkudorix\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        lock.close();
+        SingleInstance instance("kudorix", folder);
+        QCOMPARE(instance.TryAcquire(), SingleInstance::Result::Acquired);
+    }
+
+    void aLockThatCannotBeWrittenIsReportedNotTakenForAnotherInstance() {
+        if (::geteuid() == 0)
+            QSKIP("root writes anywhere");
+        const QString folder = m_env.filePath("readonly");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        SingleInstance instance("kudorix", folder);
+        QCOMPARE(instance.TryAcquire(), SingleInstance::Result::Failed);
+        QVERIFY(instance.errorText().contains(folder));
+    }
+
+    void theLockFolderIsPrivate() {
+        const QString open = m_env.filePath("open");
+        QVERIFY(QDir().mkpath(open));
+        QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::ExeOther | QFile::WriteOther);
+        QVERIFY(!SingleInstance::IsPrivateFolder(open));
+        const QString link = m_env.filePath("link");
+        QVERIFY(QFile::link(open, link));
+        QVERIFY(!SingleInstance::IsPrivateFolder(link));
+        QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(SingleInstance::IsPrivateFolder(open));
+        QVERIFY(!SingleInstance::IsPrivateFolder(link)); // a link stays a link
+
+        // Without a runtime folder the lock goes into one only this user can reach.
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_env.filePath("cache")));
+        QString error;
+        const QString folder = SingleInstance::LockFolder(&error);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QVERIFY2(!folder.isEmpty(), qPrintable(error));
+        QVERIFY(folder.startsWith(m_env.filePath("cache")));
+        QVERIFY(SingleInstance::IsPrivateFolder(folder));
     }
 };
 

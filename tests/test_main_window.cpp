@@ -4,6 +4,7 @@
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 #include "TrayController.h"
+#include "TrayHost.h"
 #include "Twips.h"
 #include "TwipsGeometry.h"
 
@@ -33,13 +34,16 @@ class TestMainWindow : public QObject {
         return m_store.ReadSetting("Kudorix", "Startup", key, "<missing>");
     }
 
+    std::unique_ptr<FixedTrayHost> m_host;
+
     std::unique_ptr<MainForm> makeForm(bool tray = true,
                                        const QString &db = KUDORA_TEST_BIN_DIR "/comps.va") {
         MainFormOptions options;
         options.databasePath = db;
         options.programDir = "/opt/kudora-test";
         options.speechEngine = "none";
-        options.useNotificationArea = tray;
+        m_host = std::make_unique<FixedTrayHost>(tray);
+        options.trayHost = m_host.get();
         return std::make_unique<MainForm>(options);
     }
 
@@ -182,7 +186,22 @@ private slots:
         form->showMinimized();
         QTest::qWait(100);
         QVERIFY(!form->isHidden());
-        QVERIFY(form->tray() == nullptr);
+        QVERIFY(!form->tray()->isShown());
+    }
+
+    void theIconAppearsWhenANotificationAreaDoes() {
+        auto form = makeForm(false);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(!form->tray()->isShown());
+        m_host->Set(true); // the panel starts after the program, as at many logins
+        QVERIFY(form->tray()->isShown());
+        QVERIFY(form->hidesWhenMinimised());
+        form->findChild<QPushButton *>("cmdMinimize")->click();
+        QTRY_VERIFY(form->isHidden());
+        // The panel goes away: the window must stay within reach.
+        m_host->Set(false);
+        QTRY_VERIFY(!form->isHidden());
+        QVERIFY(form->isMinimized());
     }
 
     void trayDoesNothingWhileTheRestrictionDialogIsOpen() {

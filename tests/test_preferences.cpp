@@ -4,6 +4,7 @@
 #include "SessionAutostart.h"
 #include "Speech.h"
 #include "TestEnvironment.h"
+#include "TrayHost.h"
 #include "TrayController.h"
 
 #include <QAction>
@@ -75,6 +76,7 @@ QString execProgram(const QString &entry) {
 
 class TestPreferences : public QObject {
     Q_OBJECT
+    FixedTrayHost m_trayHost{true};
     test::TestEnvironment m_env;
     ScriptedFonts m_fonts;
     std::unique_ptr<XdgSessionAutostart> m_autostart;
@@ -88,7 +90,10 @@ class TestPreferences : public QObject {
         options.speechEngine = speech;
         options.autostart = m_autostart.get();
         options.fonts = &m_fonts;
-        return std::make_unique<MainForm>(options);
+        options.trayHost = &m_trayHost;
+        auto form = std::make_unique<MainForm>(options);
+        form->speech()->WaitUntilStarted();
+        return form;
     }
     static QLineEdit *minutes(PreferencesDialog *d) { return d->findChild<QLineEdit *>("txtTime"); }
     static QCheckBox *check(PreferencesDialog *d, const char *name) {

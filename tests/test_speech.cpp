@@ -40,8 +40,12 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         Speech speech;
+        // Asked before the engine has answered: dropped with a reason when it never does.
+        speech.SpeakText("Nobody will hear this either.");
+        speech.WaitUntilStarted();
         QVERIFY2(timer.elapsed() < 10000, "starting without a service must not hang");
         QVERIFY(!speech.isAvailable());
+        QVERIFY(!speech.isStarting());
         QVERIFY(!speech.unavailableReason().isEmpty());
         QCOMPARE(speech.VoiceCount(), 0);
         QCOMPARE(speech.FindVoice("Mfg=Microsoft;Gender=1"), 0);
@@ -51,6 +55,9 @@ private slots:
         speech.SpeakText("Nobody will hear this.");
         QVERIFY(speech.isIdle());
         QVERIFY(EngineAboutText(speech).contains(speech.unavailableReason()));
+        QVERIFY2(speech.unavailableReason().contains("could not be spoken") ||
+                     speech.unavailableReason().contains("could not be reached"),
+                 qPrintable(speech.unavailableReason()));
     }
 
     void noEngineAtAll() {
@@ -65,6 +72,12 @@ private slots:
         if (m_silent)
             QSKIP("needs the service");
         Speech speech;
+        // The engine starts in the background: nobody waits for the service.
+        QVERIFY(speech.isStarting());
+        QCOMPARE(speech.VoiceCount(), 0);
+        QSignalSpy ready(&speech, &Speech::voicesReady);
+        speech.WaitUntilStarted();
+        QCOMPARE(ready.count(), 1);
         QVERIFY2(speech.isAvailable(), qPrintable(speech.unavailableReason()));
         QVERIFY(speech.VoiceCount() > 0);
         QCOMPARE(speech.engineName(), QStringLiteral("speechd"));
@@ -73,6 +86,7 @@ private slots:
         QCOMPARE(speech.VoiceName(speech.VoiceCount() + 1), QString());
         // Numbering is stable: a second instance lists the same voices in the same order.
         Speech again;
+        again.WaitUntilStarted();
         QCOMPARE(again.VoiceCount(), speech.VoiceCount());
         QCOMPARE(again.VoiceName(speech.VoiceCount()), speech.VoiceName(speech.VoiceCount()));
     }
@@ -81,6 +95,7 @@ private slots:
         if (m_silent)
             QSKIP("needs the service");
         Speech speech;
+        speech.WaitUntilStarted();
         const EspeakVoiceGenders genders;
         bool offersFemale = false;
         for (int i = 1; i <= speech.VoiceCount(); ++i)
@@ -98,6 +113,7 @@ private slots:
         if (m_silent)
             QSKIP("needs the service");
         Speech speech;
+        speech.WaitUntilStarted();
         QVERIFY(speech.VoiceCount() >= 2);
         const int chosen = speech.VoiceCount() >= 3 ? 3 : 2;
         speech.SetActiveVoice(chosen);
@@ -108,10 +124,30 @@ private slots:
         QCOMPARE(speech.EngineVoiceName(), speech.VoiceName(chosen));
     }
 
+    void whatIsAskedWhileStartingIsDoneInItsOrder() {
+        if (m_silent)
+            QSKIP("needs the service");
+        Speech speech;
+        QVERIFY(speech.isStarting());
+        QSignalSpy finished(&speech, &Speech::finishedText);
+        // The order of a program's start-up: the start-up voice, the stored voice of the voice
+        // list, then the first compliment, all before the service has answered.
+        speech.SelectStartupVoice();
+        speech.SetActiveVoice(2);
+        speech.SpeakText("You brighten every room.");
+        speech.WaitUntilStarted();
+        QVERIFY(speech.VoiceCount() >= 2);
+        QCOMPARE(speech.ActiveVoice(), 2);
+        QVERIFY(waitIdle(speech));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(speech.EngineVoiceName(), speech.VoiceName(2));
+    }
+
     void speakingGoesBackToReadyAndIsNeverCutOff() {
         if (m_silent)
             QSKIP("needs the service");
         Speech speech;
+        speech.WaitUntilStarted();
         QSignalSpy states(&speech, &Speech::stateChanged);
         QSignalSpy finished(&speech, &Speech::finishedText);
         speech.SpeakText("You make people feel welcome.");
@@ -131,6 +167,7 @@ private slots:
         if (m_silent)
             QSKIP("needs the service");
         Speech speech;
+        speech.WaitUntilStarted();
         speech.SelectVoice(1);
         const QString text = EngineAboutText(speech);
         QVERIFY2(text.contains("speechd") && text.contains(QString::number(speech.VoiceCount())) &&

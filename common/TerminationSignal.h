@@ -6,8 +6,8 @@ class QSocketNotifier;
 
 namespace kudora {
 
-// SIGTERM and SIGINT as a Qt signal, so the program ends through its own steps (and saves
-// what it must) when its host stops it.
+// SIGTERM, SIGINT and SIGHUP as a Qt signal, so the program ends through its own steps (and
+// saves what it must) when a session manager, a service manager or a terminal stops it.
 class TerminationSignal : public QObject {
     Q_OBJECT
 public:

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "TrayHost.h"
+
+class QDBusServiceWatcher;
+
+namespace kudora {
+
+// A StatusNotifierItem host (KDE Plasma, GNOME's AppIndicator extension, waybar...): present
+// while "org.kde.StatusNotifierWatcher" is on the session bus.
+class StatusNotifierHost : public TrayHost {
+    Q_OBJECT
+public:
+    explicit StatusNotifierHost(QObject *parent = nullptr);
+    bool HostPresent() const override { return m_present; }
+
+    static constexpr auto kWatcherService = "org.kde.StatusNotifierWatcher";
+
+private:
+    void set(bool present);
+    QDBusServiceWatcher *m_watcher = nullptr;
+    bool m_present = false;
+};
+
+} // namespace kudora
