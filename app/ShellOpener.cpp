@@ -1,6 +1,8 @@
 #include "ShellOpener.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,18 +12,29 @@ namespace kudora {
 
 namespace {
 
+constexpr int kStartWaitMs = 2000;
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
 constexpr int kAccessDenied = 5;
+constexpr int kInvalidAssociation = 27;
 constexpr int kNoAssociation = 31;
+constexpr int kUnknownError = 0;
 constexpr int kOpened = 42;
 
-QString run(const QString &program, const QStringList &arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(5000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+// xdg-open's exit statuses as the system's codes.
+int fromExitStatus(int status) {
+    switch (status) {
+    case 0:
+        return kOpened;
+    case 2: // a file named on its command line does not exist
+        return kFileNotFound;
+    case 3: // no program, browser or tool found for it
+        return kNoAssociation;
+    case 4: // the program it chose failed
+        return kInvalidAssociation;
+    default:
+        return kUnknownError;
+    }
 }
 
 } // namespace
@@ -76,17 +89,30 @@ int XdgShellOpener::Open(const QString &target) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return kNoAssociation;
-    if (local) {
-        // A file nobody opens is said before a browser window is promised.
-        const QString mime = run(QStringLiteral("xdg-mime"),
-                                 {QStringLiteral("query"), QStringLiteral("filetype"), path});
-        if (!mime.isEmpty() && run(QStringLiteral("xdg-mime"),
-                                   {QStringLiteral("query"), QStringLiteral("default"), mime})
-                                   .isEmpty())
-            return kNoAssociation;
-    }
+    // No guess beforehand of whether something opens it: xdg-open knows fallbacks ($BROWSER,
+    // x-www-browser...) that a look at the associations does not. Its exit status says.
     // An argument list, never a shell string: the name is opened, not run.
-    return QProcess::startDetached(opener, {path}) ? kOpened : kNoAssociation;
+    auto *process = new QProcess;
+    process->start(opener, {path});
+    if (!process->waitForStarted(kStartWaitMs)) {
+        delete process;
+        return kNoAssociation;
+    }
+    QEventLoop loop;
+    QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(m_waitMs, &loop, &QEventLoop::quit);
+    if (process->state() != QProcess::NotRunning)
+        loop.exec();
+    if (process->state() != QProcess::NotRunning) {
+        // Still at work: it has handed over to a program that runs on. Let it go on alone.
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return kOpened;
+    }
+    const int code = process->exitStatus() == QProcess::NormalExit
+                         ? fromExitStatus(process->exitCode())
+                         : kUnknownError;
+    delete process;
+    return code;
 }
 
 } // namespace kudora

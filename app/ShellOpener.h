@@ -13,10 +13,15 @@ public:
     virtual int Open(const QString &target) = 0;
 };
 
-// Through the desktop's opener, xdg-open, started with an argument list.
+// Through the desktop's opener, xdg-open, started with an argument list. Its exit status,
+// awaited for a moment with the window kept alive, becomes the result.
 class XdgShellOpener : public ShellOpener {
 public:
+    explicit XdgShellOpener(int waitMs = 3000) : m_waitMs(waitMs) {}
     int Open(const QString &target) override;
+
+private:
+    int m_waitMs;
 };
 
 // The message for a result, empty for success.

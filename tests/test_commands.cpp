@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTest>
 #include <unistd.h>
 
@@ -131,6 +132,43 @@ private slots:
             QFile::setPermissions(odd, QFileDevice::Permissions());
             QCOMPARE(opener.Open(odd), 5);
         }
+    }
+
+    void desktopOpenerFollowsTheOpenersOwnFallbacks() {
+        // xdg-open falls back to $BROWSER where nothing is associated: no look beforehand may
+        // call that a failure, and what xdg-open says at its end is the result.
+        const QString page = m_env.filePath("page.kudora-unknown-kind");
+        touch(page);
+        const QString seen = m_env.filePath("browser-saw");
+        const QString browser = m_env.filePath("browser.sh");
+        QFile script(browser);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$SEEN\"\nsleep \"${PAUSE:-0}\"\n"
+                     "exit \"${STATUS:-0}\"\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+        qputenv("SEEN", QFile::encodeName(seen));
+        qputenv("BROWSER", QFile::encodeName(browser));
+        XdgShellOpener opener(5000);
+        QVERIFY(opener.Open(page) > 32);
+        QFile saw(seen);
+        QVERIFY(saw.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(saw.readAll()), page);
+
+        qputenv("STATUS", "1"); // the browser fails, and nothing else is there
+        QCOMPARE(opener.Open(page), 31);
+
+        // An opener that goes on running has handed the page over: success, without waiting.
+        qunsetenv("STATUS");
+        qputenv("PAUSE", "4");
+        XdgShellOpener brief(300);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(brief.Open(page) > 32);
+        QVERIFY(timer.elapsed() < 10000);
+        qunsetenv("BROWSER");
+        qunsetenv("PAUSE");
     }
 
     void helpFollowsTheStoredFolder() {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -301,6 +302,92 @@ private slots:
         // Closing the box is no Activate: no second box follows.
         QTest::qWait(200);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void closingTheRestrictionDialogShowsOneNewCompliment_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ok") << "Ok";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close box") << "close box";
+    }
+    void closingTheRestrictionDialogShowsOneNewCompliment() {
+        QFETCH(QString, how);
+        auto form = makeForm();
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(shown.count(), 1);
+        QTimer::singleShot(100, [how] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && dialog->objectName() == "frmSettings");
+            if (how == "Ok")
+                dialog->findChild<QPushButton *>("cmdOK")->click();
+            else if (how == "Esc")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+        });
+        form->findChild<QPushButton *>("cmdSettings")->click();
+        QTRY_COMPARE(shown.count(), 2);
+        QTest::qWait(300);
+        QCOMPARE(shown.count(), 2);
+        QVERIFY(form->timer().isActive() == form->settings().TimerOn);
+    }
+
+    void enterPicksExceptOnAFocusedButton() {
+        auto form = makeForm();
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(shown.count(), 1);
+        QTextEdit *box = form->complimentBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(shown.count(), 2);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(shown.count(), 3);
+        // A button with the focus keeps Enter for itself.
+        auto *minimize = form->findChild<QPushButton *>("cmdMinimize");
+        minimize->setFocus();
+        QTest::keyClick(minimize, Qt::Key_Return);
+        QTRY_VERIFY(!form->isVisible());
+        QCOMPARE(shown.count(), 3);
+    }
+
+    void aPickShowsOnlyWhereItEnds() {
+        // Every candidate of a pick moves the record; the box must change once, not each time.
+        const QString path = m_env.filePath("men.va");
+        test::FixtureDatabase db(path);
+        db.createSchema().addType("No Restriction", 0);
+        for (int i = 1; i <= 40; ++i)
+            db.add(QString("for a man %1").arg(i), "M,B");
+        db.add("for a woman", "F,B");
+        auto form = makeForm(true, path);
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(shown.count(), 1);
+        form->restrictionDialog()->selectGender("F");
+        form->settings().Sex = "F";
+        QSignalSpy changes(form->complimentBox(), &QTextEdit::textChanged);
+        form->TellMeNow();
+        QCOMPARE(form->complimentBox()->toPlainText(), QStringLiteral("for a woman"));
+        // One update may change the text and its alignment: a few signals, not one per draw.
+        QVERIFY2(changes.count() <= 3, qPrintable(QString::number(changes.count())));
+    }
+
+    void aSettingsFileThatCannotBeWrittenIsReported() {
+        // Something in the way of the file: the store cannot be written.
+        const QString file = SettingsStore::Location("Kudorix");
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        BoxSeen seen;
+        closeNextBox(&seen);
+        form->findChild<QPushButton *>("ExitButton")->click();
+        QVERIFY(QDir().rmdir(file));
+        QVERIFY(seen.seen);
+        QVERIFY2(seen.text.contains(QDir::toNativeSeparators(file)), qPrintable(seen.text));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QVERIFY(!form->settingsSaved());
     }
 
     void exitWritesTheWholeSection() {
