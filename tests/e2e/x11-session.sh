@@ -33,15 +33,25 @@ start_x11_session() {
     e2e_pids+=($!)
     wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "the window manager did not start"
-    if [[ ${1:-} == --tray ]]; then
-        trayer --edge top --align right --widthtype pixel --width 60 --height 24 \
-            >"$e2e_work/trayer.log" 2>&1 &
-        e2e_pids+=($!)
-        wait_for 20 sh -c 'xwininfo -root -tree | grep -q "\"panel\": (\"panel\" \"trayer\")"' ||
-            { cat "$e2e_work/trayer.log" >&2; fail "the notification area did not start"; }
-    fi
+    [[ ${1:-} == --tray ]] && start_tray
     export XDG_CONFIG_HOME=$e2e_work/config
     mkdir -p "$XDG_CONFIG_HOME"
+}
+
+# An XEmbed notification area, as the panels of many X11 desktops have.
+start_tray() {
+    trayer --edge top --align right --widthtype pixel --width 60 --height 24 \
+        >"$e2e_work/trayer.log" 2>&1 &
+    e2e_tray=$!
+    e2e_pids+=($e2e_tray)
+    wait_for 20 sh -c 'xwininfo -root -tree | grep -q "\"panel\": (\"panel\" \"trayer\")"' ||
+        { cat "$e2e_work/trayer.log" >&2; fail "the notification area did not start"; }
+}
+
+# A fingerprint of what the compliment box of window $1 shows.
+box_print() {
+    import -window "$1" "$e2e_work/box.png"
+    /usr/bin/convert "$e2e_work/box.png" -crop 330x40+10+60 +repage -depth 8 rgb:- | md5sum
 }
 
 # The windows of kudorix's notification icons, one line each: "x y" of their centres.

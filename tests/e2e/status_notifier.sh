@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Kudorix with a StatusNotifierItem host (KDE Plasma, GNOME's AppIndicator extension, waybar),
+# on a private session bus, the host started after the program.
+# Usage: status_notifier.sh BIN_DIR SNI_WATCHER
+set -euo pipefail
+if [[ -z ${KUDORA_PRIVATE_BUS:-} ]]; then
+    KUDORA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+bin=$(cd "$1" && pwd)
+watcher=$2
+source "$(dirname "$0")/x11-session.sh"
+start_x11_session
+cd "$bin"
+
+./kudorix >"$e2e_work/kudorix.log" 2>&1 &
+app=$!
+e2e_pids+=($app)
+wait_for 20 visible_window '^Kudora$' || fail "the window \"Kudora\" did not appear"
+win=$(visible_window '^Kudora$')
+
+"$watcher" >"$e2e_work/watcher.log" 2>&1 &
+e2e_pids+=($!)
+wait_for 15 grep -q '^registered ' "$e2e_work/watcher.log" ||
+    { cat "$e2e_work/watcher.log" "$e2e_work/kudorix.log" >&2; fail "no item registered"; }
+item=$(awk '/^registered / { print $2; exit }' "$e2e_work/watcher.log")
+pass "the item registers with a watcher that started later"
+
+property() {
+    dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1"
+}
+property Title | grep -q '"Kudorix"' || fail "the item has no title: $(property Title)"
+property ToolTip | grep -q '"Kudora Timer O' || fail "the tool tip is not the timer's: $(property ToolTip)"
+pass "its title and tool tip read back over D-Bus"
+
+xdotool windowminimize "$win"
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Kudora\$' | grep -q ." ||
+    fail "minimising did not hide the window into the D-Bus notification area"
+dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
+    org.kde.StatusNotifierItem.Activate int32:0 int32:0 >/dev/null
+wait_for 10 visible_window '^Kudora$' || fail "Activate did not restore the window"
+pass "minimise hides the window and the item's Activate restores it"
+echo "3 passed, 0 failed"
