@@ -44,4 +44,18 @@ remembered=$(sed -n 's/^RememberedComp1=//p' "$XDG_CONFIG_HOME/Kudorix/Kudorix.c
 "$bin/kudora-db" export "$bin/comps.va" | grep -qF -- "$remembered" ||
     fail "RememberedComp1 holds no compliment of the database: $remembered"
 pass "a key ends the saver and RememberedComp1 holds the compliment shown"
-echo "4 passed, 0 failed"
+
+rm -f "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf"
+"$bin/kudora-saver" /s >"$e2e_work/saver2.log" 2>&1 &
+saver=$!
+e2e_pids+=($saver)
+wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window the second time"
+sleep 0.5
+kill -TERM "$saver"
+status=0
+wait "$saver" || status=$?
+[[ $status -eq 0 ]] || fail "SIGTERM ended the saver with status $status"
+grep -q '^RememberedComp1=.' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" ||
+    fail "SIGTERM did not save the memory"
+pass "SIGTERM (a locker or the session taking over) saves the memory and exits 0"
+echo "5 passed, 0 failed"
