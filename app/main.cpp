@@ -1,16 +1,17 @@
-// kudorix: the main program, or with --tell a compliment on the command line.
+// kudorix: the main program, or with --tell a compliment on the command line. The command-line
+// faces need only Qt Core; the window lives in a module loaded when it is wanted, so a greeting
+// in a shell's start-up file costs little more than a plain console program.
 #include "CommandLine.h"
-#include "DatabaseLocator.h"
 #include "KudoraVersion.h"
-#include "MainForm.h"
-#include "SingleInstance.h"
 #include "TellCommand.h"
-#include "TerminationSignal.h"
+#include "WindowMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QSessionManager>
+#include <QFileInfo>
 #include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
 
 using namespace kudora;
 
@@ -47,51 +48,40 @@ int runConsole(int argc, char *argv[]) {
     }
 }
 
+// Beside the program in a build folder, else where the package installs it.
+QByteArray windowModulePath() {
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length > 0) {
+        const QString beside =
+            QFileInfo(QString::fromLocal8Bit(self, length)).dir().filePath(KUDORIX_WINDOW_MODULE);
+        if (QFileInfo::exists(beside))
+            return QFile::encodeName(beside);
+    }
+    return QByteArrayLiteral(KUDORA_INSTALLED_MODULE_DIR "/" KUDORIX_WINDOW_MODULE);
+}
+
+int runWindow(int argc, char *argv[]) {
+    const QByteArray path = windowModulePath();
+    void *module = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::fprintf(stderr, "kudorix: the window module cannot be loaded: %s\n", ::dlerror());
+        return 2;
+    }
+    using Entry = int (*)(int, char **);
+    auto entry = reinterpret_cast<Entry>(::dlsym(module, KUDORIX_WINDOW_ENTRY));
+    if (!entry) {
+        std::fprintf(stderr, "kudorix: %s is not Kudora's window module\n", path.constData());
+        return 2;
+    }
+    // The module stays loaded until the process ends: Qt's own clean-up runs from it.
+    return entry(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     if (wantsConsole(argc, argv))
         return runConsole(argc, argv);
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kudorix"));
-    QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QStringLiteral("kudorix"));
-
-    const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
-    if (line.action == MainCommandLine::Action::Error) {
-        std::fprintf(stderr, "kudorix: %s\n", qPrintable(line.error));
-        return 2;
-    }
-
-    // A second instance ends here, silently, before it touches the icon or the settings.
-    SingleInstance instance(QStringLiteral("kudorix"));
-    switch (instance.TryAcquire()) {
-    case SingleInstance::Result::Acquired:
-        break;
-    case SingleInstance::Result::HeldByAnother:
-        return 0;
-    case SingleInstance::Result::Failed:
-        // Better two running than none: the user asked for the program.
-        std::fprintf(stderr, "kudorix: %s\n", qPrintable(instance.errorText()));
-        break;
-    }
-
-    MainFormOptions options;
-    options.programDir = QCoreApplication::applicationDirPath();
-    options.programPath = QCoreApplication::applicationFilePath();
-    options.databasePath = DatabaseLocator::FirstExisting(DatabaseLocator::MainProgramCandidates(
-        QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
-    options.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
-
-    MainForm form(options);
-    QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });
-    // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
-    TerminationSignal termination;
-    QObject::connect(&termination, &TerminationSignal::received, &form,
-                     [&form] { form.EndWithSession(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager &) { form.EndWithSession(); });
-    return app.exec();
+    return runWindow(argc, argv);
 }

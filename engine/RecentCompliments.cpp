@@ -14,21 +14,29 @@ QString RecentCompliments::KeyName(int position) {
 }
 
 void RecentCompliments::Load(const SettingsStore &store) {
+    Load(store.ReadSection(kApplication, kSection));
+}
+
+void RecentCompliments::Load(const QHash<QString, QString> &section) {
     for (int n = 1; n <= kSize; ++n) {
-        const QString value = store.ReadSetting(kApplication, kSection, KeyName(n), QString());
+        const QString value = section.value(KeyName(n));
         if (!value.isEmpty())
             m_texts[std::size_t(n - 1)] = value;
     }
 }
 
-bool RecentCompliments::Save(SettingsStore &store) const {
-    bool ok = true;
+QList<std::pair<QString, QString>> RecentCompliments::Entries() const {
+    QList<std::pair<QString, QString>> entries;
     for (int n = 1; n <= kSize; ++n) {
         const QString &text = m_texts[std::size_t(n - 1)];
         if (!text.isEmpty())
-            ok = store.WriteSetting(kApplication, kSection, KeyName(n), text) && ok;
+            entries.append({KeyName(n), text});
     }
-    return ok;
+    return entries;
+}
+
+bool RecentCompliments::Save(SettingsStore &store) const {
+    return store.WriteSettings(kApplication, kSection, Entries());
 }
 
 void RecentCompliments::Insert(const QString &text) {

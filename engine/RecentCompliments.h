@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <utility>
 #include <array>
 
 namespace kudora {
@@ -14,9 +17,13 @@ public:
 
     // Stored keys replace positions only when they hold text.
     void Load(const SettingsStore &store);
+    // From a section already read whole.
+    void Load(const QHash<QString, QString> &section);
     // Writes the non-empty positions; empty ones write and delete nothing.
     // False when the store could not be written.
     bool Save(SettingsStore &store) const;
+    // The keys Save writes, for a caller that writes them with others in one go.
+    QList<std::pair<QString, QString>> Entries() const;
 
     // Moves every text one place on, dropping position 10; the text becomes position 1.
     void Insert(const QString &text);

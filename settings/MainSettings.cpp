@@ -10,12 +10,15 @@ namespace {
 
 const QString kSection = QStringLiteral("Startup");
 
+// The section read once; every key is looked up in it.
 class Section {
 public:
-    explicit Section(const SettingsStore &store) : m_store(store) {}
+    explicit Section(const SettingsStore &store)
+        : m_values(store.ReadSection(QString::fromLatin1(SettingsStore::kApplication), kSection)) {
+    }
+    const QHash<QString, QString> &values() const { return m_values; }
     QString text(const char *key, const QString &fallback = QString()) const {
-        return m_store.ReadSetting(QString::fromLatin1(SettingsStore::kApplication), kSection,
-                                   QString::fromLatin1(key), fallback);
+        return m_values.value(QString::fromLatin1(key), fallback);
     }
     // Only a non-empty stored text replaces the value.
     void replaceIfSet(const char *key, QString &value) const {
@@ -25,29 +28,30 @@ public:
     }
 
 private:
-    const SettingsStore &m_store;
+    QHash<QString, QString> m_values;
 };
 
+// Gathers the section, to be written in one go.
 class Writer {
 public:
-    explicit Writer(SettingsStore &store) : m_store(store) {}
+    explicit Writer(SettingsStore::Entries entries) : m_entries(std::move(entries)) {}
     void operator()(const char *key, const QString &value) {
-        m_ok = m_store.WriteSetting(QString::fromLatin1(SettingsStore::kApplication), kSection,
-                                    QString::fromLatin1(key), value) &&
-               m_ok;
+        m_entries.append({QString::fromLatin1(key), value});
     }
-    bool ok() const { return m_ok; }
+    bool writeTo(SettingsStore &store) const {
+        return store.WriteSettings(QString::fromLatin1(SettingsStore::kApplication), kSection,
+                                   m_entries);
+    }
 
 private:
-    SettingsStore &m_store;
-    bool m_ok = true;
+    SettingsStore::Entries m_entries;
 };
 
 } // namespace
 
 void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSettings &values) {
-    memory.Load(store);
     const Section section(store);
+    memory.Load(section.values());
     section.replaceIfSet("Sex", values.Sex);
     section.replaceIfSet("Restriction", values.Restriction);
     section.replaceIfSet("ForeColor", values.ForeColor);
@@ -68,8 +72,7 @@ void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSet
 
 bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
                   const QString &programDir) {
-    const bool memorySaved = memory.Save(store);
-    Writer write(store);
+    Writer write(memory.Entries());
     write("Sex", values.Sex);
     write("Restriction", values.Restriction);
     write("AppPath", programDir);
@@ -86,7 +89,7 @@ bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const M
     write("Startup", FlagText(values.LaunchAtStartup));
     write("UseVoice", FlagText(values.UseVoice));
     write("CurrentVoice", QString::number(values.CurrentVoice));
-    return memorySaved && write.ok();
+    return write.writeTo(store);
 }
 
 } // namespace kudora

@@ -13,10 +13,13 @@ const QString kSaver = QStringLiteral("Saver");
 
 void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
                        SaverSettings &values) {
-    memory.Load(store);
+    const QHash<QString, QString> startup =
+        store.ReadSection(kApplication, QStringLiteral("Startup"));
+    memory.Load(startup);
     const SaverSettings defaults;
+    const QHash<QString, QString> saver = store.ReadSection(kApplication, kSaver);
     auto text = [&](const char *key, const QString &fallback) {
-        return store.ReadSetting(kApplication, kSaver, QString::fromLatin1(key), fallback);
+        return saver.value(QString::fromLatin1(key), fallback);
     };
     values.OnTop = text("OnTop", defaults.OnTop);
     values.BackColor = text("BackColor", defaults.BackColor);
@@ -34,14 +37,14 @@ void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
     values.UseVoice = ReadFlag(text("UseVoice", "False"), defaults.UseVoice);
     values.CurrentVoice = ParseInt16(text("CurrentVoice", "6")).value_or(defaults.CurrentVoice);
     values.Restriction = text("Restriction", defaults.Restriction);
-    values.AppPath = store.ReadSetting(kApplication, QStringLiteral("Startup"),
-                                       QStringLiteral("AppPath"), defaults.AppPath);
+    values.AppPath = startup.value(QStringLiteral("AppPath"), defaults.AppPath);
 }
 
 void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
                        const QString &shownRestriction) {
+    SettingsStore::Entries entries;
     auto write = [&](const char *key, const QString &value) {
-        store.WriteSetting(kApplication, kSaver, QString::fromLatin1(key), value);
+        entries.append({QString::fromLatin1(key), value});
     };
     write("OnTop", values.OnTop);
     write("BackColor", values.BackColor);
@@ -59,6 +62,7 @@ void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
     write("Minutes", values.Minutes);
     write("UseVoice", FlagText(values.UseVoice));
     write("CurrentVoice", QString::number(values.CurrentVoice));
+    store.WriteSettings(kApplication, kSaver, entries);
 }
 
 } // namespace kudora

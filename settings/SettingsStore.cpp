@@ -17,6 +17,13 @@ QString keyPath(const QString &section, const QString &key) {
     return section + u'/' + key;
 }
 
+QString asText(const QVariant &value) {
+    // A hand-edited value with an unquoted comma reads back as a list; keep it as the text it was.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
 } // namespace
 
 QString SettingsStore::ReadSetting(const QString &application, const QString &section,
@@ -25,10 +32,26 @@ QString SettingsStore::ReadSetting(const QString &application, const QString &se
     const QVariant value = settings.value(keyPath(section, key));
     if (!value.isValid())
         return defaultValue;
-    // A hand-edited value with an unquoted comma reads back as a list; keep it as the text it was.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    return asText(value);
+}
+
+QHash<QString, QString> SettingsStore::ReadSection(const QString &application,
+                                                   const QString &section) const {
+    QSettings settings = openStore(application);
+    settings.beginGroup(section);
+    QHash<QString, QString> values;
+    for (const QString &key : settings.childKeys())
+        values.insert(key, asText(settings.value(key)));
+    return values;
+}
+
+bool SettingsStore::WriteSettings(const QString &application, const QString &section,
+                                  const Entries &entries) {
+    QSettings settings = openStore(application);
+    for (const auto &[key, value] : entries)
+        settings.setValue(keyPath(section, key), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 bool SettingsStore::WriteSetting(const QString &application, const QString &section,

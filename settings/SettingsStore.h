@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace kudora {
 
@@ -18,6 +21,15 @@ public:
     // False when the store could not be written.
     bool WriteSetting(const QString &application, const QString &section, const QString &key,
                       const QString &value);
+
+    // Several keys of one section in one write: one lock and one replacement of the file
+    // instead of one each. False when the store could not be written.
+    using Entries = QList<std::pair<QString, QString>>;
+    bool WriteSettings(const QString &application, const QString &section,
+                       const Entries &entries);
+    // Every key of a section with its text, read at once.
+    QHash<QString, QString> ReadSection(const QString &application,
+                                        const QString &section) const;
 
     // Removes every section and key of the application, and its file once it is empty.
     bool DeleteAppSettings(const QString &application);

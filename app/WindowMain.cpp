@@ -1,0 +1,59 @@
+#include "WindowMain.h"
+
+#include "CommandLine.h"
+#include "DatabaseLocator.h"
+#include "KudoraVersion.h"
+#include "MainForm.h"
+#include "SingleInstance.h"
+#include "TerminationSignal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSessionManager>
+#include <cstdio>
+
+using namespace kudora;
+
+extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kudorix"));
+    QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kudorix"));
+
+    const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
+    if (line.action == MainCommandLine::Action::Error) {
+        std::fprintf(stderr, "kudorix: %s\n", qPrintable(line.error));
+        return 2;
+    }
+
+    // A second instance ends here, silently, before it touches the icon or the settings.
+    SingleInstance instance(QStringLiteral("kudorix"));
+    switch (instance.TryAcquire()) {
+    case SingleInstance::Result::Acquired:
+        break;
+    case SingleInstance::Result::HeldByAnother:
+        return 0;
+    case SingleInstance::Result::Failed:
+        // Better two running than none: the user asked for the program.
+        std::fprintf(stderr, "kudorix: %s\n", qPrintable(instance.errorText()));
+        break;
+    }
+
+    MainFormOptions options;
+    options.programDir = QCoreApplication::applicationDirPath();
+    options.programPath = QCoreApplication::applicationFilePath();
+    options.databasePath = DatabaseLocator::FirstExisting(DatabaseLocator::MainProgramCandidates(
+        QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
+    options.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
+
+    MainForm form(options);
+    QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });
+    // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::received, &form,
+                     [&form] { form.EndWithSession(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager &) { form.EndWithSession(); });
+    return app.exec();
+}
