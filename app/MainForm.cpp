@@ -444,10 +444,10 @@ void MainForm::RemoveKudora() {
         m_tray->Delete();
     if (!left.isEmpty()) {
         // Saying "removed" here would be untrue.
-        QMessageBox failed(QMessageBox::Warning, QStringLiteral("Kudora"),
-                           tr("Some Kudora settings could not be removed:\n%1")
-                               .arg(left.join(u'\n')),
-                           QMessageBox::Ok, isVisible() ? this : nullptr);
+        QMessageBox failed(
+            QMessageBox::Warning, QStringLiteral("Kudora"),
+            tr("Some Kudora settings could not be removed:\n%1").arg(left.join(u'\n')),
+            QMessageBox::Ok, isVisible() ? this : nullptr);
         failed.setObjectName(QStringLiteral("RemoveFailed"));
         failed.exec();
         m_unloaded = true;
@@ -610,8 +610,8 @@ bool MainForm::saveSettings() {
     }
     m_saveFailure = tr("Kudora could not save its settings to %1. Check that the folder exists, "
                        "is writable and that the disk is not full.")
-                        .arg(QDir::toNativeSeparators(
-                            SettingsStore::Location(QString::fromLatin1(SettingsStore::kApplication))));
+                        .arg(QDir::toNativeSeparators(SettingsStore::Location(
+                            QString::fromLatin1(SettingsStore::kApplication))));
     return false;
 }
 

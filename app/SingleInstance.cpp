@@ -22,13 +22,13 @@ QString SingleInstance::LockFolder(QString *error) {
         return runtime;
     // Not a shared folder such as /tmp, where another user could make the folder first and
     // hold or replace the lock: the user's own cache folder, below a home nobody else writes.
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-        QStringLiteral("/kudora");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/kudora");
     QDir().mkpath(QFileInfo(folder).path());
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
         if (error)
-            *error = QStringLiteral("cannot make %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = QStringLiteral("cannot make %1: %2")
+                         .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
         return {};
     }
     if (!IsPrivateFolder(folder)) {
@@ -50,7 +50,8 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder) {
 
 SingleInstance::Result SingleInstance::TryAcquire() {
     if (!m_lock) {
-        m_error = QStringLiteral("no lock for a single instance (%1); starting anyway").arg(m_error);
+        m_error =
+            QStringLiteral("no lock for a single instance (%1); starting anyway").arg(m_error);
         return Result::Failed;
     }
     if (m_lock->tryLock(0))

@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <utility>
 #include <array>
+#include <utility>
 
 namespace kudora {
 

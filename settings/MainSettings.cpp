@@ -14,8 +14,7 @@ const QString kSection = QStringLiteral("Startup");
 class Section {
 public:
     explicit Section(const SettingsStore &store)
-        : m_values(store.ReadSection(QString::fromLatin1(SettingsStore::kApplication), kSection)) {
-    }
+        : m_values(store.ReadSection(QString::fromLatin1(SettingsStore::kApplication), kSection)) {}
     const QHash<QString, QString> &values() const { return m_values; }
     QString text(const char *key, const QString &fallback = QString()) const {
         return m_values.value(QString::fromLatin1(key), fallback);

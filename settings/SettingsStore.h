@@ -25,11 +25,9 @@ public:
     // Several keys of one section in one write: one lock and one replacement of the file
     // instead of one each. False when the store could not be written.
     using Entries = QList<std::pair<QString, QString>>;
-    bool WriteSettings(const QString &application, const QString &section,
-                       const Entries &entries);
+    bool WriteSettings(const QString &application, const QString &section, const Entries &entries);
     // Every key of a section with its text, read at once.
-    QHash<QString, QString> ReadSection(const QString &application,
-                                        const QString &section) const;
+    QHash<QString, QString> ReadSection(const QString &application, const QString &section) const;
 
     // Removes every section and key of the application, and its file once it is empty.
     bool DeleteAppSettings(const QString &application);

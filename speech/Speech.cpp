@@ -137,8 +137,7 @@ QString Speech::unavailableReason() const {
     if (!m_problem.isEmpty()) {
         if (m_dropped == 0)
             return m_problem;
-        return m_problem + u' ' +
-               tr("%n compliment(s) could not be spoken.", nullptr, m_dropped);
+        return m_problem + u' ' + tr("%n compliment(s) could not be spoken.", nullptr, m_dropped);
     }
     if (m_voices.isEmpty())
         return tr("The speech engine offers no voices.");

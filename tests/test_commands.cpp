@@ -3,17 +3,17 @@
 #include "SettingsStore.h"
 #include "ShellOpener.h"
 #include "TestEnvironment.h"
-#include "TrayHost.h"
 #include "TrayController.h"
+#include "TrayHost.h"
 
 #include <QPushButton>
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QElapsedTimer>
 #include <QTest>
 #include <unistd.h>
 

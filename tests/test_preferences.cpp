@@ -4,8 +4,8 @@
 #include "SessionAutostart.h"
 #include "Speech.h"
 #include "TestEnvironment.h"
-#include "TrayHost.h"
 #include "TrayController.h"
+#include "TrayHost.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -12,7 +12,8 @@ build_pkgs=(cmake g++ make pkg-config ninja-build
 # Testing: X server, window manager, tray, input, pictures, a session bus, packaging.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   dbus dbus-daemon dbus-x11 alsa-utils
-  fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils)
+  fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
+  fortune-mod fortunes-min)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
