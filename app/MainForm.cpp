@@ -284,14 +284,15 @@ void MainForm::startUp(const MainFormOptions &options) {
     m_expectationTimeout.setSingleShot(true);
     connect(&m_expectationTimeout, &QTimer::timeout, this, [this] { m_expectActivation = false; });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-        if (!window)
-            return; // between two windows, or the program lost the focus: wait for where it goes
-        if (window == windowHandle()) {
+        if (window && window == windowHandle()) {
             const bool activate = m_expectActivation || isForm(m_lastFocus);
             if (activate && !m_unloaded)
                 onActivate();
         }
-        m_expectActivation = false;
+        // Losing the focus to nowhere is no answer to a request: the expectation waits for
+        // where the focus goes next.
+        if (window)
+            m_expectActivation = false;
         m_lastFocus = window;
     });
     m_loading = false;
