@@ -70,15 +70,18 @@ kill -TERM "$app"
 wait "$app" 2>/dev/null || :
 
 echo
+# Timed by the shell itself (EPOCHREALTIME, microseconds): no process of its own in the figure.
 echo "== kudorix --tell beside fortune (ms, median of $((runs * 2)), alternating runs)"
 fortune=$(command -v fortune || echo /usr/games/fortune)
 : >"$work/tell"; : >"$work/fortune"
-now() { date +%s%N; }
 for _ in $(seq $((runs * 2))); do
-    t0=$(now); env -u DISPLAY ./kudorix --tell >/dev/null; t1=$(now)
-    "$fortune" >/dev/null; t2=$(now)
-    echo $(((t1 - t0) / 1000)) >>"$work/tell"
-    echo $(((t2 - t1) / 1000)) >>"$work/fortune"
+    t0=${EPOCHREALTIME/./}
+    ./kudorix --tell >/dev/null
+    t1=${EPOCHREALTIME/./}
+    "$fortune" >/dev/null
+    t2=${EPOCHREALTIME/./}
+    echo $((t1 - t0)) >>"$work/tell"
+    echo $((t2 - t1)) >>"$work/fortune"
 done
 t=$(median <"$work/tell"); f=$(median <"$work/fortune")
 echo "| command | ms | ratio |"
