@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <set>
 
 namespace kudora {
 
@@ -20,6 +21,12 @@ constexpr int kInvalidAssociation = 27;
 constexpr int kNoAssociation = 31;
 constexpr int kUnknownError = 0;
 constexpr int kOpened = 42;
+
+// Openers still running when the program stopped waiting for them.
+std::set<QProcess *> &handedOver() {
+    static auto *processes = new std::set<QProcess *>;
+    return *processes;
+}
 
 // xdg-open's exit statuses as the system's codes.
 int fromExitStatus(int status) {
@@ -104,8 +111,13 @@ int XdgShellOpener::Open(const QString &target) {
     if (process->state() != QProcess::NotRunning)
         loop.exec();
     if (process->state() != QProcess::NotRunning) {
-        // Still at work: it has handed over to a program that runs on. Let it go on alone.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        // Still at work: it has handed over to a program that runs on. Let it go on alone; it
+        // is kept, never destroyed while it runs, since that would end the program it started.
+        handedOver().insert(process);
+        QObject::connect(process, &QProcess::finished, process, [process] {
+            handedOver().erase(process);
+            process->deleteLater();
+        });
         return kOpened;
     }
     const int code = process->exitStatus() == QProcess::NormalExit

@@ -41,7 +41,11 @@ xdotool key space
 wait_for 10 sh -c "! kill -0 $saver 2>/dev/null" || fail "a key did not end the saver"
 remembered=$(sed -n 's/^RememberedComp1=//p' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf")
 [[ -n $remembered ]] || fail "RememberedComp1 is empty"
-"$bin/kudora-db" export "$bin/comps.va" | grep -qF -- "$remembered" ||
+# The store quotes a value with a comma in it.
+remembered=${remembered#\"}
+remembered=${remembered%\"}
+"$bin/kudora-db" export "$bin/comps.va" >"$e2e_work/all.tsv"
+grep -qF -- "$remembered" "$e2e_work/all.tsv" ||
     fail "RememberedComp1 holds no compliment of the database: $remembered"
 pass "a key ends the saver and RememberedComp1 holds the compliment shown"
 
