@@ -1,5 +1,7 @@
 #include "SaverInput.h"
 
+#include "NumberText.h"
+
 namespace kudora {
 
 bool SaverInput::MouseDown() {
@@ -10,13 +12,14 @@ bool SaverInput::MouseDown() {
     return true;
 }
 
-bool SaverInput::MouseMove(int secondsOfDay) {
+bool SaverInput::MouseMove(double secondsOfDay) {
     const bool close = ++m_moveCount == kMovesToClose;
     if (m_moveStamp == 0) {
+        const int stamp = int(RoundHalfEven(secondsOfDay)) % kSecondsPerDay;
         // A window opened exactly at midnight would read as none; one second later is the same.
-        m_moveStamp = secondsOfDay == 0 ? 1 : secondsOfDay;
+        m_moveStamp = stamp == 0 ? 1 : stamp;
     } else {
-        int elapsed = secondsOfDay - m_moveStamp;
+        double elapsed = secondsOfDay - m_moveStamp;
         // Across midnight the time of day starts again at 0: count on from the day before.
         if (elapsed < 0)
             elapsed += kSecondsPerDay;

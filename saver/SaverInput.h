@@ -13,8 +13,9 @@ public:
 
     bool KeyDown() { return true; }
     bool MouseDown();
-    // `secondsOfDay`: the time of day in whole seconds (0 at midnight).
-    bool MouseMove(int secondsOfDay);
+    // `secondsOfDay`: the time of day in seconds (0 at midnight). The stamp that opens a
+    // counting window is rounded to a whole second; the time it is compared with is not.
+    bool MouseMove(double secondsOfDay);
 
     int clickCount() const { return m_clickCount; }
     int moveCount() const { return m_moveCount; }

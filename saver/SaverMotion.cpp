@@ -172,8 +172,8 @@ int SaverMotion::AppearStep() {
 }
 
 int SaverMotion::AppearInterval(const QString &speed) {
-    const double value = std::clamp(RoundHalfEven(StrictNumber(speed).value_or(20.0)), 1.0, 99.0);
-    return int((100 - value) * 100);
+    const double value = std::clamp(StrictNumber(speed).value_or(20.0), 1.0, 99.0);
+    return int(RoundHalfEven((100 - value) * 100));
 }
 
 } // namespace kudora

@@ -109,6 +109,10 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     if (!s.FontItalic.isEmpty())
         m_font.setItalic(ReadFlag(s.FontItalic, m_font.italic()));
 
+    // Hidden at every load: the setup dialog shows the same window again for each Preview.
+    if (m_host == 0)
+        setCursor(Qt::BlankCursor);
+
     m_minuteCount = 0;
     if (s.TimerOn)
         m_minuteTimer.start(60000);
@@ -273,8 +277,7 @@ void SaverWindow::mouseMoveEvent(QMouseEvent *event) {
     event->accept();
     if (m_host != 0)
         return;
-    const int seconds = int(RoundHalfEven(QTime::currentTime().msecsSinceStartOfDay() / 1000.0));
-    if (m_context.input.MouseMove(seconds % SaverInput::kSecondsPerDay))
+    if (m_context.input.MouseMove(QTime::currentTime().msecsSinceStartOfDay() / 1000.0))
         RequestClose();
 }
 

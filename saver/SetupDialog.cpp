@@ -292,7 +292,13 @@ void SetupDialog::load() {
     else
         m_both->setChecked(true);
     m_speed->setText(s.Speed);
-    const int type = m_types->findText(s.Restriction, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int type = m_types->findText(s.Restriction, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A stored type the list does not hold (the database could not be read, or the type was
+    // renamed) is still the restriction: shown and stored as it is, never replaced.
+    if (type < 0 && !s.Restriction.isEmpty()) {
+        m_types->addItem(s.Restriction);
+        type = m_types->count() - 1;
+    }
     if (type >= 0)
         m_types->setCurrentIndex(type);
     m_randomColors->setChecked(s.RandomColors);

@@ -12,8 +12,8 @@ public:
     virtual bool Exists(const QString &caption) const = 0;
 };
 
-// Searches the X server's top-level windows (and the client windows inside window-manager
-// frames) by WM_NAME and _NET_WM_NAME.
+// Searches the X server's whole window tree (top-level windows, and client windows however deep
+// a window manager nests them in frames) by WM_NAME and _NET_WM_NAME.
 class X11WindowFinder : public WindowFinder {
 public:
     bool Exists(const QString &caption) const override;

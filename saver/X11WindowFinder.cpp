@@ -47,6 +47,9 @@ bool search(Display *display, Window parent, const QString &caption, int depth, 
     return found;
 }
 
+// Deeper than any window manager nests a client; a bound all the same.
+constexpr int kMaxDepth = 32;
+
 int ignoreErrors(Display *, XErrorEvent *) {
     return 0;
 } // windows may vanish while we look
@@ -61,8 +64,9 @@ bool X11WindowFinder::Exists(const QString &caption) const {
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     // Top-level windows are the root's children; a reparenting window manager puts mapped
-    // ones one level down, inside its frames.
-    const bool found = search(display, DefaultRootWindow(display), caption, 2, netWmName, utf8);
+    // ones inside its frames, some a level further down inside a wrapper: the whole tree.
+    const bool found =
+        search(display, DefaultRootWindow(display), caption, kMaxDepth, netWmName, utf8);
     XSetErrorHandler(previous);
     XCloseDisplay(display);
     return found;

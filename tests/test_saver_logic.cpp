@@ -209,6 +209,8 @@ private slots:
         QTest::newRow("blank first") << " 19" << 8100;
         QTest::newRow("100 would stop the timer") << "100" << 100;
         QTest::newRow("not a number") << "fast" << 8000;
+        QTest::newRow("a fraction is not rounded first") << "20.5" << 7950;
+        QTest::newRow("near the top") << "98.6" << 140;
     }
     void appear() {
         QFETCH(QString, speed);
@@ -263,6 +265,28 @@ private slots:
         SaverInput slow; // fewer than 50 moves in every window: never closes
         for (int i = 0; i < 200; ++i)
             QVERIFY(!slow.MouseMove(1000 + i * 3));
+    }
+
+    void movesCompareTheTimeUnrounded_data() {
+        QTest::addColumn<double>("opened");
+        QTest::addColumn<double>("later");
+        QTest::addColumn<int>("stamp");
+        QTest::addColumn<bool>("windowGoesOn");
+        QTest::newRow("10.3 s after a stamp rounded down") << 1000.4 << 1010.3 << 1000 << false;
+        QTest::newRow("exactly 10 s") << 1000.0 << 1010.0 << 1000 << true;
+        QTest::newRow("stamp rounded up, 9.9 s") << 1000.6 << 1010.9 << 1001 << true;
+        QTest::newRow("half to even") << 1000.5 << 1010.4 << 1000 << false;
+    }
+    void movesCompareTheTimeUnrounded() {
+        QFETCH(double, opened);
+        QFETCH(double, later);
+        QFETCH(int, stamp);
+        QFETCH(bool, windowGoesOn);
+        SaverInput input;
+        input.MouseMove(opened);
+        QCOMPARE(input.moveStamp(), stamp);
+        input.MouseMove(later);
+        QCOMPARE(input.moveCount(), windowGoesOn ? 2 : 0);
     }
 
     void movesAcrossMidnight() {

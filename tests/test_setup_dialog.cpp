@@ -321,6 +321,32 @@ private slots:
         QCOMPARE(ended.count(), 0); // the dialog is back, the program goes on
         QVERIFY(s.dialog->isVisible());
         QCOMPARE(s.get<QLineEdit>("txtSpeed")->text(), QStringLiteral("55"));
+
+        // The same window again: the pointer is hidden again as well.
+        s.get<QPushButton>("Command2")->click();
+        QVERIFY(saver->isVisible());
+        QCOMPARE(saver->cursor().shape(), Qt::BlankCursor);
+        QTest::keyClick(saver, Qt::Key_Space);
+        QCOMPARE(saver->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void aStoredTypeTheListLacksIsKept_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Close") << "Command1";
+        QTest::newRow("Preview") << "Command2";
+    }
+    void aStoredTypeTheListLacksIsKept() {
+        // Renamed in the database since, or the database unreadable now.
+        QFETCH(QString, button);
+        put("Restriction", "Birthdays");
+        Setup s(&m_choosers);
+        QComboBox *types = s.get<QComboBox>("DBCombo1");
+        QCOMPARE(types->currentText(), QStringLiteral("Birthdays"));
+        s.dialog->show();
+        s.get<QPushButton>(qPrintable(button))->click();
+        QCOMPARE(stored("Restriction"), QStringLiteral("Birthdays"));
+        if (SaverWindow *saver = s.dialog->previewWindow())
+            QTest::keyClick(saver, Qt::Key_Space);
     }
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The screen saver as the system runs it, under a real X server and window manager.
-# Usage: saver.sh BIN_DIR
+# Usage: saver.sh BIN_DIR HOST_WINDOW
 set -euo pipefail
 bin=$(cd "$1" && pwd)
+host=$2
 source "$(dirname "$0")/x11-session.sh"
 start_x11_session
 cd /   # the saver must find its database without help from the working directory
@@ -28,6 +29,34 @@ timeout 20 "$bin/kudora-saver" /s || fail "the second /s failed"
 ((SECONDS - start < 10)) || fail "the second /s did not end at once"
 [[ $(saver_windows) -eq $before ]] || fail "a second /s opened a window"
 pass "a second /s opens nothing"
+
+# A window manager that keeps its clients deeper than a frame (a frame plus a wrapper): a saver
+# and its hidden setup dialog there still count as a running saver.
+kill "$saver"
+wait "$saver" 2>/dev/null || :
+wait_for 10 sh -c "[ \$(xdotool search --name '^KDSaver Main Form\$' 2>/dev/null | wc -l) -eq 0 ]" ||
+    fail "the saver window stayed after its end"
+mkfifo "$e2e_work/nested-in"
+"$host" 50 50 --nested "KDSaver Main Form" <"$e2e_work/nested-in" >"$e2e_work/nested1" &
+nested1=$!
+"$host" 50 50 --nested "Kudora Saver Setup" <"$e2e_work/nested-in" >"$e2e_work/nested2" &
+nested2=$!
+e2e_pids+=($nested1 $nested2)
+exec 4>"$e2e_work/nested-in" # their input stays open until this closes
+wait_for 10 test -s "$e2e_work/nested2" || fail "the nested windows were not made"
+wait_for 10 test -s "$e2e_work/nested1" || fail "the nested windows were not made"
+start=$SECONDS
+timeout 20 "$bin/kudora-saver" /s || fail "/s beside a nested saver failed"
+((SECONDS - start < 10)) || fail "/s did not see the saver three levels down"
+pass "a saver kept three levels down by the window manager still counts as running"
+exec 4>&-
+wait_for 10 sh -c "[ \$(xdotool search --name '^KDSaver Main Form\$' 2>/dev/null | wc -l) -eq 0 ]" ||
+    fail "the nested windows stayed"
+
+"$bin/kudora-saver" /s >"$e2e_work/saver1.log" 2>&1 &
+saver=$!
+e2e_pids+=($saver)
+wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window again"
 
 for args in "-s" " /s" "/p"; do
     start=$SECONDS
@@ -62,4 +91,4 @@ wait "$saver" || status=$?
 grep -q '^RememberedComp1=.' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" ||
     fail "SIGTERM did not save the memory"
 pass "SIGTERM (a locker or the session taking over) saves the memory and exits 0"
-echo "5 passed, 0 failed"
+echo "6 passed, 0 failed"

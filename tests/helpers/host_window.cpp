@@ -1,5 +1,7 @@
 // A plain X window that stands in for a host (a settings dialog's preview box, XScreenSaver):
 // prints its id, then on "destroy" destroys itself and on end of input exits.
+// With "--nested CAPTION" it is instead a window named CAPTION three levels below the root,
+// inside a frame and a wrapper, as some window managers keep their clients.
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +16,17 @@ int main(int argc, char *argv[]) {
     if (!display)
         return 1;
     const int screen = DefaultScreen(display);
-    Window window =
-        XCreateSimpleWindow(display, RootWindow(display, screen), 10, 10, width, height, 0,
-                            WhitePixel(display, screen), WhitePixel(display, screen));
-    XStoreName(display, window, "Kudora test host");
+    const bool nested = argc > 4 && std::strcmp(argv[3], "--nested") == 0;
+    Window parent = RootWindow(display, screen);
+    for (int level = 0; nested && level < 2; ++level) {
+        parent = XCreateSimpleWindow(display, parent, 0, 0, width, height, 0,
+                                     BlackPixel(display, screen), BlackPixel(display, screen));
+        XMapWindow(display, parent);
+    }
+    Window window = XCreateSimpleWindow(display, parent, nested ? 0 : 10, nested ? 0 : 10, width,
+                                        height, 0, WhitePixel(display, screen),
+                                        WhitePixel(display, screen));
+    XStoreName(display, window, nested ? argv[4] : "Kudora test host");
     XMapWindow(display, window);
     XSync(display, False);
     std::printf("%lu\n", window);
