@@ -68,13 +68,13 @@ void SaverMotion::FitFont() {
     }
 }
 
-int SaverMotion::Tick() {
+int SaverMotion::Tick(double ticks) {
     switch (m_style) {
     case Style::Bounce:
-        BounceStep();
+        BounceStep(ticks);
         return 0;
     case Style::Scroll:
-        ScrollStep();
+        ScrollStep(ticks);
         return 0;
     case Style::Appear:
         return AppearStep();
@@ -84,16 +84,27 @@ int SaverMotion::Tick() {
     return 0;
 }
 
-void SaverMotion::BounceStep() {
-    FitFont();
-    if (m_randomColors)
+void SaverMotion::cycleColor(double ticks) {
+    if (!m_randomColors)
+        return;
+    m_colorTicks += ticks;
+    // A whole tick's worth, and no more than one, for each tick: parts add up over frames.
+    while (m_colorTicks >= 1 - 1e-9) {
         m_label.color = m_colors.Step();
+        m_colorTicks -= 1;
+    }
+    m_colorTicks = std::max(m_colorTicks, 0.0);
+}
+
+void SaverMotion::BounceStep(double ticks) {
+    FitFont();
+    cycleColor(ticks);
     static constexpr int dx[] = {0, -1, 1, 1, -1};
     static constexpr int dy[] = {0, -1, -1, 1, 1};
     if (m_direction < 1 || m_direction > 4)
         return;
-    m_label.left += dx[m_direction] * m_step;
-    m_label.top += dy[m_direction] * m_step;
+    m_label.left += dx[m_direction] * m_step * ticks;
+    m_label.top += dy[m_direction] * m_step * ticks;
 
     const double w = m_formWidth;
     const double h = m_formHeight;
@@ -133,10 +144,9 @@ void SaverMotion::BounceStep() {
     }
 }
 
-void SaverMotion::ScrollStep() {
-    m_label.left -= m_step;
-    if (m_randomColors)
-        m_label.color = m_colors.Step();
+void SaverMotion::ScrollStep(double ticks) {
+    m_label.left -= m_step * ticks;
+    cycleColor(ticks);
     if (m_label.left <= -m_label.width) {
         m_label.left = m_formWidth;
         m_label.top = RoundHalfEven(random() * m_formHeight);

@@ -41,11 +41,17 @@ public:
     // The text changed: the label takes its new size where it stands.
     void Remeasure();
 
-    // One tick of the style in force. Returns the motion timer's next interval in ms for
-    // "Appear"; 0 keeps the interval as it is.
-    int Tick();
-    void BounceStep();
-    void ScrollStep();
+    // The length of one tick of "Bounce" and "Scroll": Step twips per tick were meant for a
+    // timer that fired about 64 times a second.
+    static constexpr double kTickMs = 1000.0 / 64;
+
+    // One tick of the style in force, or the part `ticks` of one (or more): "Bounce" and
+    // "Scroll" move by Step x ticks and cycle the colour once per whole tick, so the speed on
+    // screen does not depend on how often the display is drawn. Returns the motion timer's next
+    // interval in ms for "Appear" (which always takes a whole step); 0 keeps the interval.
+    int Tick(double ticks = 1);
+    void BounceStep(double ticks = 1);
+    void ScrollStep(double ticks = 1);
     int AppearStep();
     // A label wider than the screen drops to 10 points, once.
     void FitFont();
@@ -65,6 +71,7 @@ public:
 
 private:
     double random() const;
+    void cycleColor(double ticks);
     void placeAtRandom();
 
     RandomSource &m_random;
@@ -76,6 +83,7 @@ private:
     double m_step = 0;
     bool m_randomColors = false;
     int m_direction = 1;
+    double m_colorTicks = 0; // parts of a tick not yet turned into colour steps
     int m_formWidth = 0; // plain ints: screens wider than 32767 twips are common now
     int m_formHeight = 0;
 };

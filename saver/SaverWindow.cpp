@@ -64,6 +64,23 @@ QRect SaverWindow::labelRect() const {
                  TwipsToPixels(label.height, m_twipsPerPixel) + 1);
 }
 
+QRect SaverWindow::drawnRect() const {
+    const QRect box = labelRect();
+    const auto &label = m_motion.label();
+    if (m_inkText != m_text || m_inkPointSize != label.pointSize) {
+        const QFont font = labelFont(label.pointSize);
+        const QFontMetricsF metrics(font, const_cast<SaverWindow *>(this));
+        // Both are relative to the baseline; the text is drawn from its box's top-left.
+        QRectF ink = metrics.boundingRect(m_text).united(metrics.tightBoundingRect(m_text));
+        ink.translate(0, metrics.ascent());
+        // Antialiasing reaches a pixel beyond the outline.
+        m_ink = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+        m_inkText = m_text;
+        m_inkPointSize = label.pointSize;
+    }
+    return box.united(m_ink.translated(box.topLeft())) & primaryRect();
+}
+
 void SaverWindow::openDatabase() {
     const QString path = DatabaseLocator::FirstExisting(DatabaseLocator::SaverCandidates(
         m_context.settings.AppPath, m_context.programDir, m_context.dataDir));
@@ -122,6 +139,7 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     QScreen *primary = QGuiApplication::primaryScreen();
     setGeometry(area);
     m_primaryOffset = main.topLeft() - area.topLeft();
+    m_primarySize = main.size();
     m_twipsPerPixel = TwipsPerPixel(primary ? primary->logicalDotsPerInchX() : 96.0);
     const double refresh = primary ? primary->refreshRate() : 60.0;
     m_frameInterval = int(qBound(8.0, 1000.0 / (refresh > 1 ? refresh : 60.0), 40.0));
@@ -144,7 +162,9 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     const int formWidth = int(RoundHalfEven(main.width() * m_twipsPerPixel));
     const int formHeight = int(RoundHalfEven(main.height() * m_twipsPerPixel));
     m_motion.Start(formWidth, formHeight, s.SaverType, s.Speed, s.RandomColors, pointSize, color);
-    // Motion follows the display's frame rate; "Appear" sets its own pace from its first step.
+    // Drawn at the display's frame rate, moved by the time that passed; "Appear" sets its own
+    // pace from its first step.
+    m_motionClock.start();
     m_motionTimer.start(m_motion.style() == SaverMotion::Style::Appear ? 1 : m_frameInterval);
 }
 
@@ -204,7 +224,7 @@ void SaverWindow::pickAndSpeak() {
 }
 
 void SaverWindow::showCurrentCompliment() {
-    const QRect before = labelRect();
+    const QRect before = drawnRect();
     m_text = m_comps->Field(QString::fromLatin1(schema::kCompliment)).toString();
     m_motion.Remeasure();
     updateLabelArea(before);
@@ -212,7 +232,7 @@ void SaverWindow::showCurrentCompliment() {
 
 void SaverWindow::updateLabelArea(const QRect &before) {
     // Only the label's old and new places are drawn again, never the whole screen.
-    const QRect after = labelRect();
+    const QRect after = drawnRect();
     if (before.intersects(after))
         update(before.united(after));
     else {
@@ -222,8 +242,14 @@ void SaverWindow::updateLabelArea(const QRect &before) {
 }
 
 void SaverWindow::MotionTick() {
-    const QRect before = labelRect();
-    const int interval = m_motion.Tick();
+    Advance(double(m_motionClock.restart()));
+}
+
+void SaverWindow::Advance(double elapsedMs) {
+    // A stall (a busy machine, a suspended session) is not made up for in one leap.
+    const double ticks = std::min(elapsedMs / SaverMotion::kTickMs, 4.0);
+    const QRect before = drawnRect();
+    const int interval = m_motion.Tick(m_motion.style() == SaverMotion::Style::Appear ? 1 : ticks);
     if (interval > 0)
         m_motionTimer.setInterval(interval);
     updateLabelArea(before);
@@ -258,6 +284,8 @@ void SaverWindow::paintEvent(QPaintEvent *event) {
     }
     painter.setFont(font);
     painter.setPen(label.color);
+    // The compliment moves on the primary screen and never shows on a neighbouring one.
+    painter.setClipRect(primaryRect());
     painter.drawStaticText(labelRect().topLeft(), m_staticText);
 }
 

@@ -3,6 +3,7 @@
 #include "ComplimentDatabase.h"
 #include "SaverMotion.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPixmap>
 #include <QStaticText>
@@ -37,8 +38,10 @@ public:
     // Ends at once, without a password question: the process is being stopped.
     void Terminate();
 
-    // Timer ticks, also for tests.
+    // Timer ticks, also for tests. A motion tick moves by the time since the one before.
     void MotionTick();
+    // Moves as `elapsedMs` of time would; "Appear" takes one step whatever the time.
+    void Advance(double elapsedMs);
     void MinuteTick();
 
     const SaverMotion &motion() const { return m_motion; }
@@ -49,8 +52,12 @@ public:
     bool overDesktop() const { return !m_snapshot.isNull(); }
     QColor backgroundColor() const { return m_background; }
     QString databaseError() const { return m_db.errorText(); }
-    // Where the compliment is drawn, in window pixels.
+    // Where the compliment is, in window pixels: the box its text advances through.
     QRect labelRect() const;
+    // Every pixel its drawing may touch: the box and the ink beyond it (italic slants, large
+    // sizes, letters that overhang), within the primary screen, where the compliment moves.
+    QRect drawnRect() const;
+    QRect primaryRect() const { return QRect(m_primaryOffset, m_primarySize); }
 
 signals:
     // The window closed while the setup dialog was hidden: the program ends.
@@ -88,6 +95,12 @@ private:
     int m_usePassword = 0;
     double m_twipsPerPixel = 15;
     QPoint m_primaryOffset; // the primary screen's top-left inside this window
+    QSize m_primarySize;
+    QElapsedTimer m_motionClock;
+    // The ink of the text around its box's top-left, for the text and size it was taken for.
+    mutable QRect m_ink;
+    mutable QString m_inkText;
+    mutable double m_inkPointSize = 0;
     QFont m_font;
     QString m_text;
     QStaticText m_staticText;

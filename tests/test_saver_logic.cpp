@@ -188,6 +188,32 @@ private slots:
                  qPrintable(QString("%1 .. %2").arg(lowest).arg(highest)));
     }
 
+    void speedDoesNotDependOnTheFrameRate_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("framesPerSecond");
+        QTest::newRow("bounce at 60 Hz") << "Bounce" << 60;
+        QTest::newRow("bounce at 75 Hz") << "Bounce" << 75;
+        QTest::newRow("bounce at 144 Hz") << "Bounce" << 144;
+        QTest::newRow("scroll at 240 Hz") << "Scroll" << 240;
+        QTest::newRow("scroll at 30 Hz") << "Scroll" << 30;
+    }
+    void speedDoesNotDependOnTheFrameRate() {
+        // One second of motion is 64 ticks of Step twips, however often it is drawn.
+        QFETCH(QString, type);
+        QFETCH(int, framesPerSecond);
+        Fixture ticks({0.5, 0.5, 0.0});
+        ticks.start(type, "20", true);
+        for (int i = 0; i < 64; ++i)
+            ticks.motion.Tick();
+        Fixture frames({0.5, 0.5, 0.0});
+        frames.start(type, "20", true);
+        for (int i = 0; i < framesPerSecond; ++i)
+            frames.motion.Tick(64.0 / framesPerSecond);
+        QVERIFY(qAbs(frames.motion.label().left - ticks.motion.label().left) < 1e-6);
+        QVERIFY(qAbs(frames.motion.label().top - ticks.motion.label().top) < 1e-6);
+        QCOMPARE(frames.motion.label().color, ticks.motion.label().color); // 64 colour steps
+    }
+
     void scrollReentersAtTheRightEdge() {
         Fixture f({0.5, 0.5, 0.0, 0.25});
         f.start("Scroll");

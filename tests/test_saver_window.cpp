@@ -88,6 +88,49 @@ private slots:
         QCOMPARE(s.window->motion().label().pointSize, 12.0);
     }
 
+    void largeItalicTextLeavesNoTrails() {
+        // Italic slants and large letters reach beyond the text's advance box.
+        put("BackColor", "0");
+        put("ForeColor", QString::number(0x0000FF));
+        put("FontName", "DejaVu Sans");
+        put("FontSize", "40");
+        put("FontItalic", "True");
+        put("SaverType", "Bounce");
+        put("Speed", "60");
+        const QString folder = m_env.filePath("overhang");
+        QDir().mkpath(folder);
+        test::FixtureDatabase(folder + "/comps.va")
+            .createSchema()
+            .addType("No Restriction", 0)
+            .add("fluffy jiffy staff", "M,F,B");
+        SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", folder);
+        Saver s;
+        s.window->Start();
+        s.window->motionTimer().stop();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        for (int i = 0; i < 300; ++i) {
+            s.window->Advance(SaverMotion::kTickMs);
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(s.window->winId())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!shot.isNull());
+        const QRect now = s.window->drawnRect();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (qRed(shot.pixel(x, y)) < 60)
+                    continue;
+                (now.contains(x, y) ? inside : outside) += 1;
+            }
+        }
+        QVERIFY(inside > 0);
+        QCOMPARE(outside, 0);
+    }
+
     void onlyOneMeansTheDesktopPicture_data() {
         QTest::addColumn<QString>("onTop");
         QTest::addColumn<bool>("over");
@@ -133,7 +176,7 @@ private slots:
         s.window->Start();
         QVERIFY(!s.window->minuteTimer().isActive());
         const double left = s.window->motion().label().left;
-        s.window->MotionTick();
+        s.window->Advance(SaverMotion::kTickMs);
         QVERIFY(s.window->motion().label().left != left); // it still moves
     }
 
