@@ -443,26 +443,17 @@ void MainForm::RemoveKudora() {
     // The icon goes first: the program ends without its usual exit steps.
     if (m_tray)
         m_tray->Delete();
-    if (!left.isEmpty()) {
-        // Saying "removed" here would be untrue.
-        QMessageBox failed(
-            QMessageBox::Warning, QStringLiteral("Kudora"),
-            tr("Some Kudora settings could not be removed:\n%1").arg(left.join(u'\n')),
-            QMessageBox::Ok, isVisible() ? this : nullptr);
-        failed.setObjectName(QStringLiteral("RemoveFailed"));
-        failed.exec();
-        m_unloaded = true;
-        m_timer.stop();
-        hide();
-        emit unloaded();
-        return;
-    }
-    QMessageBox done(QMessageBox::Information, QStringLiteral("Removal complete"),
-                     QStringLiteral("Kudora settings have been removed from your computer.  "
+    // Saying "removed" while something stayed would be untrue: what stayed is said instead.
+    const bool removedAll = left.isEmpty();
+    QMessageBox done(
+        removedAll ? QMessageBox::Information : QMessageBox::Warning,
+        removedAll ? QStringLiteral("Removal complete") : QStringLiteral("Kudora"),
+        removedAll ? QStringLiteral("Kudora settings have been removed from your computer.  "
                                     "Please use Control Panel Add/Remove Programs to complete "
-                                    "the uninstall process."),
-                     QMessageBox::Ok, isVisible() ? this : nullptr);
-    done.setObjectName(QStringLiteral("RemoveDone"));
+                                    "the uninstall process.")
+                   : tr("Some Kudora settings could not be removed:\n%1").arg(left.join(u'\n')),
+        QMessageBox::Ok, isVisible() ? this : nullptr);
+    done.setObjectName(removedAll ? QStringLiteral("RemoveDone") : QStringLiteral("RemoveFailed"));
     done.exec();
     // Ends without saving, so the store stays empty of Kudora's settings.
     m_unloaded = true;

@@ -84,7 +84,7 @@ private:
     bool m_randomColors = false;
     int m_direction = 1;
     double m_colorTicks = 0; // parts of a tick not yet turned into colour steps
-    int m_formWidth = 0; // plain ints: screens wider than 32767 twips are common now
+    int m_formWidth = 0;     // plain ints: screens wider than 32767 twips are common now
     int m_formHeight = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -289,6 +290,24 @@ private slots:
         QVERIFY(!QFile::exists(SettingsStore::Location("Kudorix")));
         QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Saver", "Speed", "default"),
                  QStringLiteral("default"));
+    }
+
+    void removalSaysWhatItCouldNotDelete() {
+        auto form = makeForm();
+        // Something in the place of the autostart entry that a file removal cannot take away.
+        const QString entry = m_autostart->EntryPath();
+        QVERIFY(QDir().mkpath(entry + "/inside"));
+        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        BoxSeen question, done;
+        answerNextBox(&question, QMessageBox::Yes);
+        QTimer::singleShot(200, [&done] { answerNextBox(&done); });
+        form->RemoveKudora();
+        QVERIFY(QDir(entry).removeRecursively());
+        QVERIFY(done.seen);
+        QCOMPARE(done.icon, QMessageBox::Warning);
+        QVERIFY2(done.text.contains("could not be removed") && done.text.contains("session start"),
+                 qPrintable(done.text));
+        QCOMPARE(unloaded.count(), 1); // it still ends, without saving
     }
 
     void aboutSpeechShowsTheEngineBox() {

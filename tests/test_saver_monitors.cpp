@@ -73,9 +73,8 @@ private slots:
                     if (qGreen(shot.pixel(x, y)) < 60)
                         continue;
                     if (x > primary.right())
-                        QFAIL(qPrintable(QString("text drawn on the second monitor at %1,%2")
-                                             .arg(x)
-                                             .arg(y)));
+                        QFAIL(qPrintable(
+                            QString("text drawn on the second monitor at %1,%2").arg(x).arg(y)));
                     ++shownOnPrimary;
                 }
             }

@@ -7,11 +7,7 @@ source "$(dirname "$0")/x11-session.sh"
 start_x11_session --tray
 cd "$bin"
 
-./kudorix >"$e2e_work/kudorix.log" 2>&1 &
-app=$!
-e2e_pids+=($app)
-wait_for 20 visible_window '^Kudora$' || fail "the window \"Kudora\" did not appear"
-win=$(visible_window '^Kudora$')
+start_kudorix
 sleep 1
 # The compliment box (below the banner) holds dark text on white.
 share=$(dark_share "$win" 330x40+10+60)

@@ -8,11 +8,7 @@ source "$(dirname "$0")/x11-session.sh"
 start_x11_session
 cd "$bin"
 
-./kudorix >"$e2e_work/kudorix.log" 2>&1 &
-app=$!
-e2e_pids+=($app)
-wait_for 20 visible_window '^Kudora$' || fail "the window \"Kudora\" did not appear"
-win=$(visible_window '^Kudora$')
+start_kudorix
 [[ -z $(tray_icons) ]] || fail "an icon without a notification area"
 
 start_tray

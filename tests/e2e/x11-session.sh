@@ -63,6 +63,15 @@ tray_icons() {
 
 visible_window() { xdotool search --onlyvisible --name "$1" | head -1; }
 
+# Starts ./kudorix and waits for its window: sets app (its process) and win (its window).
+start_kudorix() {
+    ./kudorix >"$e2e_work/kudorix.log" 2>&1 &
+    app=$!
+    e2e_pids+=($app)
+    wait_for 20 visible_window '^Kudora$' || fail "the window \"Kudora\" did not appear"
+    win=$(visible_window '^Kudora$')
+}
+
 # The share of dark pixels in a part of a window: WIDTHxHEIGHT+X+Y.
 dark_share() {
     import -window "$1" "$e2e_work/shot.png"
