@@ -44,6 +44,12 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Each frame redraws only the small area the compliment leaves and enters. Shared-memory
+    // images make each such frame wait on the X server and cost both sides about twice the CPU
+    // of plain image requests (measured with bench/saver_cpu.sh); a choice made in the
+    // environment is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kudora Saver"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
