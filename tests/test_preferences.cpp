@@ -2,6 +2,7 @@
 #include "MainForm.h"
 #include "PreferencesDialog.h"
 #include "SessionAutostart.h"
+#include "SettingsStore.h"
 #include "Speech.h"
 #include "TestEnvironment.h"
 #include "TrayController.h"
@@ -81,7 +82,7 @@ class TestPreferences : public QObject {
     ScriptedFonts m_fonts;
     std::unique_ptr<XdgSessionAutostart> m_autostart;
 
-    std::unique_ptr<MainForm> makeForm(const QString &speech = "none") {
+    std::unique_ptr<MainForm> makeForm(const QString &speech = "none", bool waitForSpeech = true) {
         m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
         MainFormOptions options;
         options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
@@ -92,7 +93,8 @@ class TestPreferences : public QObject {
         options.fonts = &m_fonts;
         options.trayHost = &m_trayHost;
         auto form = std::make_unique<MainForm>(options);
-        form->speech()->WaitUntilStarted();
+        if (waitForSpeech)
+            form->speech()->WaitUntilStarted();
         return form;
     }
     static QLineEdit *minutes(PreferencesDialog *d) { return d->findChild<QLineEdit *>("txtTime"); }
@@ -322,6 +324,25 @@ private slots:
         form->preferences()->findChild<QComboBox *>("Combo1")->setCurrentIndex(1);
         form->preferences()->accept();
         QCOMPARE(form->settings().CurrentVoice, qint16(1));
+    }
+
+    void theVoiceListFillsWhenTheServiceAnswers() {
+        // The window does not wait for the speech service; the list waits instead.
+        SettingsStore().WriteSetting("Kudorix", "Startup", "CurrentVoice", "2");
+        auto form = makeForm(QString(), false);
+        if (!form->speech()->isStarting())
+            QSKIP("needs the speech service, still starting when the window is built");
+        auto *voices = form->preferences()->findChild<QComboBox *>("Combo1");
+        QVERIFY(!voices->isEnabled());
+        QCOMPARE(voices->count(), 0);
+        form->speech()->WaitUntilStarted();
+        if (form->speech()->VoiceCount() < 3)
+            QSKIP("needs the speech service with three voices or more");
+        QVERIFY(voices->isEnabled());
+        QCOMPARE(voices->count(), form->speech()->VoiceCount());
+        QCOMPARE(voices->currentIndex(), 2);
+        // The stored voice replaced the start-up voice, as when the list filled at once.
+        QCOMPARE(form->speech()->ActiveVoice(), 3);
     }
 
     void storedVoiceBeyondTheListIsKept() {
