@@ -311,10 +311,16 @@ bool MainForm::hidesWhenMinimised() const {
 }
 
 void MainForm::onTrayHostChanged(bool present) {
+    if (m_unloaded || m_loading)
+        return;
     // The notification area went while the window lived in it: the window must stay within
     // reach, so it minimises as it would without one.
-    if (!present && !m_unloaded && isHidden() && !m_loading)
+    if (!present && isHidden())
         showMinimized();
+    // One came (a panel that started after Kudora, as at many logins): a minimised window
+    // goes where it would have gone had the panel been first.
+    else if (present && isVisible() && isMinimized())
+        hide();
 }
 
 void MainForm::expectActivation() {

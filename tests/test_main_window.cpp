@@ -205,6 +205,16 @@ private slots:
         QVERIFY(form->isMinimized());
     }
 
+    void startedMinimisedBeforeThePanelMovesIntoIt() {
+        put("StartMinimized", "True");
+        auto form = makeForm(false);
+        QTRY_VERIFY(form->isMinimized());
+        QVERIFY(!form->isHidden()); // in reach while there is no notification area
+        m_host->Set(true);
+        QTRY_VERIFY(form->isHidden());
+        QVERIFY(form->tray()->isShown());
+    }
+
     void trayDoesNothingWhileTheRestrictionDialogIsOpen() {
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
