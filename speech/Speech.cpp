@@ -53,6 +53,8 @@ Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
     m_thread->start();
     QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
 
+    m_textTimeout.setSingleShot(true);
+    connect(&m_textTimeout, &QTimer::timeout, this, &Speech::onTextTimeout);
     m_startTimeout.setSingleShot(true);
     connect(&m_startTimeout, &QTimer::timeout, this, &Speech::onStartTimeout);
     m_startTimeout.start(kStartTimeoutMs);
@@ -193,8 +195,19 @@ void Speech::speakNext() {
         return;
     const Pending next = m_queue.takeFirst();
     m_speaking = true;
+    m_textTimeout.start(m_textBaseMs + m_textPerCharacterMs * int(next.text.size()));
     QMetaObject::invokeMethod(m_worker, "speak", Qt::QueuedConnection, Q_ARG(QString, next.text),
                               Q_ARG(QString, VoiceName(next.voice)));
+}
+
+void Speech::onTextTimeout() {
+    // The engine took the text and never said it had finished: speaking goes on with the next
+    // one rather than stopping for the rest of the run.
+    if (!m_speaking)
+        return;
+    ++m_stalls;
+    m_speaking = false;
+    speakNext();
 }
 
 void Speech::onStateChanged(int value) {
@@ -202,11 +215,13 @@ void Speech::onStateChanged(int value) {
     m_state = state;
     emit stateChanged(state);
     if (state == QTextToSpeech::Ready && m_speaking) {
+        m_textTimeout.stop();
         m_speaking = false;
         emit finishedText();
         speakNext();
     } else if (state == QTextToSpeech::Error) {
         // What could not be said is dropped; the next text tries afresh.
+        m_textTimeout.stop();
         m_speaking = false;
         m_queue.clear();
     }

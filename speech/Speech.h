@@ -27,6 +27,10 @@ public:
     // How long the service may take to answer before speech counts as unavailable and what
     // waits to be spoken is dropped. A later answer still brings speech back.
     static constexpr int kStartTimeoutMs = 5000;
+    // How long one text may take before the next is sent all the same: a fixed allowance for
+    // the service to begin, and a generous time per character (speech runs about 15 a second).
+    static constexpr int kTextBaseMs = 5000;
+    static constexpr int kTextPerCharacterMs = 150;
 
     // `engine` empty: the first engine other than Qt's test-only "mock". "none": silent.
     explicit Speech(QObject *parent = nullptr, const QString &engine = QString());
@@ -58,6 +62,13 @@ public:
     void SelectStartupVoice();
 
     QTextToSpeech::State state() const { return m_state; }
+    // Texts after which the engine never said it had finished: the next was sent regardless.
+    int stallCount() const { return m_stalls; }
+    // For tests: a shorter time for each text.
+    void setTextTimeLimit(int baseMs, int perCharacterMs) {
+        m_textBaseMs = baseMs;
+        m_textPerCharacterMs = perCharacterMs;
+    }
     // Nothing is being said and nothing waits.
     bool isIdle() const { return !m_speaking && m_queue.isEmpty() && m_early.isEmpty(); }
 
@@ -81,6 +92,7 @@ private:
     };
     void onStarted(const SpeechStart &start);
     void onStartTimeout();
+    void onTextTimeout();
     void dropEarlyRequests();
     void speakNext();
     void onStateChanged(int state);
@@ -94,6 +106,10 @@ private:
     QThread *m_thread = nullptr;
     SpeechWorker *m_worker = nullptr;
     QTimer m_startTimeout;
+    QTimer m_textTimeout;
+    int m_textBaseMs = kTextBaseMs;
+    int m_textPerCharacterMs = kTextPerCharacterMs;
+    int m_stalls = 0;
     QList<EarlyRequest> m_early;
     QVector<VoiceInfo> m_voices;
     QString m_locale;

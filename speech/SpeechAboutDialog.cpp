@@ -14,11 +14,16 @@ QString EngineAboutText(const Speech &speech) {
     }
     const QString voice =
         speech.ActiveVoice() > 0 ? speech.VoiceName(speech.ActiveVoice()) : QObject::tr("none");
-    return QObject::tr("Speech engine: %1 (Qt Text to Speech)\nLanguage: %2\nVoices: %3\n"
-                       "Current voice: %4")
-        .arg(speech.engineName(), speech.localeName())
-        .arg(speech.VoiceCount())
-        .arg(voice);
+    QString text = QObject::tr("Speech engine: %1 (Qt Text to Speech)\nLanguage: %2\nVoices: %3\n"
+                               "Current voice: %4")
+                       .arg(speech.engineName(), speech.localeName())
+                       .arg(speech.VoiceCount())
+                       .arg(voice);
+    if (speech.stallCount() > 0)
+        text += QObject::tr("\n\nThe speech service stopped answering %n time(s); "
+                            "speaking went on with the next compliment.",
+                            nullptr, speech.stallCount());
+    return text;
 }
 
 void ShowEngineAbout(const Speech &speech, QWidget *owner, const QString &title) {

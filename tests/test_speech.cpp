@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -161,6 +162,35 @@ private slots:
         QVERIFY(seen.contains(QTextToSpeech::Speaking));
         QCOMPARE(seen.last(), int(QTextToSpeech::Ready));
         QCOMPARE(speech.state(), QTextToSpeech::Ready);
+    }
+
+    void aServiceThatNeverFinishesDoesNotSilenceSpeech() {
+        // A service that takes each text and never reports its end used to leave speech
+        // silent for the rest of the run, with About Speech saying all was well.
+        if (m_silent)
+            QSKIP("runs as test_speech");
+        const QString socket = m_env.filePath("stalled.sock");
+        QProcess service;
+        service.start(STALLED_SPEECHD, {socket});
+        QVERIFY(service.waitForReadyRead(10000));
+        const QByteArray previous = qgetenv("SPEECHD_ADDRESS");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+        Speech speech;
+        speech.WaitUntilStarted();
+        qputenv("SPEECHD_ADDRESS", previous);
+        if (previous.isEmpty())
+            qunsetenv("SPEECHD_ADDRESS");
+        QVERIFY2(speech.isAvailable(), qPrintable(speech.unavailableReason()));
+        speech.setTextTimeLimit(300, 10);
+        speech.SpeakText("You are a joy to work with.");
+        speech.SpeakText("Your questions make everyone think.");
+        speech.SpeakText("You finish what you start.");
+        QVERIFY(waitIdle(speech, 15000));
+        QCOMPARE(speech.stallCount(), 3);
+        QVERIFY2(EngineAboutText(speech).contains("stopped answering 3 time"),
+                 qPrintable(EngineAboutText(speech)));
+        service.kill();
+        service.waitForFinished();
     }
 
     void aboutTextNamesEngineAndVoice() {

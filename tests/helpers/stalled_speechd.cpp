@@ -1,0 +1,71 @@
+// A speech service that takes every text and never says it: it answers the speech-dispatcher
+// protocol (SSIP) far enough for a client to start and queue texts, but never reports that
+// speaking began or ended. Usage: stalled_speechd SOCKET_PATH
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <cstdio>
+
+namespace {
+
+QByteArray answer(const QByteArray &command) {
+    const QByteArray upper = command.toUpper();
+    if (upper.startsWith("SPEAK"))
+        return "230 OK RECEIVING DATA\r\n";
+    if (upper.startsWith("LIST SYNTHESIS_VOICES"))
+        // A voice for the "C" locale as well, so a client without a language set can start.
+        return "249-Alpha\ten-US\tnone\r\n249-Beta\ten-US\tnone\r\n249-Gamma\tC\tnone\r\n"
+               "249 OK VOICE LIST SENT\r\n";
+    if (upper.startsWith("LIST OUTPUT_MODULES"))
+        return "250-stalled\r\n250 OK MODULE LIST SENT\r\n";
+    if (upper.startsWith("GET OUTPUT_MODULE"))
+        return "251-stalled\r\n251 OK GET RETURNED\r\n";
+    if (upper.startsWith("GET"))
+        return "251-0\r\n251 OK GET RETURNED\r\n";
+    if (upper.startsWith("HISTORY GET CLIENT_ID"))
+        return "245-1\r\n245 OK CLIENT ID SENT\r\n";
+    if (upper.startsWith("QUIT"))
+        return "231 HAPPY HACKING\r\n";
+    return "200 OK\r\n";
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: stalled_speechd SOCKET_PATH\n");
+        return 2;
+    }
+    const QString path = QFile::decodeName(argv[1]);
+    QLocalServer::removeServer(path);
+    QLocalServer server;
+    if (!server.listen(path)) {
+        std::fprintf(stderr, "stalled_speechd: %s\n", qPrintable(server.errorString()));
+        return 1;
+    }
+    QObject::connect(&server, &QLocalServer::newConnection, [&server] {
+        QLocalSocket *client = server.nextPendingConnection();
+        auto receiving = std::make_shared<bool>(false);
+        QObject::connect(client, &QLocalSocket::readyRead, client, [client, receiving] {
+            while (client->canReadLine()) {
+                const QByteArray line = client->readLine().trimmed();
+                if (*receiving) {
+                    // The text ends with a line holding one dot; it is queued, never said.
+                    if (line == ".") {
+                        *receiving = false;
+                        client->write("225-1\r\n225 OK MESSAGE QUEUED\r\n");
+                    }
+                    continue;
+                }
+                *receiving = line.toUpper().startsWith("SPEAK");
+                client->write(answer(line));
+            }
+        });
+        QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    });
+    std::printf("listening\n");
+    std::fflush(stdout);
+    return app.exec();
+}
