@@ -2,8 +2,10 @@
 
 #include "SpeechWorker.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
+#include <set>
 
 namespace kudora {
 
@@ -23,6 +25,36 @@ QString chooseEngine(const QString &requested) {
             return engine;
     }
     return {};
+}
+
+// How long ending waits for the speech thread: briefly when an object goes, longer when the
+// program ends, since a thread still at work then would outlive what it uses.
+constexpr int kStopWaitMs = 300;
+constexpr int kExitWaitMs = 5000;
+
+std::set<QThread *> &unfinishedThreads() {
+    static auto *threads = new std::set<QThread *>;
+    return *threads;
+}
+
+void waitForUnfinishedThreads() {
+    for (QThread *thread : std::exchange(unfinishedThreads(), {})) {
+        if (thread->wait(kExitWaitMs))
+            delete thread;
+    }
+}
+
+void keepUntilFinished(QThread *thread) {
+    static const bool waitsAtExit = [] {
+        qAddPostRoutine(waitForUnfinishedThreads);
+        return true;
+    }();
+    Q_UNUSED(waitsAtExit);
+    unfinishedThreads().insert(thread);
+    QObject::connect(thread, &QThread::finished, thread, [thread] {
+        if (unfinishedThreads().erase(thread) > 0)
+            thread->deleteLater();
+    });
 }
 
 } // namespace
@@ -65,9 +97,13 @@ Speech::~Speech() {
         return;
     disconnect(m_worker, nullptr, this, nullptr);
     m_thread->quit();
-    // A thread stuck in a call to a hung service is left behind; the process ends around it.
-    if (m_thread->wait(300))
+    if (m_thread->wait(kStopWaitMs)) {
         delete m_thread;
+        return;
+    }
+    // Still inside a call to a service that is slow or hung: no window waits for it. The
+    // thread ends by itself when the call returns, and is freed then or when the program ends.
+    keepUntilFinished(m_thread);
 }
 
 void Speech::WaitUntilStarted() {

@@ -193,6 +193,34 @@ private slots:
         service.waitForFinished();
     }
 
+    void endingWhileTheServiceIsSlowToAnswer() {
+        // The program ends while the service is still starting: nothing waits for it, and
+        // nothing is left behind (the sanitizer build checks leaks and freed memory at exit).
+        if (m_silent)
+            QSKIP("runs as test_speech");
+        const QString socket = m_env.filePath("slow.sock");
+        QProcess service;
+        service.start(STALLED_SPEECHD, {socket, "--slow", "1500"});
+        QVERIFY(service.waitForReadyRead(10000));
+        const QByteArray previous = qgetenv("SPEECHD_ADDRESS");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 3; ++i) {
+            Speech speech;
+            QVERIFY(speech.isStarting());
+            speech.SpeakText("Never heard.");
+        }
+        QVERIFY(timer.elapsed() < 1500);
+        qputenv("SPEECHD_ADDRESS", previous);
+        if (previous.isEmpty())
+            qunsetenv("SPEECHD_ADDRESS");
+        // The service is killed at the end of the program; the threads end with its answers.
+        QTest::qWait(2000);
+        service.kill();
+        service.waitForFinished();
+    }
+
     void aboutTextNamesEngineAndVoice() {
         if (m_silent)
             QSKIP("needs the service");

@@ -1,10 +1,13 @@
 // A speech service that takes every text and never says it: it answers the speech-dispatcher
 // protocol (SSIP) far enough for a client to start and queue texts, but never reports that
-// speaking began or ended. Usage: stalled_speechd SOCKET_PATH
+// speaking began or ended. With --slow MS it also waits that long before its first answer to
+// each client, as a service still starting does.
+// Usage: stalled_speechd SOCKET_PATH [--slow MS]
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -39,30 +42,37 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     const QString path = QFile::decodeName(argv[1]);
+    const int slowMs = argc > 3 && QByteArray(argv[2]) == "--slow" ? atoi(argv[3]) : 0;
     QLocalServer::removeServer(path);
     QLocalServer server;
     if (!server.listen(path)) {
         std::fprintf(stderr, "stalled_speechd: %s\n", qPrintable(server.errorString()));
         return 1;
     }
-    QObject::connect(&server, &QLocalServer::newConnection, [&server] {
+    QObject::connect(&server, &QLocalServer::newConnection, [&server, slowMs] {
         QLocalSocket *client = server.nextPendingConnection();
         auto receiving = std::make_shared<bool>(false);
-        QObject::connect(client, &QLocalSocket::readyRead, client, [client, receiving] {
-            while (client->canReadLine()) {
-                const QByteArray line = client->readLine().trimmed();
-                if (*receiving) {
-                    // The text ends with a line holding one dot; it is queued, never said.
-                    if (line == ".") {
-                        *receiving = false;
-                        client->write("225-1\r\n225 OK MESSAGE QUEUED\r\n");
-                    }
-                    continue;
-                }
-                *receiving = line.toUpper().startsWith("SPEAK");
-                client->write(answer(line));
-            }
-        });
+        auto answered = std::make_shared<bool>(false);
+        QObject::connect(client, &QLocalSocket::readyRead, client,
+                         [client, receiving, answered, slowMs] {
+                             if (!*answered && slowMs > 0)
+                                 QThread::msleep(ulong(slowMs));
+                             *answered = true;
+                             while (client->canReadLine()) {
+                                 const QByteArray line = client->readLine().trimmed();
+                                 if (*receiving) {
+                                     // The text ends with a line holding one dot; it is queued,
+                                     // never said.
+                                     if (line == ".") {
+                                         *receiving = false;
+                                         client->write("225-1\r\n225 OK MESSAGE QUEUED\r\n");
+                                     }
+                                     continue;
+                                 }
+                                 *receiving = line.toUpper().startsWith("SPEAK");
+                                 client->write(answer(line));
+                             }
+                         });
         QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
     });
     std::printf("listening\n");
