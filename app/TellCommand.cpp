@@ -35,6 +35,15 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
                                             : values.Restriction;
     auto comps = db.OpenRecordSet(QString::fromLatin1(schema::kComps));
     auto types = db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
+    // A type named on the command line is a request, not a stored choice: a typing mistake
+    // must not quietly lift the restriction.
+    const QStringList known = types->ColumnValues(QString::fromLatin1(schema::kTypeText));
+    if (!line.type.isEmpty() && line.type != QLatin1String(schema::kNoRestriction) &&
+        !known.contains(line.type)) {
+        std::fprintf(stderr, "kudorix: there is no type \"%s\". The types are: %s\n",
+                     qPrintable(line.type), qPrintable(known.join(QStringLiteral(", "))));
+        return 2;
+    }
     ClockSeededRandom random;
     ComplimentPicker picker(ComplimentPicker::Variant::MainProgram, *comps, *types, memory, random);
     if (!picker.PickCompliment(sex, type)) {

@@ -75,6 +75,13 @@ private slots:
         // Overrides win over the stored choice.
         const Run him = tell({"--tell", "--sex", "M", "--type", "No Restriction"}, dir);
         QCOMPARE(him.out, QStringLiteral("for him\n"));
+
+        // A type the database does not have is a mistake to say, not a restriction to lift.
+        const Run typo = tell({"--tell", "--type", "Mothers Day"}, dir);
+        QCOMPARE(typo.code, 2);
+        QCOMPARE(typo.out, QString());
+        QVERIFY2(typo.err.contains("\"Mothers Day\"") && typo.err.contains("Mother's Day"),
+                 qPrintable(typo.err));
     }
 
     void helpVersionAndMistakes() {
