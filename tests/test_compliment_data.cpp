@@ -166,6 +166,17 @@ private slots:
         QVERIFY(DatabaseBuilder::Build(good, db, true, &error));
         QVERIFY(!DatabaseBuilder::Build(good, m_env.filePath("no/such/folder/x.va"), true, &error));
         QVERIFY(ComplimentDatabase::Open(db).isOpen());
+
+        // Built again over itself: replaced whole, and a reader of the old file keeps it.
+        QFile old(db);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray before = old.readAll();
+        ComplimentSource two = good;
+        two.compliments.append({"Two", {"M", "F", "B"}, {}});
+        QVERIFY2(DatabaseBuilder::Build(two, db, true, &error), qPrintable(error));
+        old.seek(0);
+        QCOMPARE(old.readAll(), before);
+        QCOMPARE(ComplimentDatabase::Open(db).comps()->rows.size(), 2);
     }
 };
 

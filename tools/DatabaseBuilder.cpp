@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QMap>
 #include <QSet>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace kudora::DatabaseBuilder {
@@ -106,10 +109,12 @@ bool Build(const ComplimentSource &source, const QString &path, bool indexNumber
         QFile::remove(temporary);
         return false;
     }
-    QFile::remove(path);
-    if (!QFile::rename(temporary, path)) {
+    // One rename replaces the old database: it is never missing, and a failure keeps it.
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
         if (error)
-            *error = QStringLiteral("cannot write %1").arg(path);
+            *error = QStringLiteral("cannot write %1: %2")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         QFile::remove(temporary);
         return false;
     }
