@@ -46,6 +46,14 @@ QStringList tableColumns(sqlite3 *db, const QString &table, QStringList &faults)
     return columns;
 }
 
+// False for a table declared WITHOUT ROWID, which has no "rowid" to order by.
+bool hasRowIds(sqlite3 *db, const QString &table) {
+    SqliteStatement query(db, QStringLiteral("SELECT wr FROM pragma_table_list WHERE name = ?1 "
+                                             "COLLATE NOCASE AND schema = 'main'"));
+    query.bind(1, table);
+    return !(query.step() && query.value(0).toLongLong() != 0);
+}
+
 std::shared_ptr<TableData> loadTable(sqlite3 *db, const QString &table, const QStringList &wanted,
                                      QStringList &faults) {
     const QStringList present = tableColumns(db, table, faults);
@@ -73,8 +81,12 @@ std::shared_ptr<TableData> loadTable(sqlite3 *db, const QString &table, const QS
     QStringList select;
     for (const QString &column : wanted)
         select << quoted(column);
-    SqliteStatement query(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                  .arg(select.join(QStringLiteral(", ")), quoted(table)));
+    // The order the table keeps its rows in: by row id, or by the primary key of a table
+    // without row ids. Never an index's order, whatever the query planner would choose.
+    SqliteStatement query(db, QStringLiteral("SELECT %1 FROM %2 %3")
+                                  .arg(select.join(QStringLiteral(", ")), quoted(table),
+                                       hasRowIds(db, table) ? QStringLiteral("ORDER BY rowid")
+                                                            : QStringLiteral("NOT INDEXED")));
     auto data = std::make_shared<TableData>();
     data->name = table;
     data->columns = wanted;

@@ -181,6 +181,30 @@ private slots:
         QCOMPARE(comps->Field("Gender2"), QVariant());
     }
 
+    void tablesWithoutRowidAreReadInTheirOwnOrder() {
+        // Made by tools that declare a primary key and leave out the row ids.
+        const QString path = fixturePath("without-rowid");
+        FixtureDatabase(path).exec(
+            "CREATE TABLE Comps (Number INTEGER PRIMARY KEY, Compliment TEXT, Gender1 TEXT, "
+            "Gender2 TEXT, Gender3 TEXT, Type1, Type2, Type3, Type4, Type5, Type6, Type7, Type8, "
+            "Type9, Type10) WITHOUT ROWID;"
+            "CREATE TABLE Types (Type_text TEXT PRIMARY KEY, Type_Designator INTEGER) "
+            "WITHOUT ROWID;"
+            "INSERT INTO Types VALUES ('No Restriction', 0);"
+            "INSERT INTO Types VALUES ('Kindness', 3);"
+            "INSERT INTO Comps (Number, Compliment, Gender1) VALUES (2, 'two', 'B');"
+            "INSERT INTO Comps (Number, Compliment, Gender1) VALUES (1, 'one', 'B');");
+        const auto db = ComplimentDatabase::Open(path);
+        QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
+        // The table's natural order is its key's.
+        QCOMPARE(db.comps()->rows.first().at(db.comps()->columnIndex("Compliment")).toString(),
+                 QStringLiteral("one"));
+        QCOMPARE(db.types()->rows.size(), 2);
+        auto comps = db.OpenRecordSet("Comps");
+        QVERIFY(comps->FindFirst("Number", 2));
+        QCOMPARE(comps->Field("Compliment").toString(), QStringLiteral("two"));
+    }
+
     void recordSetOperations() {
         small("ops");
         const auto db = ComplimentDatabase::Open(fixturePath("ops"));
