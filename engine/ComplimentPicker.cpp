@@ -1,6 +1,7 @@
 #include "ComplimentPicker.h"
 
 #include "DatabaseSchema.h"
+#include "NumberText.h"
 #include "PickerView.h"
 #include "RandomSource.h"
 #include "RecentCompliments.h"
@@ -14,6 +15,15 @@ namespace {
 
 bool isNumber(const QVariant &value) {
     return value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Double;
+}
+
+// Numbers compare by value whether the database stored a number or the text of one.
+std::optional<double> numericValue(const QVariant &field) {
+    if (isNumber(field))
+        return field.toDouble();
+    if (field.typeId() == QMetaType::QString)
+        return StrictNumber(field.toString());
+    return std::nullopt;
 }
 
 } // namespace
@@ -59,7 +69,7 @@ bool ComplimentPicker::qualifies(const RecordSet &comps, const Columns &columns,
         bool type = false;
         for (int column : columns.types) {
             const QVariant field = comps.Field(column);
-            if (isNumber(field) && field.toDouble() == double(*designator)) {
+            if (numericValue(field) == double(*designator)) {
                 type = true;
                 break;
             }
@@ -83,12 +93,14 @@ void ComplimentPicker::drawCandidate(int count) {
 }
 
 std::optional<qint16> ComplimentPicker::typeRestriction(const QString &typeName) {
-    if (!m_types.FindFirst(QString::fromLatin1(schema::kTypeText), QVariant(typeName)))
+    // Type names are text, whatever the database stored them as.
+    if (!m_types.FindFirstText(QString::fromLatin1(schema::kTypeText), typeName))
         return std::nullopt;
-    const QVariant designator = m_types.Field(QString::fromLatin1(schema::kTypeDesignator));
-    if (!isNumber(designator) || designator.toDouble() == 0.0)
+    const std::optional<double> designator =
+        numericValue(m_types.Field(QString::fromLatin1(schema::kTypeDesignator)));
+    if (!designator || *designator == 0.0)
         return std::nullopt;
-    return static_cast<qint16>(designator.toLongLong());
+    return static_cast<qint16>(qint64(*designator));
 }
 
 bool ComplimentPicker::PickCompliment(QString &sex, const QString &typeName) {

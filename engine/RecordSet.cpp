@@ -101,6 +101,21 @@ bool RecordSet::FindFirst(const QString &field, const QVariant &value) {
     return true;
 }
 
+bool RecordSet::FindFirstText(const QString &field, const QString &text) {
+    const int column = m_table->columnIndex(field);
+    if (column < 0)
+        return false;
+    for (int row = 0; row < m_table->rows.size(); ++row) {
+        const QVariant &value = m_table->rows[row][column];
+        if (!value.isNull() && value.toString() == text) {
+            m_current = -1;
+            setCurrent(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 QVariant RecordSet::Field(const QString &field) const {
     const int column = m_table->columnIndex(field);
     if (column < 0 || m_current < 0)

@@ -24,6 +24,8 @@ public:
     // Makes current the first record whose `field` equals `value`; numbers compare as numbers,
     // text exactly. Nothing found leaves the current record as it was and returns false.
     bool FindFirst(const QString &field, const QVariant &value);
+    // The same, comparing every non-null value as text: "2020" finds a 2020 stored as a number.
+    bool FindFirstText(const QString &field, const QString &text);
 
     // The field of the current record: text, integer or null (also with no current record).
     QVariant Field(const QString &field) const;

@@ -155,6 +155,32 @@ private slots:
         QCOMPARE(second.draws(), 1);
     }
 
+    void typesMatchByValueWhateverTheStorage() {
+        // Columns without a declared type keep what a tool wrote: numbers as text, and a type
+        // named with digits as a number.
+        const QString path = m_env.filePath("storage.va");
+        FixtureDatabase(path).exec(
+            "CREATE TABLE Comps (Number, Compliment, Gender1, Gender2, Gender3, Type1, Type2, "
+            "Type3, Type4, Type5, Type6, Type7, Type8, Type9, Type10);"
+            "CREATE TABLE Types (Type_text, Type_Designator);"
+            "INSERT INTO Types VALUES ('No Restriction', 0);"
+            "INSERT INTO Types VALUES ('Kindness', 3);"
+            "INSERT INTO Types VALUES (2020, 5);"
+            "INSERT INTO Comps (Number, Compliment, Gender1, Type1) VALUES (1, 'kind', 'B', '3');"
+            "INSERT INTO Comps (Number, Compliment, Gender1, Type1) VALUES (2, 'twenty', 'B', 5);"
+            "INSERT INTO Comps (Number, Compliment, Gender1, Type1) VALUES (3, 'other', 'B', 4);");
+        Program p(path);
+        QString sex = "B";
+        ScriptedRandom kind({drawFor(3, 3), drawFor(1, 3)});
+        QVERIFY(p.pick(Variant::MainProgram, kind, sex, "Kindness"));
+        QCOMPARE(p.shown(), QStringLiteral("kind"));
+        QCOMPARE(kind.draws(), 2); // "other" (type 4) refused: the restriction holds
+        ScriptedRandom year({drawFor(3, 3), drawFor(2, 3)});
+        QVERIFY(p.pick(Variant::MainProgram, year, sex, "2020"));
+        QCOMPARE(p.shown(), QStringLiteral("twenty"));
+        QCOMPARE(year.draws(), 2);
+    }
+
     void exhaustedInTheMainProgram() {
         Program p(genders());
         ClockSeededRandom random;
