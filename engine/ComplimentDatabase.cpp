@@ -120,27 +120,9 @@ void checkNumbers(const TableData &comps, QStringList &faults) {
                       .arg(schema::kMaxCompliments);
         return;
     }
-    const int numberColumn = comps.columnIndex(QString::fromLatin1(schema::kNumber));
-    QVector<int> seen(n + 1, 0);
-    for (int row = 0; row < n; ++row) {
-        const QVariant value = comps.rows[row][numberColumn];
-        if (!isWholeNumber(value)) {
-            faults << QStringLiteral("record %1 of Comps has no whole Number").arg(row + 1);
-            return;
-        }
-        const qlonglong number = value.toLongLong();
-        if (number < 1 || number > n) {
-            faults << QStringLiteral("the Number %1 lies outside 1 to %2, the count of "
-                                     "compliments")
-                          .arg(number)
-                          .arg(n);
-            return;
-        }
-        if (++seen[int(number)] > 1) {
-            faults << QStringLiteral("the Number %1 is used more than once").arg(number);
-            return;
-        }
-    }
+    // Numbers outside 1 to the count, twice used, missing or not numbers at all only make
+    // compliments unreachable: a draw that finds no record is one more try of the pick.
+    // kudora-db check names them.
 }
 
 void checkTypes(const TableData &types, QStringList &faults) {

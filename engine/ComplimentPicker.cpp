@@ -83,13 +83,13 @@ bool ComplimentPicker::qualifies(const RecordSet &comps, const Columns &columns,
     return !memory.Contains(text.toString());
 }
 
-void ComplimentPicker::drawCandidate(int count) {
+bool ComplimentPicker::drawCandidate(int count) {
     const double u = m_random.NextUnit();
     int r = int(std::floor(u * count)) + 1;
     if (r > count)
         r = count;
     static const QString number = QString::fromLatin1(schema::kNumber);
-    m_comps.FindFirst(number, QVariant(qlonglong(r)));
+    return m_comps.FindFirst(number, QVariant(qlonglong(r)));
 }
 
 std::optional<qint16> ComplimentPicker::typeRestriction(const QString &typeName) {
@@ -119,14 +119,15 @@ bool ComplimentPicker::PickCompliment(QString &sex, const QString &typeName) {
     bool found = false;
     m_examined = 0;
     if (count > 0) {
-        drawCandidate(count);
+        // A number no record has is a candidate refused, and counts as a try.
+        bool drawn = drawCandidate(count);
         for (;;) {
             ++m_examined;
-            if (qualifies(m_comps, m_columns, code, designator, m_memory)) {
+            if (drawn && qualifies(m_comps, m_columns, code, designator, m_memory)) {
                 found = true;
                 break;
             }
-            drawCandidate(count);
+            drawn = drawCandidate(count);
             if (++attempts > kMaxRedraws)
                 break;
         }

@@ -46,7 +46,8 @@ private:
     };
     static bool qualifies(const RecordSet &comps, const Columns &columns, const QString &sex,
                           std::optional<qint16> designator, const RecentCompliments &memory);
-    void drawCandidate(int count);
+    // False when no record has the number drawn.
+    bool drawCandidate(int count);
     std::optional<qint16> typeRestriction(const QString &typeName);
 
     Variant m_variant;

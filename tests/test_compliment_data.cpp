@@ -1,6 +1,7 @@
 #include "ComplimentDatabase.h"
 #include "ComplimentText.h"
 #include "DatabaseBuilder.h"
+#include "FixtureDatabase.h"
 #include "TestEnvironment.h"
 
 #include <QFile>
@@ -155,6 +156,36 @@ private slots:
         QVERIFY2(output.contains("error: the file is not a SQLite database"), qPrintable(output));
         std::tie(code, output) = runTool({"frobnicate"});
         QCOMPARE(code, 2);
+    }
+
+    void checkNamesWhatNoDrawReaches() {
+        // A record deleted by hand, a number typed twice, one outside the count, one not a
+        // number: the database works, and check says which compliments are never shown.
+        const QString db = m_env.filePath("odd.va");
+        test::FixtureDatabase(db)
+            .createSchema()
+            .addType("No Restriction", 0)
+            .exec("INSERT INTO Comps (Number, Compliment, Gender1) VALUES (1, 'first', 'B'),"
+                  " (1, 'twin', 'B'), (9, 'far away', 'B'), (2, 'second', 'B'),"
+                  " (NULL, 'nameless', 'B')");
+        auto [code, output] = runTool({"check", db});
+        QCOMPARE(code, 0);
+        for (const char *expected : {"the Number 1 of \"twin\" is taken by an earlier record",
+                                     "the Number 9 of \"far away\" lies outside 1 to 5",
+                                     "record 5 of Comps (\"nameless\") has no whole Number",
+                                     "no compliment has the Number 3, 4, 5"})
+            QVERIFY2(output.contains(expected), qPrintable(output));
+        QVERIFY2(output.contains("OK, 5 compliments"), qPrintable(output));
+        std::tie(code, output) = runTool({"check", "--strict", db});
+        QCOMPARE(code, 1);
+        // Exported whole: no record is lost to a shared or missing number.
+        std::tie(code, output) = runTool({"export", db});
+        QCOMPARE(code, 0);
+        for (const char *text : {"first", "twin", "far away", "second", "nameless"})
+            QVERIFY2(output.contains(text), qPrintable(output));
+        // The bundled database has nothing to warn about.
+        std::tie(code, output) = runTool({"check", "--strict", KUDORA_TEST_BIN_DIR "/comps.va"});
+        QVERIFY2(code == 0, qPrintable(output));
     }
 
     void buildKeepsTheOldFileWhenItFails() {

@@ -56,14 +56,6 @@ private slots:
                                         << "holds no compliments";
         QTest::newRow("too many") << "tooMany"
                                   << "more than 32767";
-        QTest::newRow("gap in numbers") << "gap"
-                                        << "outside 1 to 2";
-        QTest::newRow("number twice") << "duplicate"
-                                      << "used more than once";
-        QTest::newRow("null number") << "nullNumber"
-                                     << "no whole Number";
-        QTest::newRow("text number") << "textNumber"
-                                     << "no whole Number";
         QTest::newRow("type without designator") << "nullDesignator"
                                                  << "has no Type_Designator";
         QTest::newRow("designator too big") << "bigDesignator"
@@ -104,25 +96,6 @@ private slots:
             FixtureDatabase(path).createSchema().exec(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768)"
                 " INSERT INTO Comps (Number, Compliment, Gender1) SELECT i, 'c' || i, 'B' FROM n");
-        } else if (setup == "gap") {
-            FixtureDatabase(path)
-                .createSchema()
-                .addCompliment(1, "A", "B")
-                .addCompliment(3, "C", "B");
-        } else if (setup == "duplicate") {
-            FixtureDatabase(path)
-                .createSchema()
-                .addCompliment(1, "A", "B")
-                .addCompliment(1, "B", "B");
-        } else if (setup == "nullNumber") {
-            FixtureDatabase(path).createSchema().exec(
-                "INSERT INTO Comps (Number, Compliment) VALUES (NULL, 'A')");
-        } else if (setup == "textNumber") {
-            FixtureDatabase(path).exec("CREATE TABLE Comps (Number TEXT, Compliment, Gender1, "
-                                       "Gender2, Gender3, Type1, Type2, Type3, Type4, Type5, "
-                                       "Type6, Type7, Type8, Type9, Type10); CREATE TABLE Types "
-                                       "(Type_text, Type_Designator); INSERT INTO Comps (Number, "
-                                       "Compliment) VALUES ('one', 'A')");
         } else if (setup == "nullDesignator") {
             FixtureDatabase(path).createSchema().add("A", "B").exec(
                 "INSERT INTO Types (Type_text) VALUES ('Lost')");
@@ -134,6 +107,32 @@ private slots:
         QVERIFY2(db.errorText().contains(path), qPrintable(db.errorText()));
         QVERIFY2(db.errorText().contains(fault), qPrintable(db.errorText()));
         QVERIFY(db.OpenRecordSet("Comps") == nullptr);
+    }
+
+    void oddNumbersOnlyMakeComplimentsUnreachable_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("gap") << "INSERT INTO Comps (Number, Compliment, Gender1) VALUES "
+                                "(1, 'A', 'B'), (3, 'C', 'B')";
+        QTest::newRow("number twice") << "INSERT INTO Comps (Number, Compliment, Gender1) VALUES "
+                                         "(1, 'A', 'B'), (1, 'B', 'B')";
+        QTest::newRow("null number") << "INSERT INTO Comps (Number, Compliment, Gender1) VALUES "
+                                        "(NULL, 'A', 'B'), (1, 'B', 'B')";
+        QTest::newRow("text number") << "INSERT INTO Comps (Number, Compliment, Gender1) VALUES "
+                                        "('one', 'A', 'B'), (2, 'B', 'B')";
+    }
+    void oddNumbersOnlyMakeComplimentsUnreachable() {
+        // What a hand edit or another tool leaves: the database still opens.
+        QFETCH(QString, sql);
+        const QString path = fixturePath(QTest::currentDataTag());
+        QFile::remove(path);
+        FixtureDatabase(path)
+            .exec("CREATE TABLE Comps (Number, Compliment, Gender1, Gender2, Gender3, Type1, "
+                  "Type2, Type3, Type4, Type5, Type6, Type7, Type8, Type9, Type10);"
+                  "CREATE TABLE Types (Type_text, Type_Designator)")
+            .exec(sql);
+        const auto db = ComplimentDatabase::Open(path);
+        QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
+        QCOMPARE(db.comps()->rows.size(), 2);
     }
 
     void openingAMissingPathCreatesNothing() {

@@ -181,6 +181,34 @@ private slots:
         QCOMPARE(year.draws(), 2);
     }
 
+    void aNumberWithoutARecordIsATry() {
+        // Numbers 1 and 3 of two records: a draw of 2 finds nothing and counts as a try.
+        const QString path = m_env.filePath("gap.va");
+        FixtureDatabase(path)
+            .createSchema()
+            .addType("No Restriction", 0)
+            .addCompliment(1, "one", "B")
+            .addCompliment(3, "three, never drawn", "B");
+        Program p(path);
+        QString sex = "B";
+        ScriptedRandom random({drawFor(1, 2), drawFor(2, 2), drawFor(1, 2)});
+        QVERIFY(p.pick(Variant::MainProgram, random, sex));
+        QCOMPARE(p.shown(), QStringLiteral("one"));
+        QCOMPARE(random.draws(), 1);
+        // Only misses now: none may be judged by the record still current from before ("one",
+        // which would qualify, its memory cleared).
+        RecentCompliments fresh;
+        ScriptedRandom misses({drawFor(2, 2)});
+        QVERIFY(!ComplimentPicker(Variant::MainProgram, *p.comps, *p.types, fresh, misses)
+                     .PickCompliment(sex, "No Restriction"));
+        QCOMPARE(misses.draws(), 352); // every try counted, none found
+        // And a miss among hits is one try more.
+        ScriptedRandom mixed({drawFor(2, 2), drawFor(1, 2)});
+        QVERIFY(ComplimentPicker(Variant::MainProgram, *p.comps, *p.types, fresh, mixed)
+                    .PickCompliment(sex, "No Restriction"));
+        QCOMPARE(mixed.draws(), 2);
+    }
+
     void exhaustedInTheMainProgram() {
         Program p(genders());
         ClockSeededRandom random;

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <sqlite3.h>
 
 namespace kudora::DatabaseBuilder {
@@ -127,10 +129,18 @@ ComplimentSource Export(const ComplimentDatabase &database) {
         source.types.append({row[0].toString(), static_cast<qint16>(row[1].toLongLong())});
 
     const auto &comps = *database.comps();
-    QMap<qlonglong, int> rowByNumber;
-    for (int i = 0; i < comps.rows.size(); ++i)
-        rowByNumber.insert(comps.rows[i][0].toLongLong(), i);
-    for (int rowIndex : rowByNumber) {
+    // In Number order; every record kept, also one whose Number is used twice or is no number
+    // (those last, in table order).
+    QVector<int> order(comps.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto key = [&comps](int row) {
+        const QVariant &number = comps.rows[row][0];
+        return number.typeId() == QMetaType::LongLong
+                   ? std::pair<int, qlonglong>(0, number.toLongLong())
+                   : std::pair<int, qlonglong>(1, 0);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    for (int rowIndex : order) {
         const auto &row = comps.rows[rowIndex];
         ComplimentSource::Compliment compliment;
         compliment.text = row[1].toString();
@@ -148,8 +158,58 @@ ComplimentSource Export(const ComplimentDatabase &database) {
     return source;
 }
 
+namespace {
+
+// Records no draw can reach, and numbers a draw finds no record for.
+void numberWarnings(const TableData &comps, QStringList &warnings) {
+    const int n = int(comps.rows.size());
+    const int numberColumn = comps.columnIndex(QString::fromLatin1(schema::kNumber));
+    const int textColumn = comps.columnIndex(QString::fromLatin1(schema::kCompliment));
+    QVector<int> firstRow(n + 1, -1);
+    for (int row = 0; row < n; ++row) {
+        const QVariant &value = comps.rows[row][numberColumn];
+        const QString text = comps.rows[row][textColumn].toString();
+        const qlonglong number = value.toLongLong();
+        if (value.typeId() != QMetaType::LongLong)
+            warnings << QStringLiteral("record %1 of Comps (\"%2\") has no whole Number and is "
+                                       "never shown")
+                            .arg(row + 1)
+                            .arg(text);
+        else if (number < 1 || number > n)
+            warnings << QStringLiteral("the Number %1 of \"%2\" lies outside 1 to %3, the count "
+                                       "of compliments: it is never shown")
+                            .arg(number)
+                            .arg(text)
+                            .arg(n);
+        else if (firstRow[int(number)] >= 0)
+            warnings << QStringLiteral("the Number %1 of \"%2\" is taken by an earlier record: "
+                                       "it is never shown")
+                            .arg(number)
+                            .arg(text);
+        else
+            firstRow[int(number)] = row;
+    }
+    QStringList missing;
+    for (int number = 1; number <= n; ++number) {
+        if (firstRow[number] < 0)
+            missing << QString::number(number);
+    }
+    if (!missing.isEmpty()) {
+        const int shown = 10;
+        QString list = QStringList(missing.mid(0, shown)).join(QStringLiteral(", "));
+        if (missing.size() > shown)
+            list += QStringLiteral(" and %1 more").arg(missing.size() - shown);
+        warnings << QStringLiteral("no compliment has the Number %1: a draw of it finds nothing "
+                                   "and counts as a try")
+                        .arg(list);
+    }
+}
+
+} // namespace
+
 QStringList Warnings(const ComplimentDatabase &database) {
     QStringList warnings;
+    numberWarnings(*database.comps(), warnings);
     const ComplimentSource source = Export(database);
     QMap<qint16, int> perType;
     bool noRestriction = false;

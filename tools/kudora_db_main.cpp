@@ -25,7 +25,8 @@ QTextStream &err() {
 int usage() {
     err() << "Usage:\n"
              "  kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text\n"
-             "  kudora-db check DATABASE                           check a database\n"
+             "  kudora-db check [--strict] DATABASE                check a database (--strict:\n"
+             "                                                     warnings fail it too)\n"
              "  kudora-db export DATABASE [SOURCE.tsv]              write the text form\n";
     err().flush();
     return 2;
@@ -59,7 +60,9 @@ int build(const QStringList &args) {
     return 0;
 }
 
-int check(const QStringList &args) {
+int check(QStringList args) {
+    // --strict: a database with anything to warn about fails the check.
+    const bool strict = args.removeAll(QStringLiteral("--strict")) > 0;
     if (args.size() != 1)
         return usage();
     const ComplimentDatabase database = ComplimentDatabase::Open(args[0]);
@@ -68,8 +71,13 @@ int check(const QStringList &args) {
             err() << args[0] << ": error: " << fault << "\n";
         return 1;
     }
-    for (const QString &warning : DatabaseBuilder::Warnings(database))
+    const QStringList warnings = DatabaseBuilder::Warnings(database);
+    for (const QString &warning : warnings)
         out() << args[0] << ": warning: " << warning << "\n";
+    if (strict && !warnings.isEmpty()) {
+        err() << args[0] << ": " << warnings.size() << " warning(s), and --strict\n";
+        return 1;
+    }
     out() << args[0] << ": OK, " << database.comps()->rows.size() << " compliments, "
           << database.types()->rows.size() << " types.\n";
     return 0;
