@@ -4,8 +4,12 @@
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
+#include <random>
 
 using namespace kudora;
 
@@ -288,6 +292,71 @@ private slots:
         LoadSaverSettings(m_store, memory, back);
         QCOMPARE(back.FontName, QStringLiteral("Arial"));
         QCOMPARE(back.AppPath, QStringLiteral("C:\\program files\\kudora"));
+    }
+
+    void junkSettingsFilesLoad() {
+        // Hand edits, half-written files from other tools, binary rubbish: whatever the file
+        // holds, both programs load their settings (fixed seed, so a failure repeats).
+        std::mt19937 random(1216);
+        const QStringList keys = {
+            "Sex",      "Restriction",    "ForeColor",    "FontName",        "FontSize",
+            "FontBold", "StartMinimized", "TimerOn",      "TimerMinutes",    "Startup",
+            "AppPath",  "UseVoice",       "CurrentVoice", "RememberedComp1", "RememberedComp10",
+            "OnTop",    "BackColor",      "SaverType",    "Speed",           "RandomColors",
+            "Minutes"};
+        const QList<QByteArray> values = {"",
+                                          "True",
+                                          "false",
+                                          "-1",
+                                          "99999999999999999999",
+                                          "1e308",
+                                          "nan",
+                                          "\"unclosed",
+                                          "a,b,c",
+                                          "@Variant(\\0\\0)",
+                                          "@ByteArray(x)",
+                                          "\\x0\\0",
+                                          "-32769",
+                                          "32768"};
+        const QString file = SettingsStore::Location("Kudorix");
+        QDir().mkpath(QFileInfo(file).path());
+        for (int round = 0; round < 300; ++round) {
+            QByteArray text;
+            const int lines = int(random() % 40);
+            for (int l = 0; l < lines; ++l) {
+                switch (random() % 4) {
+                case 0:
+                    text += random() % 2 ? "[Startup]\n" : "[Saver]\n";
+                    break;
+                case 1:
+                    text += keys[int(random() % keys.size())].toUtf8() + "=" +
+                            values[int(random() % values.size())] + "\n";
+                    break;
+                case 2: {
+                    QByteArray junk(int(random() % 60), '\0');
+                    for (char &c : junk)
+                        c = char(random() % 256);
+                    text += junk + "\n";
+                    break;
+                }
+                default:
+                    text += keys[int(random() % keys.size())].toUtf8() + "=" +
+                            QByteArray(int(random() % 3000), char('a' + random() % 26)) + "\n";
+                }
+            }
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(text);
+            out.close();
+            SettingsStore store;
+            RecentCompliments memory;
+            MainSettings main;
+            LoadSettings(store, memory, main);
+            QVERIFY(main.CurrentVoice >= -32768 && main.CurrentVoice <= 32767);
+            SaverSettings saver;
+            LoadSaverSettings(store, memory, saver);
+        }
+        QFile::remove(file);
     }
 };
 
