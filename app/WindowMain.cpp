@@ -14,12 +14,16 @@
 
 using namespace kudora;
 
-extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int argc, char *argv[]) {
+extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int argc, char *argv[],
+                                                                          int signalDescriptor) {
+    TerminationSignal::UseEarly(signalDescriptor);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kudorix"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("kudorix"));
+    // At once: a session that ends right after it began must still end the program its way.
+    TerminationSignal termination;
 
     const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
     if (line.action == MainCommandLine::Action::Error) {
@@ -50,7 +54,6 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     MainForm form(options);
     QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });
     // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
-    TerminationSignal termination;
     QObject::connect(&termination, &TerminationSignal::received, &form,
                      [&form] { form.EndWithSession(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,

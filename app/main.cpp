@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "KudoraVersion.h"
 #include "TellCommand.h"
+#include "TerminationSignal.h"
 #include "WindowMain.h"
 
 #include <QCoreApplication>
@@ -68,14 +69,14 @@ int runWindow(int argc, char *argv[]) {
         std::fprintf(stderr, "kudorix: the window module cannot be loaded: %s\n", ::dlerror());
         return 2;
     }
-    using Entry = int (*)(int, char **);
+    using Entry = int (*)(int, char **, int);
     auto entry = reinterpret_cast<Entry>(::dlsym(module, KUDORIX_WINDOW_ENTRY));
     if (!entry) {
         std::fprintf(stderr, "kudorix: %s is not Kudora's window module\n", path.constData());
         return 2;
     }
     // The module stays loaded until the process ends: Qt's own clean-up runs from it.
-    return entry(argc, argv);
+    return entry(argc, argv, TerminationSignal::EarlyDescriptor());
 }
 
 } // namespace
@@ -83,5 +84,7 @@ int runWindow(int argc, char *argv[]) {
 int main(int argc, char *argv[]) {
     if (wantsConsole(argc, argv))
         return runConsole(argc, argv);
+    // A session that ends while the window is still being made must end it the program's way.
+    TerminationSignal::CatchEarly();
     return runWindow(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,15 +17,21 @@ void onSignal(int) {
 }
 } // namespace
 
-TerminationSignal::TerminationSignal(QObject *parent) : QObject(parent) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_fds) != 0)
-        return;
-    m_notifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-        char byte = 0;
-        [[maybe_unused]] const auto read = ::read(g_fds[1], &byte, 1);
-        emit received();
-    });
+int TerminationSignal::EarlyDescriptor() {
+    return g_fds[1];
+}
+
+void TerminationSignal::UseEarly(int descriptor) {
+    // The handler that writes stays the launcher's; only reading moves here.
+    if (descriptor >= 0)
+        g_fds[1] = descriptor;
+}
+
+bool TerminationSignal::CatchEarly() {
+    if (g_fds[1] >= 0)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_fds) != 0)
+        return false;
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -32,6 +39,19 @@ TerminationSignal::TerminationSignal(QObject *parent) : QObject(parent) {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+    return true;
+}
+
+TerminationSignal::TerminationSignal(QObject *parent) : QObject(parent) {
+    if (!CatchEarly())
+        return;
+    // A signal caught before now waits in the socket and is reported once events run.
+    m_notifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        [[maybe_unused]] const auto read = ::read(g_fds[1], &byte, 1);
+        emit received();
+    });
 }
 
 } // namespace kudora

@@ -12,6 +12,13 @@ class TerminationSignal : public QObject {
     Q_OBJECT
 public:
     explicit TerminationSignal(QObject *parent = nullptr);
+    // Catches the signals from now on, before Qt is up; they are reported once an object of
+    // this class exists and events run. False when that cannot be set up.
+    static bool CatchEarly();
+    // Where caught signals arrive, for a module with its own copy of this class (-1: none),
+    // and how that module takes them over.
+    static int EarlyDescriptor();
+    static void UseEarly(int descriptor);
 
 signals:
     void received();

@@ -18,7 +18,8 @@ using namespace kudora;
 
 namespace {
 
-int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &line) {
+int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &line,
+              TerminationSignal &termination) {
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(line.error));
         return 2;
@@ -30,7 +31,7 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     SaverWindow saver(context, setup);
     const quint64 window = line.window ? line.window : X11Windows::DesktopRootWindow();
     QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
-    TerminationSignal termination;
+    termination.disconnect();
     QObject::connect(&termination, &TerminationSignal::received, &saver,
                      [&saver] { saver.Terminate(); });
     if (!saver.StartEmbedded(window)) {
@@ -44,6 +45,7 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
 } // namespace
 
 int main(int argc, char *argv[]) {
+    TerminationSignal::CatchEarly();
     // Each frame redraws only the small area the compliment leaves and enters. Shared-memory
     // images make each such frame wait on the X server and cost both sides about twice the CPU
     // of plain image requests (measured with bench/saver_cpu.sh); a choice made in the
@@ -51,6 +53,11 @@ int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    // At once: a stop that comes while a window is still being made must still be heard.
+    TerminationSignal termination;
+    // Until a mode says what a stop means, it simply ends the program.
+    QObject::connect(&termination, &TerminationSignal::received, &app,
+                     [] { QCoreApplication::exit(0); });
     QApplication::setApplicationName(QStringLiteral("Kudora Saver"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
 
@@ -61,7 +68,7 @@ int main(int argc, char *argv[]) {
     const QStringList arguments = app.arguments().mid(1);
     if (const auto hosted =
             HostedSaverLine::Parse(arguments, qEnvironmentVariable("XSCREENSAVER_WINDOW")))
-        return runHosted(app, context, *hosted);
+        return runHosted(app, context, *hosted, termination);
 
     const SaverCommandLine line = SaverCommandLine::Parse(SaverCommandLine::Join(arguments));
     switch (line.mode) {
@@ -76,7 +83,7 @@ int main(int argc, char *argv[]) {
         SaverWindow saver(context, setup);
         QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
         // Stopped from outside (a locker taking over, logout): the memory is saved all the same.
-        TerminationSignal termination;
+        termination.disconnect();
         QObject::connect(&termination, &TerminationSignal::received, &saver,
                          [&saver] { saver.Terminate(); });
         saver.Start();
@@ -85,9 +92,6 @@ int main(int argc, char *argv[]) {
     case SaverCommandLine::Mode::Setup: {
         SetupDialog setup(context, QString());
         QObject::connect(&setup, &SetupDialog::finished, &app, [] { QCoreApplication::exit(0); });
-        TerminationSignal termination;
-        QObject::connect(&termination, &TerminationSignal::received, &app,
-                         [] { QCoreApplication::exit(0); });
         setup.show();
         return app.exec();
     }
