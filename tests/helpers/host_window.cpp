@@ -23,9 +23,9 @@ int main(int argc, char *argv[]) {
                                      BlackPixel(display, screen), BlackPixel(display, screen));
         XMapWindow(display, parent);
     }
-    Window window = XCreateSimpleWindow(display, parent, nested ? 0 : 10, nested ? 0 : 10, width,
-                                        height, 0, WhitePixel(display, screen),
-                                        WhitePixel(display, screen));
+    Window window =
+        XCreateSimpleWindow(display, parent, nested ? 0 : 10, nested ? 0 : 10, width, height, 0,
+                            WhitePixel(display, screen), WhitePixel(display, screen));
     XStoreName(display, window, nested ? argv[4] : "Kudora test host");
     XMapWindow(display, window);
     XSync(display, False);
