@@ -519,22 +519,24 @@ void MainForm::showCurrentCompliment() {
 }
 
 void MainForm::SetBusy(bool busy) {
-    m_picking = busy;
     if (busy) {
+        m_picking = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
-        if (m_textPending)
-            showCurrentCompliment();
+        endPick();
         QApplication::restoreOverrideCursor();
     }
 }
 
-void MainForm::SetComplimentVisible(bool visible) {
-    // The pick has ended: the box shows where it stopped, then appears or goes.
+void MainForm::endPick() {
     m_picking = false;
     if (m_textPending)
         showCurrentCompliment();
-    m_picking = true;
+}
+
+void MainForm::SetComplimentVisible(bool visible) {
+    // The pick has ended: the box shows where it stopped, then appears or goes.
+    endPick();
     m_text->setVisible(visible);
 }
 

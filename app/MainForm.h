@@ -125,6 +125,8 @@ private:
     void startUp(const MainFormOptions &options);
     void onActivate();
     void showCurrentCompliment();
+    // The box shows the record where the pick stopped, once.
+    void endPick();
     void toggleTimerFromMenu();
     void aboutSpeech();
     bool saveSettings();

@@ -6,8 +6,7 @@
 
 namespace kudora {
 
-StatusNotifierHost::StatusNotifierHost(QObject *parent) {
-    setParent(parent);
+StatusNotifierHost::StatusNotifierHost(QObject *parent) : TrayHost(parent) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
@@ -16,16 +15,10 @@ StatusNotifierHost::StatusNotifierHost(QObject *parent) {
                                         QDBusServiceWatcher::WatchForRegistration |
                                             QDBusServiceWatcher::WatchForUnregistration,
                                         this);
-    connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { set(true); });
-    connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] { set(false); });
-    m_present = bus.interface() && bus.interface()->isServiceRegistered(service).value();
-}
-
-void StatusNotifierHost::set(bool present) {
-    if (present == m_present)
-        return;
-    m_present = present;
-    emit hostChanged(present);
+    connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] { setPresent(true); });
+    connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this] { setPresent(false); });
+    setPresent(bus.interface() && bus.interface()->isServiceRegistered(service).value());
 }
 
 } // namespace kudora

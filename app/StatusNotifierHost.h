@@ -12,14 +12,11 @@ class StatusNotifierHost : public TrayHost {
     Q_OBJECT
 public:
     explicit StatusNotifierHost(QObject *parent = nullptr);
-    bool HostPresent() const override { return m_present; }
 
     static constexpr auto kWatcherService = "org.kde.StatusNotifierWatcher";
 
 private:
-    void set(bool present);
     QDBusServiceWatcher *m_watcher = nullptr;
-    bool m_present = false;
 };
 
 } // namespace kudora

@@ -10,7 +10,7 @@
 namespace kudora {
 
 TrayController::TrayController(const QIcon &icon, TrayHost &host, QObject *parent)
-    : QObject(parent), m_image(new QIcon(icon)), m_host(host), m_menu(new QMenu) {
+    : QObject(parent), m_image(icon), m_host(host), m_menu(new QMenu) {
     m_menu->setObjectName(QStringLiteral("mnuPopUp"));
     auto item = [this](const char *name, const QString &text, void (TrayController::*signal)()) {
         QAction *action = m_menu->addAction(text);
@@ -36,7 +36,7 @@ void TrayController::createIcon() {
     // XEmbed) when its first icon is made.
     if (m_icon)
         return;
-    m_icon = new QSystemTrayIcon(*m_image, this);
+    m_icon = new QSystemTrayIcon(m_image, this);
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 switch (reason) {
@@ -58,7 +58,6 @@ void TrayController::createIcon() {
 TrayController::~TrayController() {
     Delete();
     delete m_menu;
-    delete m_image;
 }
 
 void TrayController::Add(const QString &tip) {

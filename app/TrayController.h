@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 
 class QAction;
-class QIcon;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -50,7 +50,7 @@ private:
     void createIcon();
     void onHostChanged(bool present);
 
-    QIcon *m_image;
+    QIcon m_image;
     TrayHost &m_host;
     QSystemTrayIcon *m_icon = nullptr;
     QMenu *m_menu;

@@ -4,6 +4,7 @@
 #include "XEmbedTrayHost.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <vector>
 
 namespace kudora {
@@ -17,26 +18,15 @@ public:
         part->setParent(this);
         m_parts.push_back(part);
         connect(part, &TrayHost::hostChanged, this, [this] { update(); });
-        m_present = HostPresent();
-    }
-    bool HostPresent() const override {
-        for (const TrayHost *part : m_parts) {
-            if (part->HostPresent())
-                return true;
-        }
-        return false;
+        update();
     }
 
 private:
     void update() {
-        const bool present = HostPresent();
-        if (present == m_present)
-            return;
-        m_present = present;
-        emit hostChanged(present);
+        setPresent(std::any_of(m_parts.begin(), m_parts.end(),
+                               [](const TrayHost *part) { return part->HostPresent(); }));
     }
     std::vector<TrayHost *> m_parts;
-    bool m_present = false;
 };
 
 } // namespace

@@ -12,7 +12,7 @@ class TrayHost : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    virtual bool HostPresent() const = 0;
+    bool HostPresent() const { return m_present; }
 
     // The hosts of this session: StatusNotifierItem hosts on the session bus, and XEmbed trays
     // where the program runs on X11.
@@ -20,14 +20,10 @@ public:
 
 signals:
     void hostChanged(bool present);
-};
 
-// A host that is always there or never: for tests and for platforms without one.
-class FixedTrayHost : public TrayHost {
-public:
-    explicit FixedTrayHost(bool present) : m_present(present) {}
-    bool HostPresent() const override { return m_present; }
-    void Set(bool present) {
+protected:
+    // Records what the watching found; hostChanged only when it differs from before.
+    void setPresent(bool present) {
         if (present == m_present)
             return;
         m_present = present;
@@ -35,7 +31,14 @@ public:
     }
 
 private:
-    bool m_present;
+    bool m_present = false;
+};
+
+// A host that is always there or never: for tests and for platforms without one.
+class FixedTrayHost : public TrayHost {
+public:
+    explicit FixedTrayHost(bool present) { setPresent(present); }
+    void Set(bool present) { setPresent(present); }
 };
 
 } // namespace kudora

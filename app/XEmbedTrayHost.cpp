@@ -5,8 +5,7 @@
 
 namespace kudora {
 
-XEmbedTrayHost::XEmbedTrayHost(const QByteArray &display, QObject *parent) {
-    setParent(parent);
+XEmbedTrayHost::XEmbedTrayHost(const QByteArray &display, QObject *parent) : TrayHost(parent) {
     m_display = XOpenDisplay(display.isEmpty() ? nullptr : display.constData());
     if (!m_display)
         return;
@@ -33,10 +32,8 @@ void XEmbedTrayHost::lookForOwner() {
         XSelectInput(m_display, owner, StructureNotifyMask);
     XUngrabServer(m_display);
     XFlush(m_display);
-    const bool was = m_owner != 0;
     m_owner = owner;
-    if (was != (owner != 0))
-        emit hostChanged(owner != 0);
+    setPresent(owner != 0);
 }
 
 void XEmbedTrayHost::readEvents() {

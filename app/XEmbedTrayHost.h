@@ -16,7 +16,6 @@ public:
     // `display` empty: $DISPLAY.
     explicit XEmbedTrayHost(const QByteArray &display = QByteArray(), QObject *parent = nullptr);
     ~XEmbedTrayHost() override;
-    bool HostPresent() const override { return m_owner != 0; }
     bool isConnected() const { return m_display != nullptr; }
 
 private:

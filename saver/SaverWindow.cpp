@@ -64,20 +64,26 @@ QRect SaverWindow::labelRect() const {
                  TwipsToPixels(label.height, m_twipsPerPixel) + 1);
 }
 
-QRect SaverWindow::drawnRect() const {
-    const QRect box = labelRect();
-    const auto &label = m_motion.label();
-    if (m_inkText != m_text || m_inkPointSize != label.pointSize) {
-        const QFont font = labelFont(label.pointSize);
+QFont SaverWindow::prepareText() const {
+    const QFont font = labelFont(m_motion.label().pointSize);
+    if (m_staticText.text() != m_text || m_staticFont != font) {
+        m_staticText.setText(m_text);
+        m_staticText.setTextFormat(Qt::PlainText);
+        m_staticText.prepare(QTransform(), font);
+        m_staticFont = font;
         const QFontMetricsF metrics(font, const_cast<SaverWindow *>(this));
         // Both are relative to the baseline; the text is drawn from its box's top-left.
         QRectF ink = metrics.boundingRect(m_text).united(metrics.tightBoundingRect(m_text));
         ink.translate(0, metrics.ascent());
         // Antialiasing reaches a pixel beyond the outline.
         m_ink = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
-        m_inkText = m_text;
-        m_inkPointSize = label.pointSize;
     }
+    return font;
+}
+
+QRect SaverWindow::drawnRect() const {
+    prepareText();
+    const QRect box = labelRect();
     return box.united(m_ink.translated(box.topLeft())) & primaryRect();
 }
 
@@ -275,14 +281,7 @@ void SaverWindow::paintEvent(QPaintEvent *event) {
     if (!label.visible || m_text.isEmpty())
         return;
     // The text is laid out once per text and size; each frame only places it.
-    const QFont font = labelFont(label.pointSize);
-    if (m_staticText.text() != m_text || m_staticFont != font) {
-        m_staticText.setText(m_text);
-        m_staticText.setTextFormat(Qt::PlainText);
-        m_staticText.prepare(QTransform(), font);
-        m_staticFont = font;
-    }
-    painter.setFont(font);
+    painter.setFont(prepareText());
     painter.setPen(label.color);
     // The compliment moves on the primary screen and never shows on a neighbouring one.
     painter.setClipRect(primaryRect());

@@ -81,6 +81,8 @@ private:
     QSizeF measure(double pointSize) const;
     void grabDesktop();
     void updateLabelArea(const QRect &before);
+    // Lays the text out for its present text and size; returns the font it is drawn in.
+    QFont prepareText() const;
 
     SaverContext &m_context;
     SetupDialog &m_setup;
@@ -97,14 +99,13 @@ private:
     QPoint m_primaryOffset; // the primary screen's top-left inside this window
     QSize m_primarySize;
     QElapsedTimer m_motionClock;
-    // The ink of the text around its box's top-left, for the text and size it was taken for.
-    mutable QRect m_ink;
-    mutable QString m_inkText;
-    mutable double m_inkPointSize = 0;
     QFont m_font;
     QString m_text;
-    QStaticText m_staticText;
-    QFont m_staticFont;
+    // The text laid out, and its ink around its box's top-left, for the text and font they were
+    // made for: made again only when either changes, never each frame.
+    mutable QStaticText m_staticText;
+    mutable QFont m_staticFont;
+    mutable QRect m_ink;
     QPixmap m_snapshot;
     QColor m_background = Qt::black;
     int m_frameInterval = 16;
