@@ -112,7 +112,10 @@ void PreferencesDialog::load() {
     m_useVoice->setChecked(m_values.UseVoice);
     // A stored voice beyond the list selects nothing and stays as it is stored.
     FillVoiceList(
-        m_voices, m_speech, [this] { return m_values.CurrentVoice; },
+        m_voices, m_speech,
+        [this] {
+            return StoredVoiceChoice{m_values.CurrentVoice, m_values.CurrentVoiceName};
+        },
         [this](int position) { chooseVoice(position); });
 }
 
@@ -158,8 +161,10 @@ void PreferencesDialog::accept() {
     }
     m_values.UseVoice = m_useVoice->isChecked();
     // Nothing selected (no voices, or a stored voice beyond the list): the stored one stays.
-    if (m_voices->currentIndex() >= 0)
+    if (m_voices->currentIndex() >= 0) {
         m_values.CurrentVoice = qint16(m_voices->currentIndex());
+        m_values.CurrentVoiceName = m_voices->currentText();
+    }
     if (m_chosenFont) {
         const QFont &f = m_chosenFont->font;
         m_values.FontName = f.family();

@@ -224,7 +224,7 @@ void SaverWindow::pickAndSpeak() {
     m_picker->PickCompliment(sex, m_context.settings.Restriction);
     if (m_context.settings.UseVoice) {
         Speech &speech = m_setup.speech();
-        speech.SetActiveVoice(m_context.settings.CurrentVoice + 1);
+        speech.SetStoredVoice(m_context.settings.CurrentVoice, m_context.settings.CurrentVoiceName);
         speech.SpeakText(m_text);
     }
 }

@@ -308,7 +308,11 @@ void SetupDialog::load() {
 
     // A stored voice that is no position in the list selects nothing and stays stored.
     FillVoiceList(
-        m_voices, *m_speech, [this] { return m_context.settings.CurrentVoice; },
+        m_voices, *m_speech,
+        [this] {
+            const SaverSettings &s = m_context.settings;
+            return StoredVoiceChoice{s.CurrentVoice, s.CurrentVoiceName};
+        },
         [this](int position) { chooseVoice(position); });
 }
 
@@ -328,6 +332,7 @@ void SetupDialog::chooseVoice(int position) {
         return;
     m_speech->SetActiveVoice(position + 1);
     m_context.settings.CurrentVoice = qint16(position);
+    m_context.settings.CurrentVoiceName = m_speech->VoiceName(position + 1);
 }
 
 void SetupDialog::chooseBackColor() {
@@ -385,8 +390,10 @@ void SetupDialog::Store() {
     s.TimerOn = m_timer->isChecked();
     s.Minutes = m_minutes->text();
     s.UseVoice = m_voice->isChecked();
-    if (m_voices->currentIndex() >= 0)
+    if (m_voices->currentIndex() >= 0) {
         s.CurrentVoice = qint16(m_voices->currentIndex());
+        s.CurrentVoiceName = m_voices->currentText();
+    }
     SaveSaverSettings(m_context.store, s, m_types->currentText());
 }
 

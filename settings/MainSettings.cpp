@@ -67,6 +67,7 @@ void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSet
     values.AppPath = section.text("AppPath", QString::fromLatin1(MainSettings::kDefaultAppPath));
     values.UseVoice = ReadFlag(section.text("UseVoice", "True"), true);
     values.CurrentVoice = ParseInt16(section.text("CurrentVoice", "0")).value_or(0);
+    values.CurrentVoiceName = section.text("CurrentVoiceName");
 }
 
 bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
@@ -88,6 +89,8 @@ bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const M
     write("Startup", FlagText(values.LaunchAtStartup));
     write("UseVoice", FlagText(values.UseVoice));
     write("CurrentVoice", QString::number(values.CurrentVoice));
+    if (!values.CurrentVoiceName.isEmpty())
+        write("CurrentVoiceName", values.CurrentVoiceName);
     return write.writeTo(store);
 }
 

@@ -28,6 +28,8 @@ struct MainSettings {
     QString AppPath = QString::fromLatin1(kDefaultAppPath);
     bool UseVoice = true;
     qint16 CurrentVoice = 0;
+    // The same voice by name: positions change when the voice list does.
+    QString CurrentVoiceName;
 };
 
 // Reads the memory, then every key of "Startup". The text keys replace a value only when they

@@ -36,6 +36,7 @@ void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
     values.Minutes = text("Minutes", defaults.Minutes);
     values.UseVoice = ReadFlag(text("UseVoice", "False"), defaults.UseVoice);
     values.CurrentVoice = ParseInt16(text("CurrentVoice", "6")).value_or(defaults.CurrentVoice);
+    values.CurrentVoiceName = text("CurrentVoiceName", QString());
     values.Restriction = text("Restriction", defaults.Restriction);
     values.AppPath = startup.value(QStringLiteral("AppPath"), defaults.AppPath);
 }
@@ -62,6 +63,8 @@ void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
     write("Minutes", values.Minutes);
     write("UseVoice", FlagText(values.UseVoice));
     write("CurrentVoice", QString::number(values.CurrentVoice));
+    if (!values.CurrentVoiceName.isEmpty())
+        write("CurrentVoiceName", values.CurrentVoiceName);
     store.WriteSettings(kApplication, kSaver, entries);
 }
 

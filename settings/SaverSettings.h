@@ -27,6 +27,8 @@ struct SaverSettings {
     QString Minutes = QStringLiteral("10");
     bool UseVoice = false;
     qint16 CurrentVoice = 6;
+    // The same voice by name: positions change when the voice list does.
+    QString CurrentVoiceName;
     QString AppPath = QString::fromLatin1(kDefaultAppPath);
 
     // Only "1" puts the saver over a picture of the desktop.

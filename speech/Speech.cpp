@@ -130,7 +130,8 @@ void Speech::onStarted(const SpeechStart &start) {
     m_problem.clear();
     m_voices.clear();
     for (int i = 0; i < start.voiceNames.size(); ++i)
-        m_voices.append({start.voiceNames[i], start.voiceGenders.value(i)});
+        m_voices.append(
+            {start.voiceNames[i], start.voiceGenders.value(i), start.voiceRanks.value(i)});
     m_locale = start.locale;
     m_engineVoice = start.voiceInForce;
     m_active = int(start.voiceNames.indexOf(start.voiceInForce)) + 1;
@@ -145,6 +146,9 @@ void Speech::onStarted(const SpeechStart &start) {
             break;
         case EarlyRequest::Kind::Voice:
             SetActiveVoice(request.voice);
+            break;
+        case EarlyRequest::Kind::StoredVoice:
+            SetStoredVoice(qint16(request.voice), request.text);
             break;
         case EarlyRequest::Kind::Speak:
             enqueue(request.text);
@@ -195,6 +199,24 @@ void Speech::SetActiveVoice(int number) {
         m_active = number;
 }
 
+int Speech::StoredVoice(qint16 position, const QString &name) const {
+    if (!name.isEmpty()) {
+        for (int i = 0; i < m_voices.size(); ++i) {
+            if (m_voices[i].name == name)
+                return i + 1;
+        }
+    }
+    return position >= 0 && position < m_voices.size() ? position + 1 : 0;
+}
+
+void Speech::SetStoredVoice(qint16 position, const QString &name) {
+    if (m_starting) {
+        m_early.append({EarlyRequest::Kind::StoredVoice, position, name});
+        return;
+    }
+    SetActiveVoice(StoredVoice(position, name));
+}
+
 void Speech::SelectStartupVoice() {
     if (m_starting) {
         m_early.append({EarlyRequest::Kind::StartupVoice, 0, {}});
@@ -233,7 +255,7 @@ void Speech::speakNext() {
     m_speaking = true;
     m_textTimeout.start(m_textBaseMs + m_textPerCharacterMs * int(next.text.size()));
     QMetaObject::invokeMethod(m_worker, "speak", Qt::QueuedConnection, Q_ARG(QString, next.text),
-                              Q_ARG(QString, VoiceName(next.voice)));
+                              Q_ARG(int, next.voice));
 }
 
 void Speech::onTextTimeout() {

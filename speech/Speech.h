@@ -54,6 +54,13 @@ public:
     void SetActiveVoice(int number);
     void SelectVoice(int number) { SetActiveVoice(number); }
     int ActiveVoice() const { return m_active; } // 0 when none
+    // The voice a stored choice means: the voice of that name where the list has one (the
+    // list's order changes with the language and the voices installed), else position + 1
+    // where that is in the list, else 0.
+    int StoredVoice(qint16 position, const QString &name) const;
+    // Makes the stored choice the voice in force; once the engine has answered when it is
+    // still starting.
+    void SetStoredVoice(qint16 position, const QString &name);
     // The voice the engine itself last spoke with.
     QString EngineVoiceName() const { return m_engineVoice; }
     int FindVoice(const QString &description) const;
@@ -86,7 +93,7 @@ private:
     };
     // What was asked before the engine answered, in the order it was asked.
     struct EarlyRequest {
-        enum class Kind { StartupVoice, Voice, Speak } kind;
+        enum class Kind { StartupVoice, Voice, StoredVoice, Speak } kind;
         int voice = 0;
         QString text;
     };

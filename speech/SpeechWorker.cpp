@@ -1,16 +1,18 @@
 #include "SpeechWorker.h"
 
-#include "EspeakVoiceGenders.h"
+#include "EspeakVoiceData.h"
+#include "VoiceMatch.h"
 
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QVoice>
+#include <algorithm>
 
 namespace kudora {
 
 namespace {
 
-int genderCode(const QVoice &voice, const EspeakVoiceGenders &espeak) {
+int genderCode(const QVoice &voice, const EspeakVoiceData &espeak) {
     switch (voice.gender()) {
     case QVoice::Female:
         return 1;
@@ -31,20 +33,31 @@ void SpeechWorker::startEngine() {
     if (m_tts->state() == QTextToSpeech::Error) {
         result.error = m_tts->errorString();
     } else {
-        // The voices of the user's language. Without one ("C"), or when it has none, the
-        // voices for English, the language the bundled compliments are written in.
-        const QLocale system = QLocale::system();
-        if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage)
-            m_tts->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        QList<QVoice> voices = m_tts->availableVoices();
-        if (voices.isEmpty()) {
-            m_tts->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-            voices = m_tts->availableVoices();
+        // The voices of the user's language and territory where the engine has them, else of
+        // the language. Without one ("C"), or when it has none, the voices for English, the
+        // language the bundled compliments are written in.
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale system; // the system's, unless the program chose another
+        const bool noLanguage =
+            system.language() == QLocale::C || system.language() == QLocale::AnyLanguage;
+        QLocale wanted = noLanguage ? english : system;
+        const QList<QLocale> offered = m_tts->availableLocales();
+        const bool sameTerritory = std::any_of(offered.begin(), offered.end(), [&](auto &l) {
+            return l.language() == wanted.language() && l.territory() == wanted.territory();
+        });
+        if (sameTerritory || noLanguage)
+            m_tts->setLocale(QLocale(wanted.language(), wanted.territory()));
+        m_voices = m_tts->availableVoices();
+        if (m_voices.isEmpty()) {
+            m_tts->setLocale(english);
+            wanted = english;
+            m_voices = m_tts->availableVoices();
         }
-        const EspeakVoiceGenders espeak;
-        for (const QVoice &voice : voices) {
+        const EspeakVoiceData espeak;
+        for (const QVoice &voice : std::as_const(m_voices)) {
             result.voiceNames << voice.name();
             result.voiceGenders << genderCode(voice, espeak);
+            result.voiceRanks << LocaleRank(espeak.LanguagesOf(voice.name()), wanted);
         }
         result.locale = m_tts->locale().name();
         result.voiceInForce = m_tts->voice().name();
@@ -55,17 +68,11 @@ void SpeechWorker::startEngine() {
     emit started(result);
 }
 
-void SpeechWorker::speak(const QString &text, const QString &voiceName) {
+void SpeechWorker::speak(const QString &text, int voice) {
     if (!m_tts)
         return;
-    if (!voiceName.isEmpty() && m_tts->voice().name() != voiceName) {
-        for (const QVoice &voice : m_tts->availableVoices()) {
-            if (voice.name() == voiceName) {
-                m_tts->setVoice(voice);
-                break;
-            }
-        }
-    }
+    if (voice >= 1 && voice <= m_voices.size() && !(m_tts->voice() == m_voices[voice - 1]))
+        m_tts->setVoice(m_voices[voice - 1]);
     emit voiceUsed(m_tts->voice().name());
     m_tts->say(text);
 }

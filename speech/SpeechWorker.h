@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVector>
+#include <QVoice>
 
 class QTextToSpeech;
 
@@ -15,6 +16,7 @@ struct SpeechStart {
     QString error;
     QStringList voiceNames;
     QVector<int> voiceGenders; // 0 unknown, 1 female, 2 male
+    QVector<int> voiceRanks;   // LocaleRank for the user's locale
     QString locale;
     QString voiceInForce;
 };
@@ -28,7 +30,9 @@ public:
 
 public slots:
     void startEngine();
-    void speak(const QString &text, const QString &voiceName);
+    // `voice`: the voice's number (1 to n) in the list that `started` reported; 0 keeps the
+    // voice in force. The voice itself is chosen, not the first one with its name.
+    void speak(const QString &text, int voice);
 
 signals:
     void started(const kudora::SpeechStart &result);
@@ -38,6 +42,7 @@ signals:
 private:
     QString m_engine;
     QTextToSpeech *m_tts = nullptr;
+    QList<QVoice> m_voices;
 };
 
 } // namespace kudora

@@ -8,7 +8,7 @@ namespace kudora {
 
 namespace {
 
-void fill(QComboBox *list, const Speech &speech, qint16 storedPosition) {
+void fill(QComboBox *list, const Speech &speech, const StoredVoiceChoice &stored) {
     {
         const QSignalBlocker quiet(list);
         list->clear();
@@ -24,18 +24,18 @@ void fill(QComboBox *list, const Speech &speech, qint16 storedPosition) {
         }
         list->setCurrentIndex(-1);
     }
-    if (storedPosition >= 0 && storedPosition < list->count())
-        list->setCurrentIndex(storedPosition);
+    if (const int number = speech.StoredVoice(stored.position, stored.name); number > 0)
+        list->setCurrentIndex(number - 1);
 }
 
 } // namespace
 
-void FillVoiceList(QComboBox *list, Speech &speech, std::function<qint16()> storedPosition,
+void FillVoiceList(QComboBox *list, Speech &speech, std::function<StoredVoiceChoice()> stored,
                    std::function<void(int position)> onChoice) {
     QObject::connect(list, &QComboBox::currentIndexChanged, list, std::move(onChoice));
-    fill(list, speech, storedPosition());
+    fill(list, speech, stored());
     QObject::connect(&speech, &Speech::voicesReady, list,
-                     [list, &speech, storedPosition] { fill(list, speech, storedPosition()); });
+                     [list, &speech, stored] { fill(list, speech, stored()); });
 }
 
 } // namespace kudora

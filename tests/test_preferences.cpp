@@ -345,6 +345,22 @@ private slots:
         QCOMPARE(form->speech()->ActiveVoice(), 3);
     }
 
+    void theStoredVoiceNameOutweighsItsPosition() {
+        auto form = makeForm(QString());
+        if (form->speech()->VoiceCount() < 5)
+            QSKIP("needs the speech service with five voices or more");
+        // Stored when the list was in another order (another language, voices installed).
+        const QString voice = form->speech()->VoiceName(5);
+        form->settings().CurrentVoice = 1;
+        form->settings().CurrentVoiceName = voice;
+        form->preferences()->reject();
+        QTRY_VERIFY(form->preferences()->findChild<QComboBox *>("Combo1")->currentIndex() == 4);
+        QCOMPARE(form->speech()->ActiveVoice(), 5);
+        form->preferences()->accept();
+        QCOMPARE(form->settings().CurrentVoice, qint16(4));
+        QCOMPARE(form->settings().CurrentVoiceName, voice);
+    }
+
     void storedVoiceBeyondTheListIsKept() {
         auto form = makeForm(QString());
         form->settings().CurrentVoice = 30000;

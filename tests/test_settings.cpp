@@ -224,6 +224,27 @@ private slots:
         QCOMPARE(values.AppPath, QStringLiteral("C:\\program files\\kudora"));
     }
 
+    void theVoiceNameIsKeptOnceKnown() {
+        // No name yet (speech never answered): the sections keep their original keys.
+        MainSettings main;
+        SaverSettings saver;
+        SaveSettings(m_store, RecentCompliments(), main, "/opt/kudora/bin");
+        SaveSaverSettings(m_store, saver, "No Restriction");
+        QVERIFY(!keysOf("Startup").contains("CurrentVoiceName"));
+        QVERIFY(!keysOf("Saver").contains("CurrentVoiceName"));
+        main.CurrentVoiceName = "English (America)+Alicia";
+        saver.CurrentVoiceName = "English (Great Britain)+Annie";
+        SaveSettings(m_store, RecentCompliments(), main, "/opt/kudora/bin");
+        SaveSaverSettings(m_store, saver, "No Restriction");
+        MainSettings mainBack;
+        SaverSettings saverBack;
+        RecentCompliments memory;
+        LoadSettings(m_store, memory, mainBack);
+        LoadSaverSettings(m_store, memory, saverBack);
+        QCOMPARE(mainBack.CurrentVoiceName, main.CurrentVoiceName);
+        QCOMPARE(saverBack.CurrentVoiceName, saver.CurrentVoiceName);
+    }
+
     void saverRoundTripWritesSixteenKeys() {
         SaverSettings values;
         values.Speed = " 19";

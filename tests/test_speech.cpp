@@ -1,6 +1,6 @@
 // Speech against the real service (speech-dispatcher with espeak-ng), or, with
 // KUDORA_EXPECT_SILENT set, with no service at all.
-#include "EspeakVoiceGenders.h"
+#include "EspeakVoiceData.h"
 #include "Speech.h"
 #include "SpeechAboutDialog.h"
 #include "TestEnvironment.h"
@@ -97,7 +97,7 @@ private slots:
             QSKIP("needs the service");
         Speech speech;
         speech.WaitUntilStarted();
-        const EspeakVoiceGenders genders;
+        const EspeakVoiceData genders;
         bool offersFemale = false;
         for (int i = 1; i <= speech.VoiceCount(); ++i)
             offersFemale |= genders.GenderOf(speech.VoiceName(i)) == 1;
@@ -108,6 +108,63 @@ private slots:
                      qPrintable(speech.VoiceName(found)));
         speech.SelectVoice(found);
         QCOMPARE(speech.ActiveVoice(), found);
+    }
+
+    void startUpVoiceFitsTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        // speech-dispatcher lists "English (Caribbean)" first for en_US; its first female
+        // voice used to be the start-up voice of every English user.
+        QTest::newRow("en_US") << "en_US"
+                               << "English (America)+";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "English (Great Britain)+";
+        QTest::newRow("no language: English") << "C"
+                                              << "English (America)+";
+    }
+    void startUpVoiceFitsTheLocale() {
+        if (m_silent)
+            QSKIP("needs the service");
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        Speech speech;
+        speech.WaitUntilStarted();
+        QLocale::setDefault(before);
+        speech.SelectStartupVoice();
+        const QString name = speech.VoiceName(speech.ActiveVoice());
+        QVERIFY2(name.startsWith(language), qPrintable(name));
+        QCOMPARE(EspeakVoiceData().GenderOf(name), 1);
+    }
+
+    void aStoredVoiceIsFoundByItsName() {
+        if (m_silent)
+            QSKIP("needs the service");
+        Speech speech;
+        // Asked while starting, as the saver does: carried out once the voices are known.
+        speech.SetStoredVoice(0, QStringLiteral("No Such Voice"));
+        speech.WaitUntilStarted();
+        QVERIFY(speech.VoiceCount() >= 6);
+        QCOMPARE(speech.ActiveVoice(), 1);
+        const QString fifth = speech.VoiceName(5);
+        struct Case {
+            qint16 position;
+            QString name;
+            int expected;
+        };
+        const Case cases[] = {
+            {1, fifth, 5},           // the list changed: the name wins
+            {4, fifth, 5},           // both agree
+            {2, QString(), 3},       // stored before names were kept
+            {2, "No Such Voice", 3}, // voice gone: the position
+            {-1, QString(), 0},      // nothing stored
+            {qint16(speech.VoiceCount()), QString(), 0},
+        };
+        for (const Case &c : cases)
+            QCOMPARE(speech.StoredVoice(c.position, c.name), c.expected);
+        speech.SetStoredVoice(0, fifth);
+        QCOMPARE(speech.ActiveVoice(), 5);
     }
 
     void choosingAVoiceChangesTheVoiceInUse() {

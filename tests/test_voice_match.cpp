@@ -1,8 +1,9 @@
-#include "EspeakVoiceGenders.h"
+#include "EspeakVoiceData.h"
 #include "VoiceMatch.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,56 @@ private slots:
         QCOMPARE(BestVoiceMatch(voices, engine, description), expected);
     }
 
+    void localeRank_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("voice");
+        QTest::addColumn<int>("rank");
+        // espeak-ng's own language lines for its English voices.
+        QTest::newRow("US: America") << "en_US"
+                                     << "en-us 2, en 3" << 2;
+        QTest::newRow("US: Great Britain") << "en_US"
+                                           << "en-gb 2, en 2" << 102;
+        QTest::newRow("US: Caribbean") << "en_US"
+                                       << "en-029, en 10" << 110;
+        QTest::newRow("US: New York City, no plain en") << "en_US"
+                                                        << "en-us-nyc" << 200;
+        QTest::newRow("GB: Great Britain") << "en_GB"
+                                           << "en-gb 2, en 2" << 2;
+        QTest::newRow("GB: Lancaster") << "en_GB"
+                                       << "en-gb-x-gbclan, en-gb 3, en 5" << 3;
+        QTest::newRow("GB: America") << "en_GB"
+                                     << "en-us 2, en 3" << 103;
+        QTest::newRow("another language") << "de_DE"
+                                          << "en-us 2, en 3" << 200;
+        QTest::newRow("no languages known") << "en_US"
+                                            << "" << 200;
+    }
+    void localeRank() {
+        QFETCH(QString, locale);
+        QFETCH(QString, voice);
+        QFETCH(int, rank);
+        QList<VoiceLanguage> languages;
+        for (const QString &part : voice.split(", ", Qt::SkipEmptyParts)) {
+            const QStringList words = part.split(' ');
+            languages.append({words[0], words.size() > 1 ? words[1].toInt() : 5});
+        }
+        QCOMPARE(LocaleRank(languages, QLocale(locale)), rank);
+    }
+
+    void theLocaleDecidesOnlyBetweenEqualMatches() {
+        // The list order of en_US on speech-dispatcher: Caribbean before America.
+        const QVector<VoiceInfo> voices{{"English (Caribbean)", 0, 110},
+                                        {"English (Caribbean)+Alicia", 1, 110},
+                                        {"English (America)+Adam", 2, 2},
+                                        {"English (America)+Alicia", 1, 2},
+                                        {"English (America)+Annie", 1, 2}};
+        QCOMPARE(BestVoiceMatch(voices, "speechd", "Mfg=Microsoft;Gender=1"), 4);
+        QCOMPARE(BestVoiceMatch(voices, "speechd", "Gender=2"), 3);
+        QCOMPARE(BestVoiceMatch(voices, "speechd", ""), 3);
+        // A female voice of another territory still beats a male one of the user's own.
+        QCOMPARE(BestVoiceMatch(voices.mid(0, 3), "speechd", "Gender=1"), 2);
+    }
+
     void noFemaleVoiceGivesTheFirst() {
         QCOMPARE(BestVoiceMatch({{"a", 2}, {"b", 0}}, "x", "Gender=1"), 1);
     }
@@ -62,7 +113,7 @@ private slots:
         write("Alicia", "language variant\nname Alicia\ngender female\n");
         write("m3", "name male3\ngender  Male 25\n");
         write("robot", "name Robot\n");
-        const EspeakVoiceGenders genders(dir.path());
+        const EspeakVoiceData genders(dir.path());
         QCOMPARE(genders.GenderOf("English (America)+female1"), 1);
         QCOMPARE(genders.GenderOf("English (Great Britain)+f1"), 1);
         QCOMPARE(genders.GenderOf("English+alicia"), 1);
@@ -70,6 +121,33 @@ private slots:
         QCOMPARE(genders.GenderOf("German+Robot"), 0);
         QCOMPARE(genders.GenderOf("English (America)"), 0);
         QCOMPARE(genders.GenderOf("French+unknown"), 0);
+    }
+
+    void espeakLanguageFiles() {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath("lang/gmw"));
+        auto write = [&](const QString &file, const QByteArray &text) {
+            QFile f(dir.filePath("lang/" + file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write("gmw/en-US", "name English (America)\nlanguage en-us 2\nlanguage en 3\n\n"
+                           "maintainer Someone\n");
+        write("gmw/en-US-nyc", "name English (America, New York City)\nlanguage en-us-nyc\n");
+        write("eo", "name Esperanto\nlanguage  eo\n");
+        write("broken", "language xx 1\n"); // no name: not a voice
+        const EspeakVoiceData data(dir.path());
+        auto tags = [&](const QString &voice) {
+            QStringList out;
+            for (const VoiceLanguage &l : data.LanguagesOf(voice))
+                out << QStringLiteral("%1 %2").arg(l.tag).arg(l.priority);
+            return out.join(", ");
+        };
+        QCOMPARE(tags("English (America)"), "en-us 2, en 3");
+        QCOMPARE(tags("English (America)+Alicia"), "en-us 2, en 3");
+        QCOMPARE(tags("english (america, new york city)+Max"), "en-us-nyc 5");
+        QCOMPARE(tags("Esperanto"), "eo 5");
+        QCOMPARE(tags("Klingon"), "");
     }
 };
 
