@@ -12,11 +12,38 @@ double ComplimentTimer::MinutesOf(const QString &timerMinutes) {
     return StrictNumber(timerMinutes).value_or(10.0);
 }
 
+QString ComplimentTimer::tip() const {
+    return m_enabled && m_pause.isPaused() ? m_pause.Tip() : TipFor(m_enabled);
+}
+
 QString ComplimentTimer::Apply(bool timerOn) {
     m_enabled = timerOn;
     if (timerOn)
         m_minuteCount = 0;
-    return TipFor(timerOn);
+    else
+        m_waiting = false;
+    return tip();
+}
+
+void ComplimentTimer::Pause(const QDateTime &until) {
+    m_pause.Start(until);
+    m_waiting = false;
+}
+
+ComplimentTimer::Outcome ComplimentTimer::Advance(const QString &timerMinutes, const QDateTime &now,
+                                                  const std::function<bool()> &mustWait) {
+    if (!m_enabled)
+        return Outcome::Nothing;
+    if (m_pause.Expire(now)) {
+        m_minuteCount = 0;
+        return Outcome::PauseEnded;
+    }
+    if (m_pause.isPaused())
+        return Outcome::Nothing;
+    if (!m_waiting && !Tick(timerMinutes))
+        return Outcome::Nothing;
+    m_waiting = mustWait && mustWait();
+    return m_waiting ? Outcome::Nothing : Outcome::Due;
 }
 
 bool ComplimentTimer::Tick(const QString &timerMinutes) {

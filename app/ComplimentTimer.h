@@ -1,25 +1,42 @@
 #pragma once
 
+#include "TimerPause.h"
+
 #include <QString>
+#include <functional>
 
 namespace kudora {
 
 // Timed compliments: a one-minute tick that counts minutes and says when a compliment is due.
-// The window owns the real timer and feeds the ticks in.
+// The window owns the real timer and feeds the ticks in, with the time of day.
 class ComplimentTimer {
 public:
     static constexpr int kIntervalMs = 60000;
 
-    // Starts (count 0) or stops the minute tick; returns the tray tip for the new state.
+    // Starts (count 0) or stops the minute tick; returns the tray tip for the new state. A
+    // pause stays as it is.
     QString Apply(bool timerOn);
     // One minute passed: true when a compliment is due now, and the count starts again.
-    // `timerMinutes` must be a whole number text ("10", "2.5"); anything else counts as 10.
+    // `timerMinutes` must be a number text ("10", "2.5"); anything else counts as 10.
     bool Tick(const QString &timerMinutes);
+
+    // What a minute's tick calls for once pauses and quiet times are counted.
+    enum class Outcome { Nothing, PauseEnded, Due };
+    // A tick at `now`: a pause whose time has come ends (the count starts again); while paused
+    // nothing is due. A compliment that is due while `mustWait` says so waits, asking again
+    // each minute, and is due at the first minute it does not.
+    Outcome Advance(const QString &timerMinutes, const QDateTime &now,
+                    const std::function<bool()> &mustWait = {});
+    void Pause(const QDateTime &until);
+    void Resume() { m_pause.End(); }
+    const TimerPause &pause() const { return m_pause; }
+    // A compliment is due and waits for a quiet moment.
+    bool waiting() const { return m_waiting; }
 
     bool enabled() const { return m_enabled; }
     int interval() const { return m_enabled ? kIntervalMs : 0; }
     int minuteCount() const { return m_minuteCount; }
-    QString tip() const { return TipFor(m_enabled); }
+    QString tip() const;
 
     static QString TipFor(bool on);
     // The minutes a text stands for, as the tick judges it.
@@ -28,6 +45,8 @@ public:
 private:
     bool m_enabled = false;
     int m_minuteCount = 0; // not 16-bit: a hand-stored value above 32767 still fires
+    TimerPause m_pause;
+    bool m_waiting = false;
 };
 
 } // namespace kudora

@@ -2,12 +2,15 @@
 
 #include "AboutBox.h"
 #include "Artwork.h"
+#include "ComplimentNotifier.h"
 #include "ComplimentPicker.h"
 #include "DatabaseLocator.h"
 #include "DatabaseSchema.h"
+#include "FreedesktopNotifier.h"
 #include "KudoraVersion.h"
 #include "MainLayout.h"
 #include "PathText.h"
+#include "QuietTimeProbe.h"
 #include "RestrictionDialog.h"
 #include "SessionAutostart.h"
 #include "ShellOpener.h"
@@ -31,6 +34,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
 #include <cstdio>
@@ -174,12 +178,17 @@ void MainForm::connectTray() {
                 Restore();
             }));
     connect(m_tray, &TrayController::contextRequested, this,
-            guarded([this] { m_tray->PopUp(m_values.TimerOn); }));
+            guarded([this] { m_tray->PopUp(m_values.TimerOn, m_timerState.pause().isPaused()); }));
     connect(m_tray, &TrayController::showCompliment, this, [this] {
         TellMeNow();
         Restore();
     });
     connect(m_tray, &TrayController::timerToggled, this, &MainForm::toggleTimerFromMenu);
+    connect(m_tray, &TrayController::pauseForAnHour, this,
+            [this] { PauseTimer(TimerPause::ForAnHour(now())); });
+    connect(m_tray, &TrayController::pauseUntilTomorrow, this,
+            [this] { PauseTimer(TimerPause::UntilTomorrow(now())); });
+    connect(m_tray, &TrayController::resume, this, &MainForm::ResumeTimer);
     connect(m_tray, &TrayController::preferences, this, &MainForm::ShowPreferences);
     connect(m_tray, &TrayController::startSaver, this,
             [this] { StartSaver(QStringLiteral("/s")); });
@@ -215,6 +224,14 @@ void MainForm::startUp(const MainFormOptions &options) {
 
     // 3. The settings, the stored restriction into the dialog, the start-up voice.
     LoadSettings(m_store, m_memory, m_values);
+    if (const QDateTime until =
+            [&] {
+                TimerPause stored;
+                stored.Restore(m_values.PausedUntil, now());
+                return stored.until();
+            }();
+        until.isValid())
+        m_timerState.Pause(until);
     if (!m_values.Restriction.isEmpty())
         restrictionDialog()->setTypeText(m_values.Restriction);
     m_speech = new Speech(this, options.speechEngine);
@@ -469,7 +486,9 @@ void MainForm::RemoveKudora() {
 }
 
 void MainForm::SetTimerFromPreferences(bool on) {
+    const bool wasOn = m_values.TimerOn;
     m_values.TimerOn = on;
+    endPauseIfTimerChanged(wasOn);
     if (m_tray)
         m_tray->timerAction()->setChecked(on);
     ApplyTimerState();
@@ -493,15 +512,16 @@ bool MainForm::restrictionDialogVisible() const {
     return m_restriction && m_restriction->isVisible();
 }
 
-void MainForm::TellMeNow() {
+bool MainForm::TellMeNow() {
     if (!m_picker)
-        return;
+        return false;
     const bool found = m_picker->PickCompliment(m_values.Sex, restrictionDialog()->typeText());
     if (!found)
-        return;
+        return false;
     emit complimentShown(m_text->toPlainText());
     if (m_values.UseVoice)
         m_speech->SpeakText(m_text->toPlainText());
+    return true;
 }
 
 void MainForm::showCurrentCompliment() {
@@ -568,15 +588,126 @@ void MainForm::ApplyTimerState() {
 }
 
 void MainForm::TimerTick() {
-    if (!m_timerState.Tick(m_values.TimerMinutes))
+    const auto mustWait = [this] {
+        if (!m_values.WaitWhileFullScreen)
+            return false;
+        if (!m_quietTimes) {
+            m_quietTimes = m_options.quietTimes;
+            if (!m_quietTimes) {
+                m_ownQuietTimes = QuietTimeProbe::ForSession();
+                m_quietTimes = m_ownQuietTimes.get();
+            }
+        }
+        return m_quietTimes->ShouldWait(screenForTimedCompliment());
+    };
+    switch (m_timerState.Advance(m_values.TimerMinutes, now(), mustWait)) {
+    case ComplimentTimer::Outcome::Nothing:
+        break;
+    case ComplimentTimer::Outcome::PauseEnded:
+        if (m_tray)
+            m_tray->Modify(m_timerState.tip());
+        break;
+    case ComplimentTimer::Outcome::Due:
+        showTimedCompliment();
+        break;
+    }
+}
+
+void MainForm::showTimedCompliment() {
+    if (!m_values.TimedAsNotification) {
+        TellMeNow();
+        Restore();
         return;
-    TellMeNow();
+    }
+    notifyCompliment();
+}
+
+void MainForm::notifyCompliment() {
+    // Picked, remembered and spoken as any compliment; only the window stays where it is.
+    if (!TellMeNow())
+        return;
+    if (!m_notifier) {
+        if (m_options.notifier) {
+            m_notifier = m_options.notifier;
+        } else {
+            // The icon the package installs in the icon theme.
+            m_notifier = new FreedesktopNotifier(QStringLiteral("kudorix"), this);
+        }
+        connect(m_notifier, &ComplimentNotifier::anotherOne, this, [this] {
+            if (!m_unloaded)
+                notifyCompliment();
+        });
+        connect(m_notifier, &ComplimentNotifier::opened, this, [this] {
+            if (!m_unloaded)
+                showWindowAsItIs();
+        });
+        connect(m_notifier, &ComplimentNotifier::failed, this, &MainForm::onNotifyFailed);
+    }
+    m_notifier->Show(m_text->toPlainText());
+}
+
+void MainForm::onNotifyFailed(const QString &reason) {
+    if (m_unloaded)
+        return;
+    if (!m_notifyFailureReported) {
+        m_notifyFailureReported = true;
+        std::fprintf(stderr,
+                     "kudorix: no desktop notification service answers (%s); timed "
+                     "compliments appear in the window instead.\n",
+                     qPrintable(reason));
+    }
+    // The compliment has been picked: the window shows it, as a timed compliment always did.
     Restore();
+}
+
+void MainForm::showWindowAsItIs() {
+    if (isMinimized() || isHidden()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void MainForm::PauseTimer(const QDateTime &until) {
+    if (!m_values.TimerOn)
+        return;
+    m_timerState.Pause(until);
+    if (m_tray)
+        m_tray->Modify(m_timerState.tip());
+}
+
+void MainForm::ResumeTimer() {
+    m_timerState.Resume();
+    if (m_tray)
+        m_tray->Modify(m_timerState.tip());
+}
+
+void MainForm::endPauseIfTimerChanged(bool wasOn) {
+    if (m_values.TimerOn != wasOn)
+        m_timerState.Resume();
+}
+
+QDateTime MainForm::now() const {
+    return m_options.clock ? m_options.clock() : QDateTime::currentDateTime();
+}
+
+QRect MainForm::screenForTimedCompliment() const {
+    // Where the window comes back: the screen it was last on.
+    const QScreen *screen =
+        windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect logical = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return QRect(logical.topLeft() * ratio, logical.size() * ratio);
 }
 
 void MainForm::toggleTimerFromMenu() {
     // Qt has already flipped the check mark: its new state is the timer's new state.
+    const bool wasOn = m_values.TimerOn;
     m_values.TimerOn = m_tray->timerAction()->isChecked();
+    endPauseIfTimerChanged(wasOn);
     preferences()->setTimerChecked(m_values.TimerOn);
     ApplyTimerState();
 }
@@ -604,6 +735,7 @@ void MainForm::aboutSpeech() {
 }
 
 bool MainForm::saveSettings() {
+    m_values.PausedUntil = m_timerState.pause().StoredText();
     if (SaveSettings(m_store, m_memory, m_values, m_options.programDir)) {
         m_saveFailure.clear();
         return true;

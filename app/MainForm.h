@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -22,7 +23,9 @@ class QTextEdit;
 
 namespace kudora {
 
+class ComplimentNotifier;
 class ComplimentPicker;
+class QuietTimeProbe;
 class RestrictionDialog;
 class Speech;
 class TrayController;
@@ -34,15 +37,18 @@ class ShellOpener;
 
 struct MainFormOptions {
     QString databasePath;
-    QString programDir;                    // stored as "AppPath" at exit
-    QString programPath;                   // what the session autostart entry starts
-    SessionAutostart *autostart = nullptr; // null: the user's XDG autostart folder
-    FontChooser *fonts = nullptr;          // null: Qt's font and colour dialogs
-    ShellOpener *opener = nullptr;         // null: the desktop's opener
-    QString dataDir;                       // the installed data folder (help, home page)
-    QString systemDir;                     // where the saver is; empty: GetSystemDir()
-    QString speechEngine;                  // empty: the system's; "none": silent
-    TrayHost *trayHost = nullptr;          // null: the notification areas of the session
+    QString programDir;                     // stored as "AppPath" at exit
+    QString programPath;                    // what the session autostart entry starts
+    SessionAutostart *autostart = nullptr;  // null: the user's XDG autostart folder
+    FontChooser *fonts = nullptr;           // null: Qt's font and colour dialogs
+    ShellOpener *opener = nullptr;          // null: the desktop's opener
+    QString dataDir;                        // the installed data folder (help, home page)
+    QString systemDir;                      // where the saver is; empty: GetSystemDir()
+    QString speechEngine;                   // empty: the system's; "none": silent
+    TrayHost *trayHost = nullptr;           // null: the notification areas of the session
+    QuietTimeProbe *quietTimes = nullptr;   // null: what the session can tell
+    ComplimentNotifier *notifier = nullptr; // null: the session's notification service
+    std::function<QDateTime()> clock;       // null: the local time of day
 };
 
 // "Kudora": the window that shows a compliment, with its start-up and shut-down, the
@@ -53,11 +59,15 @@ public:
     explicit MainForm(const MainFormOptions &options, QWidget *parent = nullptr);
     ~MainForm() override;
 
-    // "&Tell Me Now": pick a compliment, then speak it when the voice is on.
-    void TellMeNow();
+    // "&Tell Me Now": pick a compliment, then speak it when the voice is on. False when none
+    // was found.
+    bool TellMeNow();
     void ApplyTimerState();
     // The timer's one-minute tick.
     void TimerTick();
+    // Holds the timed compliments back until `until` (local time); Resume ends that early.
+    void PauseTimer(const QDateTime &until);
+    void ResumeTimer();
     // Brings the window back from the notification area and gives it the focus.
     void Restore();
     // Saves the settings, removes the icon and ends the program.
@@ -135,6 +145,15 @@ private:
     // The program brings its window forward; the focus change that follows is an Activate.
     void expectActivation();
     void onTrayHostChanged(bool present);
+    // A timed compliment: in the window, or as a notification where the user chose that.
+    void showTimedCompliment();
+    void notifyCompliment();
+    void onNotifyFailed(const QString &reason);
+    // Shows the window with the compliment it holds, picking none.
+    void showWindowAsItIs();
+    void endPauseIfTimerChanged(bool wasOn);
+    QDateTime now() const;
+    QRect screenForTimedCompliment() const;
 
     MainFormOptions m_options;
     SettingsStore m_store;
@@ -147,6 +166,10 @@ private:
     std::unique_ptr<ComplimentPicker> m_picker;
     ComplimentTimer m_timerState;
     QTimer m_timer;
+    std::unique_ptr<QuietTimeProbe> m_ownQuietTimes;
+    QuietTimeProbe *m_quietTimes = nullptr;
+    ComplimentNotifier *m_notifier = nullptr;
+    bool m_notifyFailureReported = false;
 
     Speech *m_speech = nullptr;
     TrayController *m_tray = nullptr;

@@ -44,7 +44,8 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
     formFont.setPointSizeF(kFormFontPoints);
     setFont(formFont);
     const double tpp = ScreenTwipsPerPixel(this);
-    setFixedSize(TwipsRect(0, 0, 4605, 2520, tpp).size());
+    // The quiet-time choices sit in a band below the original controls.
+    setFixedSize(TwipsRect(0, 0, 4605, 3240, tpp).size());
 
     auto check = [&](const char *name, const QString &text, QRect place, const QString &tip) {
         auto *box = new QCheckBox(text, this);
@@ -88,6 +89,15 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
         b->setGeometry(at(left, 1920, 1215, 375));
         return b;
     };
+    m_waitFullScreen =
+        check("chkWaitFullScreen", QStringLiteral("Wait while a full-screen window is in front"),
+              at(240, 2520, 4125, 255),
+              QStringLiteral("Hold timed compliments back during films, games, "
+                             "presentations and screen savers?"));
+    m_notify = check("chkNotify", QStringLiteral("Show timed compliments as a notification"),
+                     at(240, 2880, 4125, 255),
+                     QStringLiteral("Show timed compliments as a desktop notification, "
+                                    "without bringing the window forward?"));
     m_ok = button("btnOK", QStringLiteral("&Ok"), 240);
     m_font = button("btnFont", QStringLiteral("Change &Font..."), 1680);
     m_cancel = button("btnCancel", QStringLiteral("&Cancel"), 3120);
@@ -110,6 +120,8 @@ void PreferencesDialog::load() {
     m_minutes->setText(m_values.TimerMinutes);
     m_startup->setChecked(m_values.LaunchAtStartup);
     m_useVoice->setChecked(m_values.UseVoice);
+    m_waitFullScreen->setChecked(m_values.WaitWhileFullScreen);
+    m_notify->setChecked(m_values.TimedAsNotification);
     // A stored voice beyond the list selects nothing and stays as it is stored.
     FillVoiceList(
         m_voices, m_speech,
@@ -160,6 +172,8 @@ void PreferencesDialog::accept() {
         m_autostart.Disable();
     }
     m_values.UseVoice = m_useVoice->isChecked();
+    m_values.WaitWhileFullScreen = m_waitFullScreen->isChecked();
+    m_values.TimedAsNotification = m_notify->isChecked();
     // Nothing selected (no voices, or a stored voice beyond the list): the stored one stays.
     if (m_voices->currentIndex() >= 0) {
         m_values.CurrentVoice = qint16(m_voices->currentIndex());

@@ -69,6 +69,8 @@ private:
     QLineEdit *m_minutes;
     QCheckBox *m_useVoice;
     QComboBox *m_voices;
+    QCheckBox *m_waitFullScreen;
+    QCheckBox *m_notify;
     QPushButton *m_ok;
     QPushButton *m_font;
     QPushButton *m_cancel;

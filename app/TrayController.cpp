@@ -22,6 +22,21 @@ TrayController::TrayController(const QIcon &icon, TrayHost &host, QObject *paren
     m_timer = item("mnuPopTimer", QStringLiteral("&Timer On"), &TrayController::timerToggled);
     m_timer->setCheckable(true);
     m_timer->setChecked(true);
+    m_pause = m_menu->addMenu(QStringLiteral("Pause"));
+    m_pause->setObjectName(QStringLiteral("mnuPopPause"));
+    m_pause->menuAction()->setObjectName(QStringLiteral("mnuPopPauseMenu"));
+    auto pauseItem = [this](const char *name, const QString &text,
+                            void (TrayController::*signal)()) {
+        QAction *action = m_pause->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, signal);
+        return action;
+    };
+    m_pauseHour =
+        pauseItem("mnuPauseHour", QStringLiteral("For an hour"), &TrayController::pauseForAnHour);
+    m_pauseTomorrow = pauseItem("mnuPauseTomorrow", QStringLiteral("Until tomorrow"),
+                                &TrayController::pauseUntilTomorrow);
+    m_resume = pauseItem("mnuPauseResume", QStringLiteral("Resume"), &TrayController::resume);
     item("mnuPopSaver", QStringLiteral("&Start Screen Saver"), &TrayController::startSaver);
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSepBar2"));
     item("mnuPopSaverSetup", QStringLiteral("Screen Sa&ver Setup..."), &TrayController::saverSetup);
@@ -101,8 +116,12 @@ void TrayController::onHostChanged(bool present) {
         emit hostChanged(present);
 }
 
-void TrayController::PopUp(bool timerOn) {
+void TrayController::PopUp(bool timerOn, bool paused) {
     m_timer->setChecked(timerOn);
+    // Only a running timer can pause, and only a pause can be resumed.
+    m_pauseHour->setEnabled(timerOn);
+    m_pauseTomorrow->setEnabled(timerOn);
+    m_resume->setEnabled(paused);
     m_menu->popup(QCursor::pos());
 }
 

@@ -30,8 +30,10 @@ public:
 
     QMenu *menu() const { return m_menu; }
     QAction *timerAction() const { return m_timer; }
-    // Sets the "&Timer On" check mark, then opens the menu at the pointer.
-    void PopUp(bool timerOn);
+    QMenu *pauseMenu() const { return m_pause; }
+    // Sets the "&Timer On" check mark and what the "Pause" submenu offers, then opens the menu
+    // at the pointer.
+    void PopUp(bool timerOn, bool paused = false);
 
 signals:
     void clicked();
@@ -39,6 +41,9 @@ signals:
     void contextRequested();
     void showCompliment();
     void timerToggled();
+    void pauseForAnHour();
+    void pauseUntilTomorrow();
+    void resume();
     void startSaver();
     void saverSetup();
     void preferences();
@@ -55,6 +60,10 @@ private:
     QSystemTrayIcon *m_icon = nullptr;
     QMenu *m_menu;
     QAction *m_timer;
+    QMenu *m_pause;
+    QAction *m_pauseHour;
+    QAction *m_pauseTomorrow;
+    QAction *m_resume;
     QString m_tip;
     bool m_added = false;
 };

@@ -68,6 +68,9 @@ void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSet
     values.UseVoice = ReadFlag(section.text("UseVoice", "True"), true);
     values.CurrentVoice = ParseInt16(section.text("CurrentVoice", "0")).value_or(0);
     values.CurrentVoiceName = section.text("CurrentVoiceName");
+    values.WaitWhileFullScreen = ReadFlag(section.text("WaitWhileFullScreen", "False"), false);
+    values.TimedAsNotification = ReadFlag(section.text("TimedAsNotification", "False"), false);
+    values.PausedUntil = section.text("PausedUntil");
 }
 
 bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
@@ -91,6 +94,10 @@ bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const M
     write("CurrentVoice", QString::number(values.CurrentVoice));
     if (!values.CurrentVoiceName.isEmpty())
         write("CurrentVoiceName", values.CurrentVoiceName);
+    write("WaitWhileFullScreen", FlagText(values.WaitWhileFullScreen));
+    write("TimedAsNotification", FlagText(values.TimedAsNotification));
+    // Written empty as well, so an ended pause does not come back at the next start.
+    write("PausedUntil", values.PausedUntil);
     return write.writeTo(store);
 }
 

@@ -30,6 +30,11 @@ struct MainSettings {
     qint16 CurrentVoice = 0;
     // The same voice by name: positions change when the voice list does.
     QString CurrentVoiceName;
+    // Choices for quiet times, all off unless the user turns them on.
+    bool WaitWhileFullScreen = false;
+    bool TimedAsNotification = false;
+    // The end of a pause of the timer, ISO 8601 local time; empty when not paused.
+    QString PausedUntil;
 };
 
 // Reads the memory, then every key of "Startup". The text keys replace a value only when they

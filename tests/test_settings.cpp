@@ -99,6 +99,9 @@ private slots:
                              "Startup",
                              "UseVoice",
                              "CurrentVoice",
+                             "WaitWhileFullScreen",
+                             "TimedAsNotification",
+                             "PausedUntil",
                              "RememberedComp1",
                              "RememberedComp2"};
         QCOMPARE(keysOf("Startup"), sorted(expected));

@@ -7,13 +7,13 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-speech-dev qt6-svg-dev qt6-declarative-dev libxkbcommon-dev
   libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 libx11-dev
+  libsqlite3-dev sqlite3 libx11-dev libxss-dev
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils)
 # Testing: X server, window manager, tray, input, pictures, a session bus, packaging.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   dbus dbus-daemon dbus-x11 alsa-utils
   fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
-  fortune-mod fortunes-min)
+  fortune-mod fortunes-min dunst wmctrl)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")

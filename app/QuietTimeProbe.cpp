@@ -1,0 +1,66 @@
+#include "QuietTimeProbe.h"
+
+#include "X11QuietTimeProbe.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QGuiApplication>
+#include <vector>
+
+namespace kudora {
+
+namespace {
+
+// The session bus's screen saver (the desktops' lockers and savers speak it), where one runs.
+class SessionScreenSaverProbe : public QuietTimeProbe {
+public:
+    bool ShouldWait(const QRect &) override {
+        static const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        // Asking only a service that runs: a call would otherwise start one.
+        if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
+            return false;
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                           service, QStringLiteral("GetActive"));
+        // Asked once a minute; a service that hangs costs at most this.
+        const QDBusReply<bool> active = bus.call(call, QDBus::Block, kTimeoutMs);
+        return active.isValid() && active.value();
+    }
+
+private:
+    static constexpr int kTimeoutMs = 500;
+};
+
+// Wait while any part says so.
+class AnyQuietTimeProbe : public QuietTimeProbe {
+public:
+    void Add(std::unique_ptr<QuietTimeProbe> part) { m_parts.push_back(std::move(part)); }
+    bool ShouldWait(const QRect &screen) override {
+        for (const auto &part : m_parts) {
+            if (part->ShouldWait(screen))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::unique_ptr<QuietTimeProbe>> m_parts;
+};
+
+} // namespace
+
+std::unique_ptr<QuietTimeProbe> QuietTimeProbe::ForSession() {
+    auto any = std::make_unique<AnyQuietTimeProbe>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        auto x11 = std::make_unique<X11QuietTimeProbe>();
+        if (x11->isConnected())
+            any->Add(std::move(x11));
+    }
+    any->Add(std::make_unique<SessionScreenSaverProbe>());
+    return any;
+}
+
+} // namespace kudora
