@@ -293,8 +293,7 @@ void MainForm::startUp(const MainFormOptions &options) {
     m_tray = new TrayController(ProgramIcon(), *host, this);
     m_tray->timerAction()->setChecked(on);
     connectTray();
-    m_tray->Add(QStringLiteral("Kudora ") +
-                (on ? QStringLiteral("Timer On") : QStringLiteral("Timer Off")));
+    m_tray->Add(m_timerState.tip());
     connect(m_tray, &TrayController::hostChanged, this, &MainForm::onTrayHostChanged);
 
     // Visible, unless started minimised into the notification area.
