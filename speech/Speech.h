@@ -14,7 +14,8 @@ namespace kudora {
 class SpeechWorker;
 struct SpeechStart;
 
-// One program's text-to-speech: voices numbered 1 to n in the engine's order, a voice in force,
+// One program's text-to-speech: voices numbered 1 to n (those made for the user's territory
+// first, then the language's main voices, each group in the engine's order), a voice in force,
 // and speaking that never blocks and never cuts off what is being said. Without an engine,
 // a service or voices it stays silent and says why.
 //

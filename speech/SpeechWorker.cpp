@@ -53,11 +53,21 @@ void SpeechWorker::startEngine() {
             wanted = english;
             m_voices = m_tts->availableVoices();
         }
+        // The voices made for the user's territory first, then the language's main voices,
+        // each group in the engine's order: the first position of the list, which a new user
+        // hears, then speaks as the user's own region does.
         const EspeakVoiceData espeak;
-        for (const QVoice &voice : std::as_const(m_voices)) {
+        QList<std::pair<int, QVoice>> ranked;
+        for (const QVoice &voice : std::as_const(m_voices))
+            ranked.append({LocaleRank(espeak.LanguagesOf(voice.name()), wanted), voice});
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        m_voices.clear();
+        for (const auto &[rank, voice] : std::as_const(ranked)) {
+            m_voices.append(voice);
             result.voiceNames << voice.name();
             result.voiceGenders << genderCode(voice, espeak);
-            result.voiceRanks << LocaleRank(espeak.LanguagesOf(voice.name()), wanted);
+            result.voiceRanks << rank;
         }
         result.locale = m_tts->locale().name();
         result.voiceInForce = m_tts->voice().name();

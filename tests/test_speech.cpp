@@ -136,6 +136,8 @@ private slots:
         const QString name = speech.VoiceName(speech.ActiveVoice());
         QVERIFY2(name.startsWith(language), qPrintable(name));
         QCOMPARE(EspeakVoiceData().GenderOf(name), 1);
+        // The first position, a new user's stored voice, is the territory's own voice too.
+        QCOMPARE(speech.VoiceName(1), language.chopped(1));
     }
 
     void aStoredVoiceIsFoundByItsName() {
