@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Both windowed programs started and ended at once, many times, as a session that logs out
-# right after logging in does: with the speech service running, with none reachable (its
-# client library then tries to start one) and with speech off. Every run must end by itself
-# with status 0, and say nothing of a sanitizer.
+# right after logging in does: with the speech service running, and with none reachable (its
+# client library then tries to start one, and the program may end while it does). Every run
+# must end by itself with status 0, and say nothing of a sanitizer (the sanitizer build runs
+# this too: a speech thread that outlives what it uses shows there).
 # Usage: start_and_close.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -12,14 +13,17 @@ export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-delays=(0 0.1 0.3 0.7 1.2)
+# Each way of reaching speech meets every moment of the start: at once, while the window is
+# built, and the seconds in which the speech client library is still starting a service.
+delays=(0 0.3 1.2 2.5 4)
 runs=0
-for round in $(seq 0 11); do
-    delay=${delays[$((round % ${#delays[@]}))]}
-    case $((round % 3)) in
-    0) unset SPEECHD_ADDRESS ;;
-    1) export SPEECHD_ADDRESS=unix_socket:$work/nowhere/speechd.sock ;;
-    2) unset SPEECHD_ADDRESS ;;
+round=0
+for speech in service nowhere; do
+  for delay in "${delays[@]}"; do
+    round=$((round + 1))
+    case $speech in
+    service) unset SPEECHD_ADDRESS ;;
+    nowhere) export SPEECHD_ADDRESS=unix_socket:$work/nowhere/speechd.sock ;;
     esac
     for program in "kudorix" "kudora-saver /c"; do
         (cd "$bin" && exec ./$program) >"$work/out" 2>&1 &
@@ -39,6 +43,7 @@ for round in $(seq 0 11); do
             { cat "$work/out" >&2; fail "$program (round $round) ended with $status"; }
         runs=$((runs + 1))
     done
+  done
 done
 echo "PASS: $runs starts ended at once, cleanly"
 echo "1 passed, 0 failed"
