@@ -90,16 +90,52 @@ private slots:
 
     void flippedBytesAndCutFiles() {
         std::mt19937 random(20261216);
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 120; ++i) {
             QByteArray bytes = m_bundled;
             const int flips = 1 + int(random() % 24);
             for (int f = 0; f < flips; ++f)
                 bytes[qsizetype(random() % quint32(bytes.size()))] ^= char(1 + random() % 255);
             verifyBothPrograms(place(QString("flip%1").arg(i), bytes));
         }
-        for (int i = 0; i < 25; ++i) {
+        for (int i = 0; i < 50; ++i) {
             const qsizetype length = qsizetype(random() % quint32(m_bundled.size()));
             verifyBothPrograms(place(QString("cut%1").arg(i), m_bundled.left(length)));
+        }
+    }
+
+    void randomValuesInRandomColumns() {
+        // Two to four edits each: a column of either table given a value of another kind.
+        const char *columns[] = {"Comps.Number",         "Comps.Compliment", "Comps.Gender1",
+                                 "Comps.Gender2",        "Comps.Gender3",    "Comps.Type1",
+                                 "Comps.Type5",          "Comps.Type10",     "Types.Type_text",
+                                 "Types.Type_Designator"};
+        const char *values[] = {"NULL",  "''",        "'text'", "x'00ff'", "1e300",           "-1",
+                                "0",     "32768",     "-32769", "2.5",     "randomblob(300)", "'B'",
+                                "'M,F'", "Number + 1"};
+        std::mt19937 random(1216);
+        for (int i = 0; i < 60; ++i) {
+            const QString folder = place(QString("values%1").arg(i), m_bundled);
+            QStringList edits;
+            const int count = 2 + int(random() % 3);
+            for (int e = 0; e < count; ++e) {
+                const QStringList column =
+                    QString(columns[random() % std::size(columns)]).split('.');
+                const QString value = values[random() % std::size(values)];
+                const QString where = column[0] == "Comps"
+                                          ? "Number % " + QString::number(2 + random() % 9) +
+                                                " = " + QString::number(random() % 2)
+                                          : "rowid % " + QString::number(1 + random() % 4) + " = 0";
+                edits << "UPDATE " + column[0] + " SET " + column[1] + " = " + value + " WHERE " +
+                             where;
+                // An edit SQLite refuses (a key made NULL) is left out.
+                sqlDamage(folder + "/comps.va", edits.last().toUtf8().constData());
+            }
+            const QString sql = edits.join("; ");
+            verifyBothPrograms(folder);
+            if (QTest::currentTestFailed()) {
+                qWarning("after: %s", qPrintable(sql));
+                return;
+            }
         }
     }
 
