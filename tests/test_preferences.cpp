@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -150,8 +151,9 @@ private slots:
         auto form = makeForm();
         form->settings().StartMinimized = true;
         form->settings().TimerMinutes = "25";
-        form->preferences()->reject(); // discarded: the next use loads afresh
-        QTRY_VERIFY(true);
+        QPointer<PreferencesDialog> discarded = form->preferences();
+        discarded->reject(); // discarded: the next use loads afresh
+        QTRY_VERIFY(!discarded);
         PreferencesDialog *dialog = form->preferences();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Kudora Preferences"));
         QVERIFY(check(dialog, "chkMinimized")->isChecked());
@@ -364,8 +366,9 @@ private slots:
     void storedVoiceBeyondTheListIsKept() {
         auto form = makeForm(QString());
         form->settings().CurrentVoice = 30000;
-        form->preferences()->reject();
-        QTRY_VERIFY(true);
+        QPointer<PreferencesDialog> discarded = form->preferences();
+        discarded->reject();
+        QTRY_VERIFY(!discarded);
         PreferencesDialog *dialog = form->preferences();
         QCOMPARE(dialog->findChild<QComboBox *>("Combo1")->currentIndex(), -1);
         dialog->accept();

@@ -70,13 +70,14 @@ private slots:
         m_store.WriteSetting("Kudorix", "Startup", "RememberedComp5", "");
 
         RecentCompliments second;
-        second.Insert("kept"); // position 1 holds text before the load
-        second.Insert("held");
+        for (const char *text : {"five", "four", "held three", "held two", "held one"})
+            second.Insert(text); // every position up to 5 holds text before the load
         second.Load(m_store);
         QCOMPARE(second.At(1), QStringLiteral("three"));
         QCOMPARE(second.At(2), QStringLiteral("two"));
         QCOMPARE(second.At(3), QStringLiteral("one"));
-        QCOMPARE(second.At(5), QString()); // stored empty: treated as absent
+        QCOMPARE(second.At(4), QStringLiteral("four")); // not stored: left as it was
+        QCOMPARE(second.At(5), QStringLiteral("five")); // stored empty: treated as absent
     }
 
     void quotesAndApostrophesAreKeptExactly() {

@@ -296,7 +296,7 @@ private slots:
     void saverReadsTheMemoryAndTheMainProgramsFolder() {
         put("Startup", "AppPath", "/usr/lib/kudora");
         put("Startup", "RememberedComp1", "shown by the main program");
-        put("Startup", "UseVoice", "False"); // the main program's own, never read by the saver
+        put("Startup", "UseVoice", "True"); // the main program's own, never read by the saver
         SaverSettings values;
         RecentCompliments memory;
         LoadSaverSettings(m_store, memory, values);

@@ -262,8 +262,10 @@ private slots:
         s.get<QPushButton>("btnFont")->click();
         QCOMPARE(sample->font().family(), QStringLiteral("DejaVu Sans Mono"));
         QVERIFY(sample->font().italic());
-        QVERIFY(m_choosers.fontStarts.last().family() != sample->font().family() ||
-                m_choosers.fontStarts.size() == 1); // not preset from the sample
+        // Not preset from the sample: each dialog starts from a plain font.
+        QCOMPARE(m_choosers.fontStarts.last(), QFont());
+        s.get<QPushButton>("btnFont")->click(); // the sample now shows the font just chosen
+        QCOMPARE(m_choosers.fontStarts.last(), QFont());
 
         s.dialog->Store();
         QCOMPARE(stored("BackColor"), QString::number(0x1E140A));
