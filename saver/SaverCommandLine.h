@@ -18,6 +18,9 @@ struct SaverCommandLine {
     // The number after the switch: blanks skipped, read up to the first character that cannot
     // continue it; 0 without one.
     static qint32 ReadHandle(const QString &rest);
+
+    // What "--help" prints; "--help" and "--version" alone need no display.
+    static const char *HelpText();
 };
 
 } // namespace kudora

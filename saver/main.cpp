@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 
 using namespace kudora;
 
@@ -45,6 +46,14 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
 } // namespace
 
 int main(int argc, char *argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(SaverCommandLine::HelpText(), stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("kudora-saver %s\n", KUDORA_VERSION_STRING);
+        return 0;
+    }
     TerminationSignal::CatchEarly();
     // Each frame redraws only the small area the compliment leaves and enters. Shared-memory
     // images make each such frame wait on the X server and cost both sides about twice the CPU

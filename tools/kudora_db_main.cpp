@@ -22,12 +22,16 @@ QTextStream &err() {
     return stream;
 }
 
+const char *const kUsage =
+    "Usage:\n"
+    "  kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text\n"
+    "  kudora-db check [--strict] DATABASE                check a database (--strict:\n"
+    "                                                     warnings fail it too)\n"
+    "  kudora-db export DATABASE [SOURCE.tsv]              write the text form\n";
+
+// A command used wrongly: the usage on the error output.
 int usage() {
-    err() << "Usage:\n"
-             "  kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text\n"
-             "  kudora-db check [--strict] DATABASE                check a database (--strict:\n"
-             "                                                     warnings fail it too)\n"
-             "  kudora-db export DATABASE [SOURCE.tsv]              write the text form\n";
+    err() << kUsage;
     err().flush();
     return 2;
 }
@@ -114,7 +118,12 @@ int main(int argc, char *argv[]) {
         out() << "kudora-db " << KUDORA_VERSION_STRING << "\n";
         return 0;
     }
-    if (args.isEmpty() || args[0] == "--help" || args[0] == "-h")
+    if (args.value(0) == "--help" || args.value(0) == "-h") {
+        out() << "Makes, checks and exports Kudora's compliment databases (comps.va).\n\n"
+              << kUsage << "\n  --help     show this text\n  --version  show the version\n";
+        return 0;
+    }
+    if (args.isEmpty())
         return usage();
     const QString command = args.takeFirst();
     if (command == "build")
