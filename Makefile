@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the main program on the bundled database
 #   make test   install what is missing, build (also with sanitizers), run every test
@@ -17,10 +19,10 @@ test-deps:
 	@tools/install-deps.sh --test
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
 
 $(BUILD_SAN)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKUDORA_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKUDORA_SANITIZE=ON -DKUDORA_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -32,12 +34,9 @@ run: build
 test: test-deps
 	@tools/run-tests.sh $(BUILD) $(BUILD_SAN)
 
-# A Debian package of an optimised build installed under /usr: build-package/kudora_*.deb
-package: deps
-	@tools/install-deps.sh --test
-	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DKUDORA_BUILD_TESTS=OFF
-	cmake --build build-package -j $(JOBS)
-	cd build-package && cpack
+# The Debian package of the build the tests run on, installed under /usr: build/kudora_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: test-deps build
 	@bench/run.sh $(BUILD)
@@ -46,4 +45,4 @@ format:
 	@find common engine settings speech app saver tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) build-package
+	rm -rf $(BUILD) $(BUILD_SAN)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kudorix: the main program, or with --tell a compliment on the command line. The command-line
 // faces need only Qt Core; the window lives in a module loaded when it is wanted, so a greeting
 // in a shell's start-up file costs little more than a plain console program.

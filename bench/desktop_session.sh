@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kudorix in a desktop session, measured beside the programs it is compared with:
 #  - start to first window on screen, kudorix and kudora-saver /s beside the smallest Qt
 #    Widgets window (run alternately, one X server, the real speech service running);

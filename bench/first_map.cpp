@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program's start to its first window on screen: starts the command, waits for the
 // first top-level window it maps on the X server, prints the milliseconds and ends it
 // (SIGTERM, so it ends as at logout). Run on a server without a window manager, where

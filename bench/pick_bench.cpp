@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times picks on a database of 32767 compliments, with and without an index on Number:
 // a typical pick, and an exhausted one whose restriction matches nothing (351 candidates).
 #include "ComplimentDatabase.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark against an optimised build: make bench
 set -euo pipefail
 build=${1:-build}

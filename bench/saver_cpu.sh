@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU use of a screen saver and of the X server together, over a fixed time at 1920x1080:
 # kudora-saver (bounce, cycling colour) beside XScreenSaver's text hack fontglide, run the same
 # way. A saver that repaints the whole screen every frame moves its cost into the X server, so

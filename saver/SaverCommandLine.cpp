@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaverCommandLine.h"
 
 #include "NumberText.h"
@@ -40,7 +42,7 @@ SaverCommandLine SaverCommandLine::Parse(const QString &arguments) {
 
 const char *SaverCommandLine::HelpText() {
     return "Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]\n"
-           "       kudora-saver -root | -window-id ID [OPTION...]\n"
+           "  or:  kudora-saver -root | -window-id ID [OPTION...]\n"
            "\n"
            "Kudora Saver moves compliments about the screen, over a blank screen or a still\n"
            "picture of the desktop, and can speak them.\n"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kudora-saver: the screen saver. "/s" runs it, "/c" (or nothing) sets it up, "/p HANDLE" shows
 // the preview inside another window, "/a HANDLE" changes the password where the system keeps
 // one. As an XScreenSaver display module it takes "-root" or "-window-id ID" instead.

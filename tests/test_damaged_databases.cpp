@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged compliment databases, made from the bundled one with a fixed seed: flipped bytes,
 // cut files and damage done through SQL. Each goes through kudora-db check and kudorix --tell
 // as a user would run them; each must end with a clear message or a compliment, never a crash,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pause, waiting for a quiet moment, and timed compliments as notifications. Without
 // KUDORA_SESSION_TESTS it runs on the offscreen platform with stand-ins for the session; with
 // it (tests/e2e/quiet_times.sh) it runs in an X session with openbox and dunst, the real

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saver on a desktop of two monitors side by side: every monitor is covered, and the
 // compliment moves, and is drawn, on the primary one only.
 #include "FixtureDatabase.h"

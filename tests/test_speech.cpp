@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech against the real service (speech-dispatcher with espeak-ng), or, with
 // KUDORA_EXPECT_SILENT set, with no service at all.
 #include "EspeakVoiceData.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kudorix --tell, run as the real program without a display.
 #include "FixtureDatabase.h"
 #include "SettingsStore.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Kudora need.
 # Only packages that are missing are installed, so a warm machine pays nothing.
 set -euo pipefail
@@ -7,13 +9,13 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-speech-dev qt6-svg-dev qt6-declarative-dev libxkbcommon-dev
   libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 libx11-dev libxss-dev
+  libsqlite3-dev sqlite3 libx11-dev libxss-dev help2man ccache
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils)
 # Testing: X server, window manager, tray, input, pictures, a session bus, packaging.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   dbus dbus-daemon dbus-x11 alsa-utils
   fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
-  fortune-mod fortunes-min dunst wmctrl)
+  fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kudora-db: builds a compliment database from its text form, checks one, exports one back.
 #include "ComplimentDatabase.h"
 #include "ComplimentText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws "KDPreview.bmp", the still picture shown in a settings dialog's little preview box:
 // a compliment in the saver's colours over a black screen.   make_preview OUTPUT.bmp
 #include <QFont>

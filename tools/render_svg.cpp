@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG to a square PNG:   render_svg IN.svg OUT.png SIZE
 #include <QGuiApplication>
 #include <QImage>

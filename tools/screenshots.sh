@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's and the help's pictures from the real programs under Xvfb:
 #   tools/screenshots.sh [BIN_DIR]      (pictures go to docs/images)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside the services the tests need, all private to this run:
 #  - a throw-away home, settings and runtime folder, so no test touches the user's own;
 #  - a session bus;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main program as a user meets it, under a real X server, window manager and tray.
 # Usage: main_program.sh BIN_DIR
 set -euo pipefail

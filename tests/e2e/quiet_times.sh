@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quiet times in a real X session: openbox, a full-screen window, the X screen saver, and dunst
 # as the notification server on a private session bus. The test program drives the timer.
 # Usage: quiet_times.sh TEST_PROGRAM

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen saver as the system runs it, under a real X server and window manager.
 # Usage: saver.sh BIN_DIR HOST_WINDOW
 set -euo pipefail

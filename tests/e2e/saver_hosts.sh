@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The saver inside other programs' windows (a preview box, an XScreenSaver host) and its setup
 # dialog, under a real X server and window manager.   Usage: saver_hosts.sh BIN_DIR HOST_HELPER
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kudorix through a session's life under a real X server and window manager: started before
 # the panel (as autostart entries often are), used from the keyboard, ended by the session.
 # Usage: session_life.sh BIN_DIR

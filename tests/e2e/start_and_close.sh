@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both windowed programs started and ended at once, many times, as a session that logs out
 # right after logging in does: with the speech service running, and with none reachable (its
 # client library then tries to start one, and the program may end while it does). Every run

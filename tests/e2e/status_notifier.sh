@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kudorix with a StatusNotifierItem host (KDE Plasma, GNOME's AppIndicator extension, waybar),
 # on a private session bus, the host started after the program.
 # Usage: status_notifier.sh BIN_DIR SNI_WATCHER

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: a private X server with a window manager and a
 # notification area (trayer, an XEmbed tray), torn down when the test ends.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain X window that stands in for a host (a settings dialog's preview box, XScreenSaver):
 // prints its id, then on "destroy" destroys itself and on end of input exits.
 // With "--nested CAPTION" it is instead a window named CAPTION three levels below the root,

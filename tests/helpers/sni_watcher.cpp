@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A StatusNotifierWatcher, the part of a KDE or AppIndicator panel that programs register
 // their notification icons with. It prints "registered SERVICE" for each item, so a test can
 // then talk to the item itself over D-Bus.

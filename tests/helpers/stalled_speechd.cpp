@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A speech service that takes every text and never says it: it answers the speech-dispatcher
 // protocol (SSIP) far enough for a client to start and queue texts, but never reports that
 // speaking began or ended. With --slow MS it also waits that long before its first answer to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes to the settings store from a process of its own, for the tests that share the store
 // between processes.
 //   store_writer keys SECTION PREFIX COUNT      keys PREFIX0.. with values "PREFIX-n"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package on this machine with apt, checks that the installed programs run
 # and find their files, and removes it again. Needs root.   Usage: install.sh PACKAGE.deb
 set -euo pipefail
@@ -23,6 +25,11 @@ for f in KUDORIX.html Kudora.html KDPreview.bmp images/main-window.png; do
 done
 [[ -f /usr/share/icons/hicolor/scalable/apps/kudorix.svg ]] || fail "missing icon"
 [[ -f /usr/share/xscreensaver/config/kudora-saver.xml ]] || fail "missing XScreenSaver entry"
+for f in man/man1/kudorix.1.gz man/man1/kudora-db.1.gz man/man6/kudora-saver.6.gz \
+    doc/kudora/copyright doc/kudora/changelog.gz metainfo/org.kudora.Kudorix.metainfo.xml; do
+    [[ -f /usr/share/$f ]] || fail "missing /usr/share/$f"
+done
+zcat /usr/share/man/man1/kudorix.1.gz | grep -q -- '--tell' || fail "the manual page lacks --tell"
 desktop-file-validate /usr/share/applications/kudorix.desktop \
     /usr/share/applications/kudora-saver.desktop || fail "desktop entries"
 pass "the installed files are all there and valid"
