@@ -19,7 +19,7 @@ test-deps:
 	@tools/install-deps.sh --test
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
 
 $(BUILD_SAN)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKUDORA_SANITIZE=ON -DKUDORA_BUILD_BENCH=OFF $(CMAKE_FLAGS)
@@ -28,8 +28,7 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/bin/kudorix ]; then cd $(BUILD)/bin && exec ./kudorix; \
-	else $(BUILD)/bin/kudora-db check $(BUILD)/bin/comps.va; fi
+	cd $(BUILD)/bin && exec ./kudorix
 
 test: test-deps
 	@tools/run-tests.sh $(BUILD) $(BUILD_SAN)

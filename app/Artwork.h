@@ -7,7 +7,7 @@
 
 namespace kudora {
 
-// The program icon (16 and 32 pixels, drawn from its scalable source) and the banner.
+// The program icon (16 to 64 pixels, drawn from its scalable source) and the banner.
 QIcon ProgramIcon();
 QPixmap BannerPixmap(); // 312 x 36
 

@@ -203,7 +203,7 @@ void MainForm::connectTray() {
 }
 
 void MainForm::startUp(const MainFormOptions &options) {
-    // 1. Invisible while starting; the compliment box stays hidden until a pick shows it.
+    // Invisible while starting; the compliment box stays hidden until a pick shows it.
     buildControls();
     buildMenus();
     // The designed client area lies below the menu bar, which Qt counts as client.
@@ -221,10 +221,11 @@ void MainForm::startUp(const MainFormOptions &options) {
                                                       static_cast<PickerView *>(this));
     }
 
-    // 2. The restriction dialog, hidden, with its type list.
+    // The restriction dialog exists, hidden, before the settings: the stored type goes into
+    // its list.
     restrictionDialog();
 
-    // 3. The settings, the stored restriction into the dialog, the start-up voice.
+    // The settings, the stored restriction into the dialog, the start-up voice.
     LoadSettings(m_store, m_memory, m_values);
     if (const QDateTime until =
             [&] {
@@ -239,7 +240,8 @@ void MainForm::startUp(const MainFormOptions &options) {
     m_speech = new Speech(this, options.speechEngine);
     m_speech->SelectStartupVoice();
 
-    // 4. The preferences, hidden: listing the voices selects the stored one.
+    // The preferences exist, hidden, from the start: listing the voices selects the stored one,
+    // which replaces the start-up voice.
     if (options.autostart) {
         m_autostart = options.autostart;
     } else {
@@ -260,11 +262,10 @@ void MainForm::startUp(const MainFormOptions &options) {
     }
     preferences();
 
-    // 5. The second instance has already ended in main(), before any of this.
-    // 6. and 7.
+    // A second instance has already ended in main(), before any of this.
     restrictionDialog()->selectGender(m_values.Sex);
 
-    // 8. The stored font and colour over the design.
+    // The stored font and colour over the design.
     const StoredFont font =
         StoredFont::Apply(m_values, m_text->font(), m_text->palette().color(QPalette::Text));
     m_text->setFont(font.font);
@@ -280,7 +281,7 @@ void MainForm::startUp(const MainFormOptions &options) {
         m_tell->setEnabled(false);
     }
 
-    // 9. Started minimised: the timer state applies now.
+    // Started minimised, no activation will start the timer: its state applies now.
     if (m_values.StartMinimized)
         ApplyTimerState();
 
@@ -362,9 +363,7 @@ void MainForm::showRestrictionDialog() {
 
 RestrictionDialog *MainForm::restrictionDialog() {
     if (!m_restriction) {
-        const QStringList types =
-            m_types ? m_types->ColumnValues(QString::fromLatin1(schema::kTypeText)) : QStringList();
-        m_restriction = new RestrictionDialog(types, this);
+        m_restriction = new RestrictionDialog(m_db.RestrictionChoices(), this);
         connect(m_restriction, &RestrictionDialog::genderClicked, this,
                 [this](const QString &code) { m_values.Sex = code; });
         connect(m_restriction, &RestrictionDialog::typeConfirmed, this,

@@ -21,15 +21,6 @@
 
 namespace kudora {
 
-QString PreferencesDialog::ClampMinutesText(const QString &text) {
-    const double minutes = LeadingNumber(text);
-    if (minutes > 480)
-        return QStringLiteral("480");
-    if (minutes < 1)
-        return QStringLiteral("1");
-    return text;
-}
-
 QString PreferencesDialog::NumberText(double value) {
     return QString::number(value, 'g', 15);
 }
@@ -108,7 +99,7 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
     connect(m_cancel, &QPushButton::clicked, this, &PreferencesDialog::reject);
     connect(m_font, &QPushButton::clicked, this, &PreferencesDialog::chooseFont);
     connect(m_minutes, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString kept = ClampMinutesText(text);
+        const QString kept = ClampNumberText(text, 480);
         if (kept != text)
             m_minutes->setText(kept);
     });

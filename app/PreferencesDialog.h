@@ -38,9 +38,6 @@ public:
     PreferencesDialog(MainSettings &values, Speech &speech, SessionAutostart &autostart,
                       FontChooser &fonts, PreferencesHost &host, QWidget *parent = nullptr);
 
-    // The minutes box's rule: the leading number above 480 gives "480", below 1 gives "1";
-    // otherwise the text stays as typed.
-    static QString ClampMinutesText(const QString &text);
     // Plain decimal text of a number: "12", "2.5".
     static QString NumberText(double value);
 

@@ -3,6 +3,7 @@
 #include "RestrictionDialog.h"
 
 #include "DatabaseSchema.h"
+#include "GenderButtons.h"
 #include "TwipsGeometry.h"
 
 #include <QCloseEvent>
@@ -61,12 +62,8 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     m_types->setObjectName(QStringLiteral("DBCombo1"));
     m_types->setToolTip(QStringLiteral("Restrict your compliment to certain conditions"));
     m_types->setGeometry(TwipsRect(1320, 1080, 1695, 315, tpp));
-    QStringList items = types;
-    const QString none = QString::fromLatin1(schema::kNoRestriction);
-    if (!items.contains(none))
-        items.prepend(none);
-    m_types->addItems(items);
-    m_types->setCurrentText(none);
+    m_types->addItems(types);
+    m_types->setCurrentText(QString::fromLatin1(schema::kNoRestriction));
     label->setBuddy(m_types);
 
     auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
@@ -90,18 +87,11 @@ void RestrictionDialog::setTypeText(const QString &text) {
 }
 
 void RestrictionDialog::selectGender(const QString &code) {
-    if (code == QLatin1String("M"))
-        m_male->setChecked(true);
-    else if (code == QLatin1String("F"))
-        m_female->setChecked(true);
-    else if (code == QLatin1String("B"))
-        m_both->setChecked(true);
+    GenderButtons(m_male, m_female, m_both).Select(code);
 }
 
 QString RestrictionDialog::selectedGender() const {
-    return m_male->isChecked()     ? QStringLiteral("M")
-           : m_female->isChecked() ? QStringLiteral("F")
-                                   : QStringLiteral("B");
+    return GenderButtons(m_male, m_female, m_both).Code();
 }
 
 void RestrictionDialog::closeEvent(QCloseEvent *event) {

@@ -14,7 +14,8 @@ namespace kudora {
 class RestrictionDialog : public QDialog {
     Q_OBJECT
 public:
-    // `types`: the type names of the database, in table order.
+    // `types`: the restriction choices, "No Restriction" first
+    // (ComplimentDatabase::RestrictionChoices).
     RestrictionDialog(const QStringList &types, QWidget *parent = nullptr);
 
     // The drop-down's text: the type the picker restricts to.

@@ -4,7 +4,7 @@
 
 #include "ColorValue.h"
 #include "MainSettings.h"
-#include "NumberText.h"
+#include "StoredFontTexts.h"
 
 namespace kudora {
 
@@ -16,18 +16,9 @@ QFont StoredFont::DesignFont() {
 }
 
 StoredFont StoredFont::Apply(const MainSettings &values, const QFont &font, const QColor &color) {
-    StoredFont result{font, color};
-    if (!values.FontName.isEmpty())
-        result.font.setFamily(values.FontName);
-    if (const auto size = ParsePointSize(values.FontSize))
-        result.font.setPointSizeF(*size);
-    auto flag = [](const QString &text, bool current) {
-        return text.isEmpty() ? current : ReadFlag(text, current);
-    };
-    result.font.setBold(flag(values.FontBold, result.font.bold()));
-    result.font.setItalic(flag(values.FontItalic, result.font.italic()));
-    result.font.setUnderline(flag(values.FontUnderLine, result.font.underline()));
-    result.font.setStrikeOut(flag(values.FontStrikethru, result.font.strikeOut()));
+    const StoredFontTexts stored{values.FontName,   values.FontSize,      values.FontBold,
+                                 values.FontItalic, values.FontUnderLine, values.FontStrikethru};
+    StoredFont result{stored.Over(font), color};
     if (!values.ForeColor.isEmpty()) {
         if (const auto stored = QColorFromColorText(values.ForeColor))
             result.color = *stored;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "X11QuietTimeProbe.h"
 
+#include "X11ErrorTrap.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -33,11 +35,6 @@ std::vector<unsigned long> longProperty(Display *display, Window window, const c
     return values;
 }
 
-// A window that went between two requests must not end the program.
-int ignoreErrors(Display *, XErrorEvent *) {
-    return 0;
-}
-
 } // namespace
 
 X11QuietTimeProbe::X11QuietTimeProbe(const QByteArray &display) {
@@ -61,7 +58,7 @@ bool X11QuietTimeProbe::FullScreenWindowOn(const QRect &screen) {
     if (active.empty() || active[0] == 0)
         return false;
     const Window window = active[0];
-    const auto previous = XSetErrorHandler(ignoreErrors);
+    const X11ErrorTrap windowMayVanish(m_display);
     bool fullScreen = false;
     const Atom fullScreenState = XInternAtom(m_display, "_NET_WM_STATE_FULLSCREEN", False);
     for (unsigned long state : longProperty(m_display, window, "_NET_WM_STATE", XA_ATOM))
@@ -80,8 +77,6 @@ bool X11QuietTimeProbe::FullScreenWindowOn(const QRect &screen) {
         XGetGeometry(m_display, window, &unused, &x, &y, &width, &height, &border, &depth) &&
         XTranslateCoordinates(m_display, window, root, 0, 0, &x, &y, &unused))
         covers = QRect(x, y, int(width), int(height)).intersects(screen);
-    XSync(m_display, False);
-    XSetErrorHandler(previous);
     return covers;
 }
 

@@ -131,4 +131,13 @@ std::optional<qint16> ParseInt16(const QString &text) {
     return static_cast<qint16>(rounded);
 }
 
+QString ClampNumberText(const QString &text, int maximum) {
+    const double value = LeadingNumber(text);
+    if (value > maximum)
+        return QString::number(maximum);
+    if (value < 1)
+        return QStringLiteral("1");
+    return text;
+}
+
 } // namespace kudora

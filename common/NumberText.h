@@ -10,6 +10,10 @@ namespace kudora {
 // The decimal number at the start of the text after blanks; 0 when there is none ("12abc" -> 12).
 double LeadingNumber(const QString &text);
 
+// A number box's rule: the leading number above `maximum` gives `maximum`, below 1 gives "1";
+// otherwise the text stays as typed.
+QString ClampNumberText(const QString &text, int maximum);
+
 // The whole text, blanks around it aside, must be a decimal number; otherwise nothing.
 std::optional<double> StrictNumber(const QString &text);
 

@@ -5,7 +5,6 @@
 #include "PathText.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace kudora {
 
@@ -22,10 +21,6 @@ QString withSeparator(QString dir) {
 
 QString GetSystemDir() {
     return withSeparator(QCoreApplication::applicationDirPath());
-}
-
-QString GetWindowsDir() {
-    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 } // namespace kudora

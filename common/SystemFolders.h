@@ -6,11 +6,8 @@
 
 namespace kudora {
 
-// The two folders the programs ask the system for, each with its trailing separator, or empty
-// when there is none. Here the "system directory" is where the screen saver is installed,
-// beside the main program, and the "Windows directory" is the user's configuration folder,
-// below which the autostart entry lies.
+// The "system directory" the programs ask the system for, with its trailing separator: here
+// where the screen saver is installed, beside the main program.
 QString GetSystemDir();
-QString GetWindowsDir();
 
 } // namespace kudora

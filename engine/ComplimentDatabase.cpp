@@ -207,6 +207,19 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
     return result;
 }
 
+QStringList ComplimentDatabase::RestrictionChoices() const {
+    QStringList choices;
+    if (m_types) {
+        const int column = m_types->columnIndex(QString::fromLatin1(schema::kTypeText));
+        for (const auto &row : m_types->rows)
+            choices << (column >= 0 ? row[column].toString() : QString());
+    }
+    const QString none = QString::fromLatin1(schema::kNoRestriction);
+    if (!choices.contains(none))
+        choices.prepend(none);
+    return choices;
+}
+
 QString ComplimentDatabase::errorText() const {
     if (m_faults.isEmpty())
         return {};

@@ -27,6 +27,10 @@ public:
     // A cursor of its own over a table: "Comps" or "Types". Null when the database is not open.
     std::unique_ptr<RecordSet> OpenRecordSet(const QString &table, QObject *parent = nullptr) const;
 
+    // What a restriction can be: "No Restriction" first (unless a type of that name has its own
+    // place), then every type name in the table's order. Just "No Restriction" when not open.
+    QStringList RestrictionChoices() const;
+
     std::shared_ptr<const TableData> comps() const { return m_comps; }
     std::shared_ptr<const TableData> types() const { return m_types; }
 

@@ -35,7 +35,6 @@ public:
     int FieldIndex(const QString &field) const { return m_table->columnIndex(field); }
     QVariant Field(int column) const;
 
-    bool hasCurrent() const { return m_current >= 0; }
     int currentIndex() const { return m_current; }
 
     // One field of every record, in table order (the source of a type list).

@@ -19,7 +19,7 @@ const QString kPictureName = QStringLiteral("KDPreview.bmp");
 }
 
 PreviewForm::PreviewForm(SaverContext &context, quint64 host, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_context(context), m_host(host) {
+    : QWidget(parent, Qt::FramelessWindowHint), m_host(host) {
     setObjectName(QStringLiteral("ControlForm"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The folder the main program stored first, then the saver's own and the installed one.

@@ -20,7 +20,6 @@ public:
     PreviewForm(SaverContext &context, quint64 host, QWidget *parent = nullptr);
     // False when there is no such host window: the program ends at once.
     bool Attach();
-    const QImage &picture() const { return m_picture; }
 
 signals:
     void ended();
@@ -32,7 +31,6 @@ protected:
 private:
     void watch();
 
-    SaverContext &m_context;
     quint64 m_host;
     QImage m_picture;
     QTimer m_watch;

@@ -10,6 +10,7 @@
 #include "SaverContext.h"
 #include "SetupDialog.h"
 #include "Speech.h"
+#include "StoredFontTexts.h"
 #include "Twips.h"
 #include "WindowFinder.h"
 
@@ -121,18 +122,14 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     m_setup.LoadSettings();
     openDatabase();
 
-    m_font = QFont(QStringLiteral("Arial"));
-    m_font.setPointSizeF(18);
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSizeF(18);
+    m_font = StoredFontTexts{s.FontName, s.FontSize, s.FontBold, s.FontItalic, {}, {}}.Over(base);
+    // The motion scales the size from here.
+    const double pointSize = m_font.pointSizeF();
     QColor color(255, 0, 0);
     if (!s.ForeColor.isEmpty())
         color = QColorFromColorText(s.ForeColor).value_or(color);
-    if (!s.FontName.isEmpty())
-        m_font.setFamily(s.FontName);
-    const double pointSize = ParsePointSize(s.FontSize).value_or(18);
-    if (!s.FontBold.isEmpty())
-        m_font.setBold(ReadFlag(s.FontBold, m_font.bold()));
-    if (!s.FontItalic.isEmpty())
-        m_font.setItalic(ReadFlag(s.FontItalic, m_font.italic()));
 
     // Hidden at every load: the setup dialog shows the same window again for each Preview.
     if (m_host == 0)

@@ -6,6 +6,7 @@
 #include "ComplimentDatabase.h"
 #include "DatabaseLocator.h"
 #include "DatabaseSchema.h"
+#include "GenderButtons.h"
 #include "NumberText.h"
 #include "PathText.h"
 #include "SaverContext.h"
@@ -13,6 +14,7 @@
 #include "SetupChoosers.h"
 #include "SetupRules.h"
 #include "Speech.h"
+#include "StoredFontTexts.h"
 #include "TwipsGeometry.h"
 #include "VoiceList.h"
 
@@ -151,7 +153,7 @@ void SetupDialog::build() {
         QStringLiteral("Number of minutes between compliments (must be between 1 and 480)"));
     m_minutes->setGeometry(at(2640, 2040, 615, 285));
     connect(m_minutes, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString kept = SetupRules::ClampText(text, 480);
+        const QString kept = ClampNumberText(text, 480);
         if (kept != text)
             m_minutes->setText(kept);
     });
@@ -208,7 +210,7 @@ void SetupDialog::build() {
     m_speed->setToolTip(QStringLiteral("The higher the number, the faster the speed"));
     m_speed->setGeometry(at(960, 4200, 615, 285));
     connect(m_speed, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString kept = SetupRules::ClampText(text, 99);
+        const QString kept = ClampNumberText(text, 99);
         if (kept != text)
             m_speed->setText(kept);
     });
@@ -253,32 +255,18 @@ void SetupDialog::load() {
     // The type list, from the database the stored folder leads to.
     const ComplimentDatabase db = ComplimentDatabase::Open(DatabaseLocator::FirstExisting(
         DatabaseLocator::SaverCandidates(s.AppPath, m_context.programDir, m_context.dataDir)));
-    QStringList types;
-    if (db.isOpen()) {
-        for (const auto &row : db.types()->rows)
-            types << row[0].toString();
-    }
-    const QString none = QString::fromLatin1(schema::kNoRestriction);
-    if (!types.contains(none))
-        types.prepend(none);
-    m_types->addItems(types);
-    m_types->setCurrentText(none);
+    m_types->addItems(db.RestrictionChoices());
+    m_types->setCurrentText(QString::fromLatin1(schema::kNoRestriction));
 
     m_onTop->setChecked(s.overDesktop());
     if (!s.BackColor.isEmpty())
         m_backColor = QColorFromColorText(s.BackColor).value_or(m_backColor);
     if (!s.ForeColor.isEmpty())
         m_foreColor = QColorFromColorText(s.ForeColor).value_or(m_foreColor);
-    m_sampleFont = QFont(QStringLiteral("Arial"));
-    m_sampleFont.setPointSizeF(8);
-    if (!s.FontName.isEmpty())
-        m_sampleFont.setFamily(s.FontName);
-    if (const auto size = ParsePointSize(s.FontSize))
-        m_sampleFont.setPointSizeF(*size);
-    if (!s.FontBold.isEmpty())
-        m_sampleFont.setBold(ReadFlag(s.FontBold, false));
-    if (!s.FontItalic.isEmpty())
-        m_sampleFont.setItalic(ReadFlag(s.FontItalic, false));
+    QFont sampleBase(QStringLiteral("Arial"));
+    sampleBase.setPointSizeF(8);
+    m_sampleFont =
+        StoredFontTexts{s.FontName, s.FontSize, s.FontBold, s.FontItalic, {}, {}}.Over(sampleBase);
     applySample();
 
     if (s.SaverType == QLatin1String("Appear"))
@@ -287,11 +275,8 @@ void SetupDialog::load() {
         m_scroll->setChecked(true);
     else
         m_bounce->setChecked(true);
-    if (s.Sex == QLatin1String("M"))
-        m_male->setChecked(true);
-    else if (s.Sex == QLatin1String("F"))
-        m_female->setChecked(true);
-    else
+    // A code that is none of the three means either.
+    if (!GenderButtons(m_male, m_female, m_both).Select(s.Sex))
         m_both->setChecked(true);
     m_speed->setText(s.Speed);
     int type = m_types->findText(s.Restriction, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -384,9 +369,7 @@ void SetupDialog::Store() {
     s.SaverType = m_bounce->isChecked()   ? QStringLiteral("Bounce")
                   : m_appear->isChecked() ? QStringLiteral("Appear")
                                           : QStringLiteral("Scroll");
-    s.Sex = m_male->isChecked()     ? QStringLiteral("M")
-            : m_female->isChecked() ? QStringLiteral("F")
-                                    : QStringLiteral("B");
+    s.Sex = GenderButtons(m_male, m_female, m_both).Code();
     s.Speed = m_speed->text();
     s.RandomColors = m_randomColors->isChecked();
     s.TimerOn = m_timer->isChecked();

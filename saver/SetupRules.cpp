@@ -8,22 +8,13 @@
 
 namespace kudora::SetupRules {
 
-QString ClampText(const QString &text, int maximum) {
-    const double value = LeadingNumber(text);
-    if (value > maximum)
-        return QString::number(maximum);
-    if (value < 1)
-        return QStringLiteral("1");
-    return text;
-}
-
 QString StepSpeed(const QString &text, int delta) {
     const double value = LeadingNumber(text) + delta;
     // The number form that keeps a place for the sign: a blank before positive numbers.
     QString stepped = QString::number(value, 'g', 15);
     if (value >= 0)
         stepped.prepend(u' ');
-    stepped = ClampText(stepped, 99);
+    stepped = ClampNumberText(stepped, 99);
     if (LeadingNumber(stepped) < 1)
         stepped = QStringLiteral("1");
     return stepped;

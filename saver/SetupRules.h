@@ -6,10 +6,6 @@
 
 namespace kudora::SetupRules {
 
-// A number box's Change rule: the leading number above `maximum` gives the maximum's text,
-// below 1 gives "1"; otherwise the text stays as typed.
-QString ClampText(const QString &text, int maximum);
-
 // An arrow of the speed box: the leading number plus `delta`, written with the blank that
 // stands for a plus sign (" 19"), kept within 1 to 99.
 QString StepSpeed(const QString &text, int delta);

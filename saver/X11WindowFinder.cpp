@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFinder.h"
 
+#include "X11ErrorTrap.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -52,24 +54,21 @@ bool search(Display *display, Window parent, const QString &caption, int depth, 
 // Deeper than any window manager nests a client; a bound all the same.
 constexpr int kMaxDepth = 32;
 
-int ignoreErrors(Display *, XErrorEvent *) {
-    return 0;
-} // windows may vanish while we look
-
 } // namespace
 
 bool X11WindowFinder::Exists(const QString &caption) const {
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         return false;
-    auto previous = XSetErrorHandler(ignoreErrors);
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    // Top-level windows are the root's children; a reparenting window manager puts mapped
-    // ones inside its frames, some a level further down inside a wrapper: the whole tree.
-    const bool found =
-        search(display, DefaultRootWindow(display), caption, kMaxDepth, netWmName, utf8);
-    XSetErrorHandler(previous);
+    bool found = false;
+    {
+        const X11ErrorTrap windowsMayVanish(display);
+        const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+        const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+        // Top-level windows are the root's children; a reparenting window manager puts mapped
+        // ones inside its frames, some a level further down inside a wrapper: the whole tree.
+        found = search(display, DefaultRootWindow(display), caption, kMaxDepth, netWmName, utf8);
+    }
     XCloseDisplay(display);
     return found;
 }
@@ -79,10 +78,6 @@ bool X11WindowFinder::Exists(const QString &caption) const {
 namespace kudora::X11Windows {
 
 namespace {
-int ignore(Display *, XErrorEvent *) {
-    return 0;
-}
-
 // One connection for the watching, which asks a few times a second.
 Display *connection() {
     static Display *display = XOpenDisplay(nullptr);
@@ -94,11 +89,12 @@ std::optional<QSize> ClientSize(quint64 window) {
     Display *display = connection();
     if (window == 0 || !display)
         return std::nullopt;
-    auto previous = XSetErrorHandler(ignore);
     XWindowAttributes attributes{};
-    const Status ok = XGetWindowAttributes(display, Window(window), &attributes);
-    XSync(display, False);
-    XSetErrorHandler(previous);
+    Status ok = 0;
+    {
+        const X11ErrorTrap windowMayVanish(display);
+        ok = XGetWindowAttributes(display, Window(window), &attributes);
+    }
     if (!ok)
         return std::nullopt;
     return QSize(attributes.width, attributes.height);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SettingKeys.h"
+
 #include <QString>
 
 namespace kudora {
@@ -38,6 +40,9 @@ struct MainSettings {
     // The end of a pause of the timer, ISO 8601 local time; empty when not paused.
     QString PausedUntil;
 };
+
+// The keys of "Startup", in the order they are written; the memory's keys come before them.
+const QList<SettingKey<MainSettings>> &MainSettingKeys();
 
 // Reads the memory, then every key of "Startup". The text keys replace a value only when they
 // hold text; a value that cannot be converted keeps the key's default. The caller then puts

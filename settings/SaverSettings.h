@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SettingKeys.h"
+
 #include <QString>
 
 namespace kudora {
@@ -37,13 +39,16 @@ struct SaverSettings {
     bool overDesktop() const { return OnTop == QLatin1String("1"); }
 };
 
+// The keys of "Saver", in the order they are written.
+const QList<SettingKey<SaverSettings>> &SaverSettingKeys();
+
 // Reads the memory from "Startup", every key of "Saver", then "AppPath". Every call reads the
 // store afresh; a key that cannot be converted keeps its default. The caller selects the
 // start-up voice.
 void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
                        SaverSettings &values);
 
-// Writes the sixteen keys of "Saver". "Restriction" is the text the type list shows now.
+// Writes the keys of "Saver". "Restriction" is the text the type list shows now.
 void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
                        const QString &shownRestriction);
 

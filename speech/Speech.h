@@ -55,7 +55,6 @@ public:
     QString VoiceName(int number) const; // 1..n; empty outside
     // Makes voice `number` (1..n) the one in force; any other number changes nothing.
     void SetActiveVoice(int number);
-    void SelectVoice(int number) { SetActiveVoice(number); }
     int ActiveVoice() const { return m_active; } // 0 when none
     // The voice a stored choice means: the voice of that name where the list has one (the
     // list's order changes with the language and the voices installed), else position + 1

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainForm.h"
+#include "MessageBoxAnswer.h"
 #include "SessionAutostart.h"
 #include "SettingsStore.h"
 #include "ShellOpener.h"
@@ -33,30 +34,6 @@ public:
         return result;
     }
 };
-
-struct BoxSeen {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    bool seen = false;
-};
-
-// Answers the next message box with `answer` and reports what it showed.
-void answerNextBox(BoxSeen *seen, QMessageBox::StandardButton answer = QMessageBox::Ok) {
-    QTimer::singleShot(30, [seen, answer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return answerNextBox(seen, answer);
-        seen->seen = true;
-        seen->title = box->windowTitle();
-        seen->text = box->text();
-        seen->icon = box->icon();
-        seen->buttons = box->standardButtons();
-        seen->defaultButton = box->standardButton(box->defaultButton());
-        box->done(answer);
-    });
-}
 
 } // namespace
 
@@ -196,8 +173,8 @@ private slots:
     void missingHelpSaysFileNotFound() {
         m_opener.result = 2;
         auto form = makeForm();
-        BoxSeen seen;
-        answerNextBox(&seen);
+        test::BoxSeen seen;
+        test::AnswerNextBox(&seen);
         form->OpenHelp();
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Kudora"));
@@ -240,8 +217,8 @@ private slots:
 
     void aSaverThatCannotStartIsReported() {
         auto form = makeForm(m_env.filePath("nowhere") + "/");
-        BoxSeen seen;
-        answerNextBox(&seen);
+        test::BoxSeen seen;
+        test::AnswerNextBox(&seen);
         form->StartSaver("/s");
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Kudora"));
@@ -254,8 +231,8 @@ private slots:
         auto form = makeForm();
         m_autostart->Enable("/opt/kudora/kudorix");
         QSignalSpy unloaded(form.get(), &MainForm::unloaded);
-        BoxSeen seen;
-        answerNextBox(&seen, QMessageBox::No);
+        test::BoxSeen seen;
+        test::AnswerNextBox(&seen, QMessageBox::No);
         form->findChild<QAction *>("mnuRemove")->trigger();
         QCOMPARE(seen.title, QStringLiteral("Warning"));
         QCOMPARE(seen.text, QStringLiteral("Are you sure you want to remove the Kudora settings "
@@ -274,9 +251,9 @@ private slots:
         auto form = makeForm();
         m_autostart->Enable("/opt/kudora/kudorix");
         QSignalSpy unloaded(form.get(), &MainForm::unloaded);
-        BoxSeen question, done;
-        answerNextBox(&question, QMessageBox::Yes);
-        QTimer::singleShot(200, [&done] { answerNextBox(&done); });
+        test::BoxSeen question, done;
+        test::AnswerNextBox(&question, QMessageBox::Yes);
+        QTimer::singleShot(200, [&done] { test::AnswerNextBox(&done); });
         form->RemoveKudora();
         QVERIFY(done.seen);
         QCOMPARE(done.title, QStringLiteral("Removal complete"));
@@ -300,9 +277,9 @@ private slots:
         const QString entry = m_autostart->EntryPath();
         QVERIFY(QDir().mkpath(entry + "/inside"));
         QSignalSpy unloaded(form.get(), &MainForm::unloaded);
-        BoxSeen question, done;
-        answerNextBox(&question, QMessageBox::Yes);
-        QTimer::singleShot(200, [&done] { answerNextBox(&done); });
+        test::BoxSeen question, done;
+        test::AnswerNextBox(&question, QMessageBox::Yes);
+        QTimer::singleShot(200, [&done] { test::AnswerNextBox(&done); });
         form->RemoveKudora();
         QVERIFY(QDir(entry).removeRecursively());
         QVERIFY(done.seen);
@@ -314,8 +291,8 @@ private slots:
 
     void aboutSpeechShowsTheEngineBox() {
         auto form = makeForm();
-        BoxSeen seen;
-        answerNextBox(&seen);
+        test::BoxSeen seen;
+        test::AnswerNextBox(&seen);
         form->findChild<QAction *>("mnuAboutVoice")->trigger();
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("About Speech Engine"));

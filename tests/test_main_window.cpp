@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixtureDatabase.h"
 #include "MainForm.h"
+#include "MainSettings.h"
+#include "MessageBoxAnswer.h"
 #include "RestrictionDialog.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
@@ -50,27 +52,6 @@ class TestMainWindow : public QObject {
         return std::make_unique<MainForm>(options);
     }
 
-    // Closes the next modal message box and reports what it showed.
-    struct BoxSeen {
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::Information;
-        int buttons = 0;
-        bool seen = false;
-    };
-    static void closeNextBox(BoxSeen *seen) {
-        QTimer::singleShot(50, [seen] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return closeNextBox(seen);
-            seen->seen = true;
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
-            seen->buttons = int(box->buttons().size());
-            box->accept();
-        });
-    }
-
     double tpp() const { return ScreenTwipsPerPixel(); }
     int px(double twips) const { return TwipsToPixels(twips, tpp()); }
 
@@ -115,15 +96,14 @@ private slots:
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->resize(100, 50); // snaps back to the minimum
-        QTest::qWait(50);
-        QCOMPARE(form->frameGeometry().height(), px(2505));
+        QTRY_COMPARE(form->frameGeometry().height(), px(2505));
         QCOMPARE(form->frameGeometry().width(), px(5535));
         QCOMPARE(form->complimentBox()->height(), px(795));
         QCOMPARE(form->complimentBox()->width(), px(5415));
         QCOMPARE(form->findChild<QPushButton *>("cmdSettings")->y(), px(1320));
 
         form->resize(900, 600);
-        QTest::qWait(50);
+        QTRY_COMPARE(form->size(), QSize(900, 600));
         const QSize outer = form->frameGeometry().size();
         QCOMPARE(form->complimentBox()->width(), px(outer.width() * tpp() * 0.97832));
         QCOMPARE(form->findChild<QPushButton *>("ExitButton")->y(),
@@ -306,14 +286,14 @@ private slots:
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_COMPARE(shown.count(), 1);
-        BoxSeen seen;
-        closeNextBox(&seen);
+        test::BoxSeen seen;
+        test::AnswerNextBox(&seen);
         form->findChild<QPushButton *>("Command1")->click();
         QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("No Hits!"));
         QCOMPARE(seen.text, QStringLiteral("No compliments found for that criteria"));
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
-        QCOMPARE(seen.buttons, 1);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!form->complimentBox()->isVisible());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         // Closing the box is no Activate: no second box follows.
@@ -397,8 +377,8 @@ private slots:
         QVERIFY(QDir().mkpath(file));
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        BoxSeen seen;
-        closeNextBox(&seen);
+        test::BoxSeen seen;
+        test::AnswerNextBox(&seen);
         form->findChild<QPushButton *>("ExitButton")->click();
         QVERIFY(QDir().rmdir(file));
         QVERIFY(seen.seen);
@@ -414,11 +394,12 @@ private slots:
         form->findChild<QAction *>("ExitMenu")->trigger();
         QCOMPARE(unloaded.count(), 1);
         QVERIFY(!form->tray()->isShown());
-        for (const char *key :
-             {"Sex", "Restriction", "AppPath", "ForeColor", "FontName", "FontSize", "FontBold",
-              "FontItalic", "FontUnderLine", "FontStrikethru", "StartMinimized", "TimerOn",
-              "TimerMinutes", "Startup", "UseVoice", "CurrentVoice", "RememberedComp1"})
-            QVERIFY2(stored(key) != "<missing>", key);
+        // Every key but a voice name, never chosen here.
+        for (const QString &key :
+             SettingKeyNames(MainSettingKeys()) + QStringList{"RememberedComp1"}) {
+            if (key != "CurrentVoiceName")
+                QVERIFY2(stored(key) != "<missing>", qPrintable(key));
+        }
         QCOMPARE(stored("AppPath"), QStringLiteral("/opt/kudora-test"));
         QCOMPARE(stored("Sex"), QStringLiteral("B")); // the first pick made an empty code "B"
         QCOMPARE(stored("Restriction"), QString());

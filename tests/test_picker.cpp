@@ -213,7 +213,8 @@ private slots:
 
     void exhaustedInTheMainProgram() {
         Program p(genders());
-        ClockSeededRandom random;
+        // "man" first; then only "woman", never for a man, until it is a woman's turn.
+        ScriptedRandom random({drawFor(1, 7), drawFor(2, 7)});
         QString sex = "M";
         QVERIFY(p.pick(Variant::MainProgram, random, sex));
         const QStringList before{p.memory.At(1), p.memory.At(2)};
@@ -227,10 +228,12 @@ private slots:
         QCOMPARE(p.view.events, QStringList({"busy", "hide", "nohits", "idle"}));
         QCOMPARE(p.memory.At(1), QStringLiteral("man and woman")); // unchanged
         QCOMPARE(p.memory.At(2), before[0]);
+        QCOMPARE(before[0], QStringLiteral("man"));
 
         // The next pick that succeeds shows the compliment again.
         sex = "F";
         QVERIFY(p.pick(Variant::MainProgram, random, sex));
+        QCOMPARE(p.shown(), QStringLiteral("woman"));
         QVERIFY(p.view.visible);
     }
 
@@ -272,7 +275,14 @@ private slots:
         for (int i = 1; i <= 40; ++i)
             db.add("c" + QString::number(i), "M,F,B", i <= 4 ? "9" : "1");
         Program p(path);
-        ClockSeededRandom random;
+        // Every record in turn, again and again: the last rare one is certainly drawn (a clock-
+        // seeded generator misses one record in 351 draws about once in 7,000 runs).
+        QList<double> everyRecord;
+        for (int round = 0; round < 20; ++round) {
+            for (int n = 1; n <= 40; ++n)
+                everyRecord << drawFor(n, 40);
+        }
+        ScriptedRandom random(everyRecord);
         QString sex = "B";
         QSet<QString> shown;
         for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
+#include "KudoraVersion.h"
 #include "MainForm.h"
 #include "PreferencesDialog.h"
 #include "SessionAutostart.h"
@@ -378,13 +379,14 @@ private slots:
     }
 
     void aboutBox() {
-        QCOMPARE(AboutBox::VersionText(), QStringLiteral("Version 1.0.27"));
+        QCOMPARE(AboutBox::VersionText(), QStringLiteral("Version " KUDORA_VERSION_STRING));
         auto form = makeForm();
         form->ShowAbout();
         AboutBox *box = form->aboutBox();
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->windowTitle(), QStringLiteral("About Kudora"));
-        QCOMPARE(box->findChild<QLabel *>("Label1")->text(), QStringLiteral("Version 1.0.27"));
+        QCOMPARE(box->findChild<QLabel *>("Label1")->text(),
+                 QStringLiteral("Version " KUDORA_VERSION_STRING));
         QVERIFY(!box->findChild<QLabel *>("lblDisclaimer")->text().isEmpty());
         form->ShowAbout();
         QCOMPARE(form->aboutBox(), box); // the same box, brought forward

@@ -324,12 +324,9 @@ private slots:
         // Hand edits, half-written files from other tools, binary rubbish: whatever the file
         // holds, both programs load their settings (fixed seed, so a failure repeats).
         std::mt19937 random(1216);
-        const QStringList keys = {
-            "Sex",      "Restriction",    "ForeColor",    "FontName",        "FontSize",
-            "FontBold", "StartMinimized", "TimerOn",      "TimerMinutes",    "Startup",
-            "AppPath",  "UseVoice",       "CurrentVoice", "RememberedComp1", "RememberedComp10",
-            "OnTop",    "BackColor",      "SaverType",    "Speed",           "RandomColors",
-            "Minutes"};
+        const QStringList keys = SettingKeyNames(MainSettingKeys()) +
+                                 SettingKeyNames(SaverSettingKeys()) +
+                                 QStringList{"RememberedComp1", "RememberedComp10"};
         const QList<QByteArray> values = {"",
                                           "True",
                                           "false",

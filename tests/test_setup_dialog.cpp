@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixtureDatabase.h"
 #include "HostedSaverLine.h"
+#include "NumberText.h"
 #include "SaverContext.h"
 #include "SaverWindow.h"
 #include "SetupChoosers.h"
@@ -99,7 +100,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, maximum);
         QFETCH(QString, kept);
-        QCOMPARE(SetupRules::ClampText(text, maximum), kept);
+        QCOMPARE(ClampNumberText(text, maximum), kept);
     }
 
     void speedArrows_data() {

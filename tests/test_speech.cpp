@@ -52,7 +52,7 @@ private slots:
         QVERIFY(!speech.unavailableReason().isEmpty());
         QCOMPARE(speech.VoiceCount(), 0);
         QCOMPARE(speech.FindVoice("Mfg=Microsoft;Gender=1"), 0);
-        speech.SelectVoice(0);
+        speech.SetActiveVoice(0);
         speech.SetActiveVoice(7); // a stored voice beyond the list
         QCOMPARE(speech.ActiveVoice(), 0);
         speech.SpeakText("Nobody will hear this.");
@@ -108,7 +108,7 @@ private slots:
         if (offersFemale)
             QVERIFY2(genders.GenderOf(speech.VoiceName(found)) == 1,
                      qPrintable(speech.VoiceName(found)));
-        speech.SelectVoice(found);
+        speech.SetActiveVoice(found);
         QCOMPARE(speech.ActiveVoice(), found);
     }
 
@@ -287,7 +287,7 @@ private slots:
             QSKIP("needs the service");
         Speech speech;
         speech.WaitUntilStarted();
-        speech.SelectVoice(1);
+        speech.SetActiveVoice(1);
         const QString text = EngineAboutText(speech);
         QVERIFY2(text.contains("speechd") && text.contains(QString::number(speech.VoiceCount())) &&
                      text.contains(speech.VoiceName(1)),

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kudorix --tell, run as the real program without a display.
 #include "FixtureDatabase.h"
+#include "KudoraVersion.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 
@@ -87,7 +88,7 @@ private slots:
     }
 
     void helpVersionAndMistakes() {
-        QCOMPARE(tell({"--version"}).out, QStringLiteral("Kudora 1.0.27\n"));
+        QCOMPARE(tell({"--version"}).out, QStringLiteral("Kudora " KUDORA_VERSION_STRING "\n"));
         QVERIFY(tell({"--help"}).out.contains("--tell"));
         const Run bad = tell({"--sex", "Q", "--tell"});
         QCOMPARE(bad.code, 2);

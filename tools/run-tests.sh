@@ -24,8 +24,9 @@ configure() { # dir, flags...: applied to a tree made before as well
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
-# The plain tree is the one the package is made from: it is configured for /usr.
-configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+# The plain tree is the one the package is made from: optimised, for /usr. Debugging
+# information, which the package strips anyway, is left to the sanitizer tree.
+configure "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 configure "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DKUDORA_SANITIZE=ON -DKUDORA_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 cmake --build "$sanitize" -j "$jobs"
@@ -34,8 +35,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_st
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-tools/test-services.sh ctest --test-dir "$build" --output-on-failure -j 2 --timeout 600
-tools/test-services.sh ctest --test-dir "$sanitize" --output-on-failure -j 2 --timeout 900
+tools/test-services.sh ctest --test-dir "$build" --output-on-failure -j 3 --timeout 600
+tools/test-services.sh ctest --test-dir "$sanitize" --output-on-failure -j 3 --timeout 900
 
 # The AppStream entry as software centres read it.
 if command -v appstreamcli >/dev/null; then

@@ -18,7 +18,8 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$e2e_work/apt.log
     { cat "$e2e_work/apt.log" >&2; fail "apt could not install the package"; }
 pass "apt installs the package"
 
-[[ $(/usr/bin/kudorix --version) == "Kudora 1.0.27" ]] || fail "kudorix --version"
+version=$(dpkg-deb --field "$deb" Version)
+[[ $(/usr/bin/kudorix --version) == "Kudora $version" ]] || fail "kudorix --version"
 /usr/bin/kudora-db check /usr/share/kudora/comps.va >/dev/null || fail "the installed database"
 for f in KUDORIX.html Kudora.html KDPreview.bmp images/main-window.png; do
     [[ -f /usr/share/kudora/$f ]] || fail "missing /usr/share/kudora/$f"
