@@ -12,6 +12,7 @@
 #include "KudoraVersion.h"
 #include "MainLayout.h"
 #include "PathText.h"
+#include "ProgramCommands.h"
 #include "QuietTimeProbe.h"
 #include "RestrictionDialog.h"
 #include "SessionAutostart.h"
@@ -29,12 +30,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
@@ -260,6 +259,9 @@ void MainForm::startUp(const MainFormOptions &options) {
         m_ownOpener = std::make_unique<XdgShellOpener>();
         m_opener = m_ownOpener.get();
     }
+    m_commands = std::make_unique<ProgramCommands>(
+        ProgramCommands::Folders{options.systemDir, options.programDir, options.dataDir}, *m_opener,
+        *m_autostart, m_store, *this);
     preferences();
 
     // A second instance has already ended in main(), before any of this.
@@ -405,79 +407,33 @@ void MainForm::ShowAbout() {
 }
 
 void MainForm::StartSaver(const QString &argument) {
-    const QString folder = m_options.systemDir.isEmpty() ? GetSystemDir() : m_options.systemDir;
-    const QString saver = FileInFolder(folder, QStringLiteral("kudora-saver"));
-    // One program and its argument, never a shell string; nobody waits for it.
-    if (!QProcess::startDetached(saver, {argument})) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kudora"),
-                        tr("The screen saver could not be started:\n%1").arg(saver),
-                        QMessageBox::Ok, isVisible() ? this : nullptr);
-        box.exec();
-    }
+    m_commands->StartSaver(argument);
 }
 
 QString MainForm::ProgramFile(const QString &name) {
-    AddSlash(m_values.AppPath);
-    const QString stored = FileInFolder(m_values.AppPath, name);
-    // The stored folder is a default until the first exit, and an installed program keeps its
-    // documents apart from its executable: its own folders come next.
-    for (const QString &candidate : {stored, QDir(m_options.programDir).filePath(name),
-                                     QDir(m_options.dataDir).filePath(name)}) {
-        if (!candidate.isEmpty() && QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return stored;
+    return m_commands->ProgramFile(name, m_values.AppPath);
 }
 
 void MainForm::ShellOpenChecked(const QString &target) {
-    const QString message = ShellErrorMessage(m_opener->Open(target));
-    if (message.isEmpty())
-        return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kudora"), message, QMessageBox::Ok,
-                    isVisible() ? this : nullptr);
-    box.setObjectName(QStringLiteral("ShellError"));
-    box.exec();
+    m_commands->ShellOpenChecked(target);
 }
 
 void MainForm::OpenHelp() {
-    ShellOpenChecked(ProgramFile(QStringLiteral("KUDORIX.html")));
+    m_commands->OpenHelp(m_values.AppPath);
 }
 
 void MainForm::OpenWebPage() {
-    const QString address = QStringLiteral(KUDORA_HOME_PAGE);
-    ShellOpenChecked(address.isEmpty() ? ProgramFile(QStringLiteral("Kudora.html")) : address);
+    m_commands->OpenWebPage(m_values.AppPath);
 }
 
 void MainForm::RemoveKudora() {
-    QMessageBox question(
-        QMessageBox::Question, QStringLiteral("Warning"),
-        QStringLiteral("Are you sure you want to remove the Kudora settings from your computer?"),
-        QMessageBox::Yes | QMessageBox::No, isVisible() ? this : nullptr);
-    question.setObjectName(QStringLiteral("RemoveQuestion"));
-    question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() != QMessageBox::Yes)
+    // The icon goes before the final box: the program ends without its usual exit steps.
+    const bool removed = m_commands->RemoveSettings([this] {
+        if (m_tray)
+            m_tray->Delete();
+    });
+    if (!removed)
         return;
-    QStringList left;
-    if (!m_autostart->Disable())
-        left << tr("the session start entry");
-    const QString application = QString::fromLatin1(SettingsStore::kApplication);
-    if (!m_store.DeleteAppSettings(application))
-        left << QDir::toNativeSeparators(SettingsStore::Location(application));
-    // The icon goes first: the program ends without its usual exit steps.
-    if (m_tray)
-        m_tray->Delete();
-    // Saying "removed" while something stayed would be untrue: what stayed is said instead.
-    const bool removedAll = left.isEmpty();
-    QMessageBox done(
-        removedAll ? QMessageBox::Information : QMessageBox::Warning,
-        removedAll ? QStringLiteral("Removal complete") : QStringLiteral("Kudora"),
-        removedAll ? QStringLiteral("Kudora settings have been removed from your computer.  "
-                                    "Please use Control Panel Add/Remove Programs to complete "
-                                    "the uninstall process.")
-                   : tr("Some Kudora settings could not be removed:\n%1").arg(left.join(u'\n')),
-        QMessageBox::Ok, isVisible() ? this : nullptr);
-    done.setObjectName(removedAll ? QStringLiteral("RemoveDone") : QStringLiteral("RemoveFailed"));
-    done.exec();
     // Ends without saving, so the store stays empty of Kudora's settings.
     m_unloaded = true;
     m_timer.stop();

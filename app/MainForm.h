@@ -27,6 +27,7 @@ namespace kudora {
 
 class ComplimentNotifier;
 class ComplimentPicker;
+class ProgramCommands;
 class QuietTimeProbe;
 class RestrictionDialog;
 class Speech;
@@ -179,6 +180,7 @@ private:
     QPointer<RestrictionDialog> m_restriction;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<AboutBox> m_about;
+    std::unique_ptr<ProgramCommands> m_commands;
     std::unique_ptr<SessionAutostart> m_ownAutostart;
     std::unique_ptr<FontChooser> m_ownFonts;
     std::unique_ptr<ShellOpener> m_ownOpener;
