@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "AboutBox.h"
+#include "ActivationTracker.h"
 #include "Artwork.h"
 #include "ComplimentNotifier.h"
 #include "ComplimentPicker.h"
@@ -43,9 +44,6 @@
 namespace kudora {
 
 namespace {
-
-// How long a request to bring the window forward waits for the window manager's answer.
-constexpr int kActivationWaitMs = 1500;
 
 // Leaving one of these for the main window is an Activate; leaving a message box, a menu or
 // another program is not.
@@ -302,20 +300,14 @@ void MainForm::startUp(const MainFormOptions &options) {
     connect(m_tray, &TrayController::hostChanged, this, &MainForm::onTrayHostChanged);
 
     // Visible, unless started minimised into the notification area.
-    m_expectationTimeout.setSingleShot(true);
-    connect(&m_expectationTimeout, &QTimer::timeout, this, [this] { m_expectActivation = false; });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-        if (window && window == windowHandle()) {
-            const bool activate = m_expectActivation || isForm(m_lastFocus);
-            if (activate && !m_unloaded)
-                onActivate();
-        }
-        // Losing the focus to nowhere is no answer to a request: the expectation waits for
-        // where the focus goes next.
-        if (window)
-            m_expectActivation = false;
-        m_lastFocus = window;
+    m_activation = new ActivationTracker([this] { return windowHandle(); }, isForm,
+                                         ActivationTracker::kWaitMs, this);
+    connect(m_activation, &ActivationTracker::activated, this, [this] {
+        if (!m_unloaded)
+            onActivate();
     });
+    connect(qApp, &QGuiApplication::focusWindowChanged, m_activation,
+            &ActivationTracker::FocusChanged);
     m_loading = false;
     if (m_values.StartMinimized) {
         if (!hidesWhenMinimised())
@@ -345,8 +337,7 @@ void MainForm::onTrayHostChanged(bool present) {
 }
 
 void MainForm::expectActivation() {
-    m_expectActivation = true;
-    m_expectationTimeout.start(kActivationWaitMs);
+    m_activation->Expect();
     activateWindow();
 }
 

@@ -25,6 +25,7 @@ class QTextEdit;
 
 namespace kudora {
 
+class ActivationTracker;
 class ComplimentNotifier;
 class ComplimentPicker;
 class ProgramCommands;
@@ -197,14 +198,9 @@ private:
     bool m_loading = true;
     bool m_unloaded = false;
     bool m_endingBySession = false;
-    // Activate runs when the program itself brings the window forward, or when one of its
-    // dialogs hands the focus back; not when the user switches in from another program. A
-    // request the window manager refuses must not make a later switch count: the expectation
-    // ends with the next focus change or after a short time.
-    bool m_expectActivation = false;
-    QTimer m_expectationTimeout;
+    // Activate runs when the program brings the window forward or a dialog hands it back.
+    ActivationTracker *m_activation = nullptr;
     int m_activations = 0;
-    QPointer<QWindow> m_lastFocus;
     // A pick moves through many candidates; the box shows only where it ends.
     bool m_picking = false;
     bool m_textPending = false;
