@@ -31,6 +31,10 @@ for speech in service nowhere; do
         (cd "$bin" && exec ./$program) >"$work/out" 2>&1 &
         pid=$!
         sleep "$delay"
+        # Whether the program catches SIGTERM yet (bit 15 of its caught-signals mask): a busy
+        # machine can take longer than the delay just to load the program and its libraries.
+        caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
+        listening=$(((0x${caught:-0} >> 14) & 1))
         kill -TERM "$pid" 2>/dev/null || :
         status=0
         timeout 30 tail --pid="$pid" -f /dev/null || fail "$program did not end after SIGTERM"
@@ -39,9 +43,9 @@ for speech in service nowhere; do
             cat "$work/out" >&2
             fail "$program (round $round) reported a fault"
         fi
-        # A signal in the first moments of a start, before the program could listen, ends it
-        # as it ends any program (143); later ones go through its own end.
-        [[ $status -eq 0 || ($status -eq 143 && $delay == 0) ]] ||
+        # A signal before the program listens ends it as it ends any program (143); once it
+        # listens, the signal goes through its own end.
+        [[ $status -eq 0 || ($status -eq 143 && $listening -eq 0) ]] ||
             { cat "$work/out" >&2; fail "$program (round $round) ended with $status"; }
         runs=$((runs + 1))
     done
