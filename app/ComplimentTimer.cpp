@@ -32,6 +32,11 @@ void ComplimentTimer::Pause(const QDateTime &until) {
     m_waiting = false;
 }
 
+void ComplimentTimer::RestorePause(const QString &stored, const QDateTime &now) {
+    m_pause.Restore(stored, now);
+    m_waiting = false;
+}
+
 ComplimentTimer::Outcome ComplimentTimer::Advance(const QString &timerMinutes, const QDateTime &now,
                                                   const std::function<bool()> &mustWait) {
     if (!m_enabled)

@@ -30,6 +30,8 @@ public:
     Outcome Advance(const QString &timerMinutes, const QDateTime &now,
                     const std::function<bool()> &mustWait = {});
     void Pause(const QDateTime &until);
+    // The pause a store kept (TimerPause::StoredText), if it still lies ahead of `now`.
+    void RestorePause(const QString &stored, const QDateTime &now);
     void Resume() { m_pause.End(); }
     const TimerPause &pause() const { return m_pause; }
     // A compliment is due and waits for a quiet moment.

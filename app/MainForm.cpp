@@ -224,14 +224,7 @@ void MainForm::startUp(const MainFormOptions &options) {
 
     // The settings, the stored restriction into the dialog, the start-up voice.
     LoadSettings(m_store, m_memory, m_values);
-    if (const QDateTime until =
-            [&] {
-                TimerPause stored;
-                stored.Restore(m_values.PausedUntil, now());
-                return stored.until();
-            }();
-        until.isValid())
-        m_timerState.Pause(until);
+    m_timerState.RestorePause(m_values.PausedUntil, now());
     if (!m_values.Restriction.isEmpty())
         restrictionDialog()->setTypeText(m_values.Restriction);
     m_speech = new Speech(this, options.speechEngine);
@@ -524,14 +517,18 @@ void MainForm::onActivate() {
 }
 
 void MainForm::ApplyTimerState() {
-    const QString tip = m_timerState.Apply(m_values.TimerOn);
+    m_timerState.Apply(m_values.TimerOn);
     if (m_timerState.enabled()) {
         m_timer.start(ComplimentTimer::kIntervalMs);
     } else {
         m_timer.stop();
     }
+    showTimerTip();
+}
+
+void MainForm::showTimerTip() {
     if (m_tray)
-        m_tray->Modify(tip);
+        m_tray->Modify(m_timerState.tip());
 }
 
 void MainForm::TimerTick() {
@@ -551,8 +548,7 @@ void MainForm::TimerTick() {
     case ComplimentTimer::Outcome::Nothing:
         break;
     case ComplimentTimer::Outcome::PauseEnded:
-        if (m_tray)
-            m_tray->Modify(m_timerState.tip());
+        showTimerTip();
         break;
     case ComplimentTimer::Outcome::Due:
         showTimedCompliment();
@@ -620,14 +616,12 @@ void MainForm::PauseTimer(const QDateTime &until) {
     if (!m_values.TimerOn)
         return;
     m_timerState.Pause(until);
-    if (m_tray)
-        m_tray->Modify(m_timerState.tip());
+    showTimerTip();
 }
 
 void MainForm::ResumeTimer() {
     m_timerState.Resume();
-    if (m_tray)
-        m_tray->Modify(m_timerState.tip());
+    showTimerTip();
 }
 
 void MainForm::endPauseIfTimerChanged(bool wasOn) {

@@ -156,6 +156,8 @@ private:
     // Shows the window with the compliment it holds, picking none.
     void showWindowAsItIs();
     void endPauseIfTimerChanged(bool wasOn);
+    // The tray tip says the timer's state: on, off, or paused until when.
+    void showTimerTip();
     QDateTime now() const;
     QRect screenForTimedCompliment() const;
 

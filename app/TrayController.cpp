@@ -14,11 +14,15 @@ namespace kudora {
 TrayController::TrayController(const QIcon &icon, TrayHost &host, QObject *parent)
     : QObject(parent), m_image(icon), m_host(host), m_menu(new QMenu) {
     m_menu->setObjectName(QStringLiteral("mnuPopUp"));
-    auto item = [this](const char *name, const QString &text, void (TrayController::*signal)()) {
-        QAction *action = m_menu->addAction(text);
+    auto itemIn = [this](QMenu *menu, const char *name, const QString &text,
+                         void (TrayController::*signal)()) {
+        QAction *action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, signal);
         return action;
+    };
+    auto item = [&](const char *name, const QString &text, void (TrayController::*signal)()) {
+        return itemIn(m_menu, name, text, signal);
     };
     item("mnuPopShow", QStringLiteral("Show &Compliment"), &TrayController::showCompliment);
     m_timer = item("mnuPopTimer", QStringLiteral("&Timer On"), &TrayController::timerToggled);
@@ -27,12 +31,8 @@ TrayController::TrayController(const QIcon &icon, TrayHost &host, QObject *paren
     m_pause = m_menu->addMenu(QStringLiteral("Pause"));
     m_pause->setObjectName(QStringLiteral("mnuPopPause"));
     m_pause->menuAction()->setObjectName(QStringLiteral("mnuPopPauseMenu"));
-    auto pauseItem = [this](const char *name, const QString &text,
-                            void (TrayController::*signal)()) {
-        QAction *action = m_pause->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, signal);
-        return action;
+    auto pauseItem = [&](const char *name, const QString &text, void (TrayController::*signal)()) {
+        return itemIn(m_pause, name, text, signal);
     };
     m_pauseHour =
         pauseItem("mnuPauseHour", QStringLiteral("For an hour"), &TrayController::pauseForAnHour);

@@ -43,9 +43,13 @@ void ReadSettingKeys(const QList<SettingKey<Values>> &keys, const QHash<QString,
     for (const auto &key : keys) {
         const QString name = QString::fromLatin1(key.name);
         if (const auto text = std::get_if<QString Values::*>(&key.field)) {
-            const QString stored = section.value(name, defaults.**text);
-            if (key.form != Form::TextIfSet || !stored.isEmpty())
-                values.**text = stored;
+            if (key.form == Form::TextIfSet) {
+                const QString stored = section.value(name);
+                if (!stored.isEmpty())
+                    values.**text = stored;
+            } else {
+                values.**text = section.value(name, defaults.**text);
+            }
         } else if (const auto flag = std::get_if<bool Values::*>(&key.field)) {
             values.**flag =
                 ReadFlag(section.value(name, FlagText(defaults.**flag)), defaults.**flag);
