@@ -213,9 +213,9 @@ void MainForm::startUp(const MainFormOptions &options) {
         m_comps = m_db.OpenRecordSet(QString::fromLatin1(schema::kComps));
         m_types = m_db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
         connect(m_comps.get(), &RecordSet::currentChanged, this, &MainForm::showCurrentCompliment);
-        m_picker = std::make_unique<ComplimentPicker>(ComplimentPicker::Variant::MainProgram,
-                                                      *m_comps, *m_types, m_memory, m_random,
-                                                      static_cast<PickerView *>(this));
+        m_picker = std::make_unique<ComplimentPicker>(
+            ComplimentPicker::Variant::MainProgram, *m_comps, *m_types, m_memory,
+            options.random ? *options.random : m_random, static_cast<PickerView *>(this));
     }
 
     // The restriction dialog exists, hidden, before the settings: the stored type goes into

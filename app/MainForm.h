@@ -53,6 +53,7 @@ struct MainFormOptions {
     QuietTimeProbe *quietTimes = nullptr;   // null: what the session can tell
     ComplimentNotifier *notifier = nullptr; // null: the session's notification service
     std::function<QDateTime()> clock;       // null: the local time of day
+    RandomSource *random = nullptr;         // null: a generator seeded from the clock
 };
 
 // "Kudora": the window that shows a compliment, with its start-up and shut-down, the

@@ -5,6 +5,7 @@
 #include "MainSettings.h"
 #include "MessageBoxAnswer.h"
 #include "RestrictionDialog.h"
+#include "ScriptedRandom.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
 #include "TrayController.h"
@@ -42,8 +43,10 @@ class TestMainWindow : public QObject {
     std::unique_ptr<FixedTrayHost> m_host;
 
     std::unique_ptr<MainForm> makeForm(bool tray = true,
-                                       const QString &db = KUDORA_TEST_BIN_DIR "/comps.va") {
+                                       const QString &db = KUDORA_TEST_BIN_DIR "/comps.va",
+                                       RandomSource *random = nullptr) {
         MainFormOptions options;
+        options.random = random;
         options.databasePath = db;
         options.programDir = "/opt/kudora-test";
         options.speechEngine = "none";
@@ -357,7 +360,16 @@ private slots:
         for (int i = 1; i <= 40; ++i)
             db.add(QString("for a man %1").arg(i), "M,B");
         db.add("for a woman", "F,B");
-        auto form = makeForm(true, path);
+        // Every record in turn: the first pick takes a man's, the woman's pick then passes over
+        // the forty others. Left to chance, the first pick took hers one time in 41 and the
+        // second then found nothing.
+        QList<double> everyRecord;
+        for (int round = 0; round < 10; ++round) {
+            for (int n = 1; n <= 41; ++n)
+                everyRecord << test::drawFor(n, 41);
+        }
+        test::ScriptedRandom random(everyRecord);
+        auto form = makeForm(true, path, &random);
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_COMPARE(shown.count(), 1);
