@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Speech.h"
 
+#include "SpeechThread.h"
 #include "SpeechWorker.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThread>
-#include <set>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace kudora {
 
@@ -34,29 +36,33 @@ QString chooseEngine(const QString &requested) {
 constexpr int kStopWaitMs = 300;
 constexpr int kExitWaitMs = 5000;
 
-std::set<QThread *> &unfinishedThreads() {
-    static auto *threads = new std::set<QThread *>;
+std::vector<std::unique_ptr<SpeechThread>> &unfinishedThreads() {
+    static auto *threads = new std::vector<std::unique_ptr<SpeechThread>>;
     return *threads;
 }
 
 void waitForUnfinishedThreads() {
-    for (QThread *thread : std::exchange(unfinishedThreads(), {})) {
-        if (thread->wait(kExitWaitMs))
-            delete thread;
+    for (auto &thread : std::exchange(unfinishedThreads(), {})) {
+        if (thread->WaitFinished(kExitWaitMs))
+            continue;
+        // Still inside a call to a service that never answers. Ending the usual way would
+        // tear down, beneath it, what it uses; everything of the program's own is saved by now.
+        std::fputs("kudora: the speech service does not answer; ending without it\n", stderr);
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 }
 
-void keepUntilFinished(QThread *thread) {
+void keepUntilFinished(std::unique_ptr<SpeechThread> thread) {
     static const bool waitsAtExit = [] {
         qAddPostRoutine(waitForUnfinishedThreads);
         return true;
     }();
     Q_UNUSED(waitsAtExit);
-    unfinishedThreads().insert(thread);
-    QObject::connect(thread, &QThread::finished, thread, [thread] {
-        if (unfinishedThreads().erase(thread) > 0)
-            thread->deleteLater();
-    });
+    // Those that have ended since are freed now.
+    auto &threads = unfinishedThreads();
+    std::erase_if(threads, [](const auto &kept) { return kept->WaitFinished(0); });
+    threads.push_back(std::move(thread));
 }
 
 } // namespace
@@ -75,16 +81,12 @@ Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
     }
 
     m_starting = true;
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("speech"));
-    m_worker = new SpeechWorker(m_engineName);
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread = std::make_unique<SpeechThread>(m_engineName);
+    m_worker = m_thread->worker();
     connect(m_worker, &SpeechWorker::started, this, &Speech::onStarted);
     connect(m_worker, &SpeechWorker::stateChanged, this, &Speech::onStateChanged);
     connect(m_worker, &SpeechWorker::voiceUsed, this,
             [this](const QString &name) { m_engineVoice = name; });
-    m_thread->start();
     QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
 
     m_textTimeout.setSingleShot(true);
@@ -98,14 +100,11 @@ Speech::~Speech() {
     if (!m_thread)
         return;
     disconnect(m_worker, nullptr, this, nullptr);
-    m_thread->quit();
-    if (m_thread->wait(kStopWaitMs)) {
-        delete m_thread;
+    if (m_thread->Stop(kStopWaitMs))
         return;
-    }
     // Still inside a call to a service that is slow or hung: no window waits for it. The
-    // thread ends by itself when the call returns, and is freed then or when the program ends.
-    keepUntilFinished(m_thread);
+    // thread ends by itself when the call returns, and is freed later or when the program ends.
+    keepUntilFinished(std::move(m_thread));
 }
 
 void Speech::WaitUntilStarted() {

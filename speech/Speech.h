@@ -8,11 +8,11 @@
 #include <QObject>
 #include <QTextToSpeech>
 #include <QTimer>
-
-class QThread;
+#include <memory>
 
 namespace kudora {
 
+class SpeechThread;
 class SpeechWorker;
 struct SpeechStart;
 
@@ -112,7 +112,7 @@ private:
     bool m_ready = false;
     bool m_starting = false;
     int m_dropped = 0;
-    QThread *m_thread = nullptr;
+    std::unique_ptr<SpeechThread> m_thread;
     SpeechWorker *m_worker = nullptr;
     QTimer m_startTimeout;
     QTimer m_textTimeout;

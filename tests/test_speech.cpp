@@ -282,6 +282,29 @@ private slots:
         service.waitForFinished();
     }
 
+    // The threads this process runs now.
+    static int threadCount() {
+        return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    }
+
+    void aSpeechThreadIsGoneWhenItsObjectIs() {
+        // A thread still tearing down when the program goes on to end runs beside the
+        // program's own teardown: the sanitizer build once saw it read freed memory at exit.
+        {
+            Speech warmUp;
+            warmUp.WaitUntilStarted();
+        }
+        const int before = threadCount();
+        // With the service each start takes seconds: fewer rounds.
+        for (int i = 0; i < (m_silent ? 30 : 6); ++i) {
+            {
+                Speech speech;
+                speech.WaitUntilStarted();
+            }
+            QCOMPARE(threadCount(), before);
+        }
+    }
+
     void aboutTextNamesEngineAndVoice() {
         if (m_silent)
             QSKIP("needs the service");

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpeechThread.h"
+
+#include "SpeechWorker.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace kudora {
+
+struct SpeechThread::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    SpeechWorker *worker = nullptr;
+    QThread *loopThread = nullptr; // Qt's view of the thread, valid until it ends
+    bool finished = false;
+};
+
+SpeechThread::SpeechThread(const QString &engine) : m_shared(std::make_shared<Shared>()) {
+    m_thread = std::thread([shared = m_shared, engine] { Run(shared, engine); });
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->changed.wait(lock, [this] { return m_shared->worker != nullptr; });
+    m_worker = m_shared->worker;
+}
+
+SpeechThread::~SpeechThread() {
+    if (!m_thread.joinable())
+        return;
+    if (WaitFinished(0))
+        return;
+    m_thread.detach();
+}
+
+bool SpeechThread::Stop(int waitMs) {
+    {
+        std::lock_guard lock(m_shared->mutex);
+        // Thread-safe, and heard even by a loop that has not begun yet.
+        if (!m_shared->finished)
+            m_shared->loopThread->quit();
+    }
+    return WaitFinished(waitMs);
+}
+
+bool SpeechThread::WaitFinished(int waitMs) {
+    if (!m_thread.joinable())
+        return true;
+    {
+        std::unique_lock lock(m_shared->mutex);
+        if (!m_shared->changed.wait_for(lock, std::chrono::milliseconds(waitMs),
+                                        [this] { return m_shared->finished; }))
+            return false;
+    }
+    // Only the thread's own teardown is left: a join is short now.
+    m_thread.join();
+    return true;
+}
+
+void SpeechThread::Run(const std::shared_ptr<Shared> &shared, const QString &engine) {
+    QThread::currentThread()->setObjectName(QStringLiteral("speech"));
+    {
+        SpeechWorker worker(engine);
+        QEventLoop loop;
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->worker = &worker;
+            shared->loopThread = QThread::currentThread();
+        }
+        shared->changed.notify_all();
+        loop.exec();
+        // What was handed to deleteLater on this thread goes with it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::lock_guard lock(shared->mutex);
+    shared->finished = true;
+    shared->loopThread = nullptr;
+    shared->changed.notify_all();
+}
+
+} // namespace kudora
