@@ -3,29 +3,47 @@
 #include "RecordSet.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace kudora {
 
-QString EqualityKey(const QVariant &value) {
+namespace {
+// A number with no fraction, whatever type SQLite handed it over as. Whole numbers take the
+// fast path in the indexes; everything else meets through EqualityKey.
+std::optional<qint64> wholeNumber(const QVariant &value) {
     switch (value.typeId()) {
-    case QMetaType::UnknownType:
-        return {};
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UInt:
+        return value.toLongLong();
     case QMetaType::ULongLong:
-        return u'n' + QString::number(value.toLongLong());
+        if (value.toULongLong() <= quint64(std::numeric_limits<qint64>::max()))
+            return value.toLongLong();
+        return std::nullopt;
     case QMetaType::Double: {
         const double d = value.toDouble();
         if (d == std::floor(d) && std::abs(d) < 9.0e15)
-            return u'n' + QString::number(qlonglong(d));
-        return u'n' + QString::number(d, 'g', 17);
+            return qint64(d);
+        return std::nullopt;
     }
     default:
-        return u's' + value.toString();
+        return std::nullopt;
     }
+}
+} // namespace
+
+QString EqualityKey(const QVariant &value) {
+    if (!value.isValid())
+        return {};
+    if (const auto number = wholeNumber(value))
+        return u'n' + QString::number(*number);
+    if (value.typeId() == QMetaType::Double)
+        return u'n' + QString::number(value.toDouble(), 'g', 17);
+    if (value.typeId() == QMetaType::ULongLong)
+        return u'n' + QString::number(value.toULongLong());
+    return u's' + value.toString();
 }
 
 RecordSet::RecordSet(std::shared_ptr<const TableData> table, QObject *parent)
@@ -45,27 +63,6 @@ void RecordSet::MoveLast() {
     if (!m_table->rows.isEmpty())
         setCurrent(int(m_table->rows.size()) - 1);
 }
-
-namespace {
-// Whole numbers take the fast path; everything else meets through EqualityKey.
-std::optional<qint64> wholeNumber(const QVariant &value) {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UInt:
-        return value.toLongLong();
-    case QMetaType::Double: {
-        const double d = value.toDouble();
-        if (d == std::floor(d) && std::abs(d) < 9.0e15)
-            return qint64(d);
-        return std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-} // namespace
 
 const RecordSet::Index &RecordSet::indexFor(int column) {
     auto it = m_indexes.find(column);
