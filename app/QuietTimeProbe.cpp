@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuietTimeProbe.h"
 
-#include "X11QuietTimeProbe.h"
+#include "WindowSystemParts.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QGuiApplication>
 #include <vector>
 
 namespace kudora {
@@ -56,11 +55,8 @@ private:
 
 std::unique_ptr<QuietTimeProbe> QuietTimeProbe::ForSession() {
     auto any = std::make_unique<AnyQuietTimeProbe>();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        auto x11 = std::make_unique<X11QuietTimeProbe>();
-        if (x11->isConnected())
-            any->Add(std::move(x11));
-    }
+    if (auto own = WindowSystemQuietTimeProbe())
+        any->Add(std::move(own));
     any->Add(std::make_unique<SessionScreenSaverProbe>());
     return any;
 }

@@ -3,9 +3,8 @@
 #include "TrayHost.h"
 
 #include "StatusNotifierHost.h"
-#include "XEmbedTrayHost.h"
+#include "WindowSystemParts.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <vector>
 
@@ -36,13 +35,8 @@ private:
 std::unique_ptr<TrayHost> TrayHost::ForSession() {
     auto any = std::make_unique<AnyTrayHost>();
     any->Add(new StatusNotifierHost);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        auto *xembed = new XEmbedTrayHost;
-        if (xembed->isConnected())
-            any->Add(xembed);
-        else
-            delete xembed;
-    }
+    if (auto own = WindowSystemTrayHost())
+        any->Add(own.release());
     return any;
 }
 

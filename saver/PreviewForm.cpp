@@ -4,7 +4,6 @@
 
 #include "DatabaseLocator.h"
 #include "SaverContext.h"
-#include "WindowFinder.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -19,7 +18,7 @@ const QString kPictureName = QStringLiteral("KDPreview.bmp");
 }
 
 PreviewForm::PreviewForm(SaverContext &context, quint64 host, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint), m_host(host) {
+    : QWidget(parent, Qt::FramelessWindowHint), m_windows(*context.windows), m_host(host) {
     setObjectName(QStringLiteral("ControlForm"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The folder the main program stored first, then the saver's own and the installed one.
@@ -34,7 +33,7 @@ PreviewForm::PreviewForm(SaverContext &context, quint64 host, QWidget *parent)
 }
 
 bool PreviewForm::Attach() {
-    const auto size = X11Windows::ClientSize(m_host);
+    const auto size = m_windows.ClientSize(m_host);
     if (!size)
         return false;
     winId();
@@ -49,7 +48,7 @@ bool PreviewForm::Attach() {
 }
 
 void PreviewForm::watch() {
-    const auto size = X11Windows::ClientSize(m_host);
+    const auto size = m_windows.ClientSize(m_host);
     if (!size) {
         m_watch.stop();
         emit ended();

@@ -8,6 +8,7 @@
 
 namespace kudora {
 
+class NativeWindows;
 struct SaverContext;
 
 // The preview picture inside another program's window (the "/p HANDLE" mode): it fills the
@@ -31,6 +32,7 @@ protected:
 private:
     void watch();
 
+    const NativeWindows &m_windows;
     quint64 m_host;
     QImage m_picture;
     QTimer m_watch;

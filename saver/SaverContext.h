@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ColorCycle.h"
+#include "NativeWindows.h"
 #include "RandomSource.h"
 #include "RecentCompliments.h"
 #include "SaverInput.h"
@@ -25,6 +26,7 @@ struct SaverContext {
     SaverInput input;
     ClockSeededRandom random;
     std::unique_ptr<SaverPlatform> platform = SaverPlatform::Create();
+    std::unique_ptr<NativeWindows> windows = NativeWindows::Create();
     QString programDir; // the saver's own folder, a fallback for the database
     QString dataDir;    // the installed data folder, the last fallback
     // Laid over the settings each time they are read (a module's command-line options).

@@ -12,7 +12,6 @@
 #include "Speech.h"
 #include "StoredFontTexts.h"
 #include "Twips.h"
-#include "WindowFinder.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -189,7 +188,7 @@ void SaverWindow::Start() {
 }
 
 bool SaverWindow::StartEmbedded(quint64 host) {
-    const auto size = X11Windows::ClientSize(host);
+    const auto size = m_context.windows->ClientSize(host);
     if (!size)
         return false;
     m_host = host;
@@ -208,7 +207,7 @@ bool SaverWindow::StartEmbedded(quint64 host) {
 }
 
 void SaverWindow::watchHost() {
-    const auto size = X11Windows::ClientSize(m_host);
+    const auto size = m_context.windows->ClientSize(m_host);
     if (!size) {
         // The host's window is gone, and ours with it.
         m_hostWatch.stop();

@@ -11,7 +11,6 @@
 #include "SaverWindow.h"
 #include "SetupDialog.h"
 #include "TerminationSignal.h"
-#include "WindowFinder.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -32,7 +31,7 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     };
     SetupDialog setup(context, QString());
     SaverWindow saver(context, setup);
-    const quint64 window = line.window ? line.window : X11Windows::DesktopRootWindow();
+    const quint64 window = line.window ? line.window : context.windows->DesktopRootWindow();
     QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
     termination.disconnect();
     QObject::connect(&termination, &TerminationSignal::received, &saver,
@@ -85,9 +84,8 @@ int main(int argc, char *argv[]) {
     switch (line.mode) {
     case SaverCommandLine::Mode::Run: {
         // A saver already runs while both of its windows exist, hidden ones included.
-        const X11WindowFinder finder;
-        if (finder.Exists(QString::fromLatin1(SetupDialog::kCaption)) &&
-            finder.Exists(QString::fromLatin1(SaverWindow::kCaption)))
+        if (context.windows->Exists(QString::fromLatin1(SetupDialog::kCaption)) &&
+            context.windows->Exists(QString::fromLatin1(SaverWindow::kCaption)))
             return 0;
         SetupDialog setup(context, QString());
         setup.winId(); // exists, hidden, so that a further "/s" finds it

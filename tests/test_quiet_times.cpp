@@ -12,7 +12,9 @@
 #include "TestEnvironment.h"
 #include "TrayController.h"
 #include "TrayHost.h"
+#ifdef KUDORA_WITH_X11
 #include "X11QuietTimeProbe.h"
+#endif
 
 #include <QAction>
 #include <QCheckBox>
@@ -284,6 +286,7 @@ private slots:
         QVERIFY(form->preferences()->findChild<QCheckBox *>("chkNotify")->isChecked());
     }
 
+#ifdef KUDORA_WITH_X11
     // In the X session.
 
     void aFullScreenWindowInFrontHoldsTheComplimentBack() {
@@ -378,6 +381,7 @@ private slots:
         QVERIFY2(bodies.contains(last), qPrintable(bodies.join(" | ")));
         QCOMPARE(app, QStringLiteral("Kudora"));
     }
+#endif
 };
 
 QTEST_MAIN(TestQuietTimes)

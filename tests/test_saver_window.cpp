@@ -4,6 +4,7 @@
 #include "SaverContext.h"
 #include "SaverWindow.h"
 #include "SetupDialog.h"
+#include "StandInNativeWindows.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -219,6 +220,30 @@ private slots:
         QTest::keyClick(s.window.get(), Qt::Key_A);
         QVERIFY(!s.window->isVisible());
         QCOMPARE(ended.count(), 0);
+    }
+
+    void insideAHostWindowUntilItGoes() {
+        // The host is another program's window; here a window of the test stands in for it.
+        QWidget host;
+        host.resize(320, 200);
+        const quint64 id = host.winId();
+        Saver s;
+        auto windows = std::make_unique<test::StandInNativeWindows>();
+        auto *others = windows.get();
+        s.context.windows = std::move(windows);
+        QVERIFY(!s.window->StartEmbedded(id)); // no such window yet
+        others->sizes[id] = QSize(320, 200);
+        QVERIFY(s.window->StartEmbedded(id));
+        QCOMPARE(s.window->size(), QSize(320, 200));
+        QVERIFY(s.window->shownText().startsWith("Compliment number"));
+        QSignalSpy ended(s.window.get(), &SaverWindow::ended);
+        QTest::qWait(600); // a few looks at the host
+        QCOMPARE(ended.count(), 0);
+        // The host closes: the saver ends and keeps what it showed.
+        others->sizes.clear();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Startup", "RememberedComp1"),
+                 s.window->shownText());
     }
 
     void passwordOnThe9xFamily() {

@@ -10,10 +10,9 @@ start_x11_session --tray
 cd "$bin"
 
 start_kudorix
-sleep 1
 # The compliment box (below the banner) holds dark text on white.
-share=$(dark_share "$win" 330x40+10+60)
-awk -v s="$share" 'BEGIN { exit !(s > 0.005) }' || fail "no compliment text shown ($share)"
+shows_text() { between "$(dark_share "$win" 330x40+10+60)" 0.005 1.01; }
+wait_for 10 shows_text || fail "no compliment text shown ($(dark_share "$win" 330x40+10+60))"
 pass "the window shows a compliment"
 
 wait_for 10 test -n "$(tray_icons)" || fail "no notification icon"
@@ -32,16 +31,19 @@ pass "a click on the icon restores the window"
 start=$SECONDS
 timeout 20 ./kudorix >"$e2e_work/second.log" 2>&1 || fail "the second instance failed"
 ((SECONDS - start < 10)) || fail "the second instance did not end at once"
-sleep 1
+sleep 1 # nothing to wait for: time for a wrong second icon to show, were there one
 [[ $(tray_icons | wc -l) -eq 1 ]] || fail "the second instance added an icon"
 kill -0 "$app" || fail "the first instance went away"
 pass "a second kudorix ends at once without a second icon"
 
 win=$(visible_window '^Kudora$')
 xdotool windowactivate --sync "$win" 2>/dev/null || :
-sleep 0.5
+wait_for 10 active_window_is "$win" || fail "the window did not take the focus"
+windows=$(xdotool search --onlyvisible --class kudorix | wc -l)
 xdotool key --clearmodifiers alt+f
-sleep 0.5
+# The File menu is a window of its own.
+wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class kudorix | wc -l) -gt $windows ]" ||
+    fail "alt+f did not open the File menu"
 xdotool key x
 wait_for 10 sh -c "! kill -0 $app" || fail "E&xit did not end the program"
 conf=$XDG_CONFIG_HOME/Kudorix/Kudorix.conf

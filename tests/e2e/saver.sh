@@ -19,10 +19,9 @@ wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window"
 win=$(visible_window '^KDSaver Main Form$')
 read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 [[ "$width x $height" == "1024 x 768" ]] || fail "the saver does not cover the screen ($width x $height)"
-sleep 1
-share=$(lit_share "$win" 1024x768+0+0)
 # A black screen with one line of text: a few lit pixels, far from all of them.
-awk -v s="$share" 'BEGIN { exit !(s > 0.0005 && s < 0.2) }' || fail "no compliment drawn ($share)"
+drawn() { between "$(lit_share "$win" 1024x768+0+0)" 0.0005 0.2; }
+wait_for 10 drawn || fail "no compliment drawn ($(lit_share "$win" 1024x768+0+0))"
 pass "/s covers the screen with a compliment"
 
 before=$(saver_windows)
@@ -85,7 +84,7 @@ rm -f "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf"
 saver=$!
 e2e_pids+=($saver)
 wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window the second time"
-sleep 0.5
+# Shown means picked: the compliment is chosen before the window is.
 kill -TERM "$saver"
 status=0
 wait "$saver" || status=$?

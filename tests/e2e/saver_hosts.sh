@@ -20,7 +20,7 @@ start_host() {
     wait_for 10 test -s "$e2e_work/host.out" || fail "the host window did not start"
     host=$(head -1 "$e2e_work/host.out")
     [[ $host =~ ^[0-9]+$ ]] || fail "the host window has no id ($host)"
-    sleep 0.5
+    wait_for 10 sh -c "xwininfo -id $host | grep -q IsViewable" || fail "the host window is not shown"
     read -r hx hy < <(xwininfo -id "$host" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 }
 host_shot() { import -window root -crop "320x240+$hx+$hy" +repage "$1"; }
@@ -31,13 +31,14 @@ start_host
 "$bin/kudora-saver" /p "$host" >"$e2e_work/preview.log" 2>&1 &
 preview=$!
 e2e_pids+=($preview)
-sleep 2
+picture_in_host() {
+    host_shot "$e2e_work/preview.png"
+    inside=$(lit "$e2e_work/preview.png" 152x112+0+0)
+    beside=$(lit "$e2e_work/preview.png" 160x240+160+0)
+    between "$inside" 0.02 1.01 && between "$beside" -1 0.001
+}
+wait_for 10 picture_in_host || fail "the picture is not in the host ($inside inside, $beside beside)"
 kill -0 $preview || fail "the preview ended by itself"
-host_shot "$e2e_work/preview.png"
-inside=$(lit "$e2e_work/preview.png" 152x112+0+0)
-beside=$(lit "$e2e_work/preview.png" 160x240+160+0)
-awk -v a="$inside" -v b="$beside" 'BEGIN { exit !(a > 0.02 && b < 0.001) }' ||
-    fail "the picture is not in the host ($inside inside, $beside beside)"
 pass "/p puts the picture inside the host window"
 
 echo destroy >&4
@@ -55,18 +56,20 @@ module=$!
 e2e_pids+=($module)
 wait_for 20 sh -c "xwininfo -tree -id $host | grep -q 'KDSaver Main Form'" ||
     fail "the module put no window into the host"
-sleep 1
-host_shot "$e2e_work/one.png"
-sleep 1
-host_shot "$e2e_work/two.png"
-for shot in one two; do
-    share=$(lit "$e2e_work/$shot.png" 320x240+0+0)
-    # Covered in black with a line of text: a few lit pixels, not the white host.
-    awk -v s="$share" 'BEGIN { exit !(s > 0.0005 && s < 0.3) }' ||
-        fail "the module does not draw into the host ($share lit)"
-done
-difference=$(/usr/bin/compare -metric AE "$e2e_work/one.png" "$e2e_work/two.png" null: 2>&1 || :)
-((${difference%%.*} > 0 && ${difference%%.*} < 38400)) || fail "the text does not move ($difference)"
+# Covered in black with a line of text: a few lit pixels, not the white host.
+draws_text() {
+    host_shot "$e2e_work/$1.png"
+    share=$(lit "$e2e_work/$1.png" 320x240+0+0)
+    between "$share" 0.0005 0.3
+}
+wait_for 10 draws_text one || fail "the module does not draw into the host ($share lit)"
+# A later picture shows the text elsewhere, and still only text.
+moved() {
+    draws_text two || return 1
+    difference=$(/usr/bin/compare -metric AE "$e2e_work/one.png" "$e2e_work/two.png" null: 2>&1 || :)
+    ((${difference%%.*} > 0 && ${difference%%.*} < 38400))
+}
+wait_for 10 moved || fail "the text does not move ($difference, $share lit)"
 pass "-window-id draws moving text into the host ($difference pixels changed)"
 kill -TERM $module
 wait_for 5 sh -c "! kill -0 $module 2>/dev/null" || fail "SIGTERM did not end the module"
@@ -79,8 +82,9 @@ exec 4>&-
 setup=$!
 e2e_pids+=($setup)
 wait_for 20 visible_window '^Kudora Saver Setup$' || fail "no setup dialog"
-xdotool windowactivate --sync "$(visible_window '^Kudora Saver Setup$')" 2>/dev/null || :
-sleep 0.5
+dialog=$(visible_window '^Kudora Saver Setup$')
+xdotool windowactivate --sync "$dialog" 2>/dev/null || :
+wait_for 10 active_window_is "$dialog" || fail "the setup dialog did not take the focus"
 xdotool key Escape
 wait_for 10 sh -c "! kill -0 $setup 2>/dev/null" || fail "Esc did not end the setup"
 keys=$(awk '/^\[Saver\]/ {on=1; next} /^\[/ {on=0} on && /=/' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" | wc -l)

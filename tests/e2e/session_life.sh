@@ -40,7 +40,7 @@ wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Kudora Settings\$' | 
 wait_for 10 changed_from "$before" || fail "closing the dialog with Esc showed no new compliment"
 pass "Esc on the restriction dialog shows a new compliment"
 
-sleep 0.5
+wait_for 10 active_window_is "$win" || fail "the focus did not come back to the window"
 before=$(box_print "$win")
 xdotool mousemove --window "$win" 170 80 click 1
 xdotool key Return

@@ -65,6 +65,12 @@ tray_icons() {
 
 visible_window() { xdotool search --onlyvisible --name "$1" | head -1; }
 
+# Whether window $1 has the keyboard focus.
+active_window_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+
+# Whether the number $1 lies between $2 and $3 (both excluded).
+between() { awk -v s="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(s > lo && s < hi) }'; }
+
 # Starts ./kudorix and waits for its window: sets app (its process) and win (its window).
 start_kudorix() {
     ./kudorix >"$e2e_work/kudorix.log" 2>&1 &

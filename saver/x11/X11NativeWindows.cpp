@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowFinder.h"
+#include "NativeWindows.h"
 
 #include "X11ErrorTrap.h"
 
@@ -54,9 +54,28 @@ bool search(Display *display, Window parent, const QString &caption, int depth, 
 // Deeper than any window manager nests a client; a bound all the same.
 constexpr int kMaxDepth = 32;
 
+// One connection for the watching, which asks a few times a second.
+Display *watchConnection() {
+    static Display *display = XOpenDisplay(nullptr);
+    return display;
+}
+
+// Searches the X server's whole window tree (top-level windows, and client windows however deep
+// a window manager nests them in frames) by WM_NAME and _NET_WM_NAME.
+class X11NativeWindows : public NativeWindows {
+public:
+    bool Exists(const QString &caption) const override;
+    std::optional<QSize> ClientSize(quint64 window) const override;
+    quint64 DesktopRootWindow() const override;
+};
+
 } // namespace
 
-bool X11WindowFinder::Exists(const QString &caption) const {
+std::unique_ptr<NativeWindows> NativeWindows::Create() {
+    return std::make_unique<X11NativeWindows>();
+}
+
+bool X11NativeWindows::Exists(const QString &caption) const {
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         return false;
@@ -73,20 +92,8 @@ bool X11WindowFinder::Exists(const QString &caption) const {
     return found;
 }
 
-} // namespace kudora
-
-namespace kudora::X11Windows {
-
-namespace {
-// One connection for the watching, which asks a few times a second.
-Display *connection() {
-    static Display *display = XOpenDisplay(nullptr);
-    return display;
-}
-} // namespace
-
-std::optional<QSize> ClientSize(quint64 window) {
-    Display *display = connection();
+std::optional<QSize> X11NativeWindows::ClientSize(quint64 window) const {
+    Display *display = watchConnection();
     if (window == 0 || !display)
         return std::nullopt;
     XWindowAttributes attributes{};
@@ -100,7 +107,7 @@ std::optional<QSize> ClientSize(quint64 window) {
     return QSize(attributes.width, attributes.height);
 }
 
-quint64 DesktopRootWindow() {
+quint64 X11NativeWindows::DesktopRootWindow() const {
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         return 0;
@@ -109,4 +116,4 @@ quint64 DesktopRootWindow() {
     return root;
 }
 
-} // namespace kudora::X11Windows
+} // namespace kudora

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+namespace kudora {
+
+class QuietTimeProbe;
+class TrayHost;
+
+// What only the window system can tell about the session, for the window system this build was
+// made for (chosen when it is configured). Each is null where the program does not run on it.
+
+// Full-screen windows in front and the window system's own screen saver state.
+std::unique_ptr<QuietTimeProbe> WindowSystemQuietTimeProbe();
+// A notification area of the window system's own kind.
+std::unique_ptr<TrayHost> WindowSystemTrayHost();
+
+} // namespace kudora

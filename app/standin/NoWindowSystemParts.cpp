@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A build without a window system the program knows: the session bus parts still work (the
+// StatusNotifierItem tray, the session's screen saver, notifications).
+#include "QuietTimeProbe.h"
+#include "TrayHost.h"
+#include "WindowSystemParts.h"
+
+namespace kudora {
+
+std::unique_ptr<QuietTimeProbe> WindowSystemQuietTimeProbe() {
+    return nullptr;
+}
+
+std::unique_ptr<TrayHost> WindowSystemTrayHost() {
+    return nullptr;
+}
+
+} // namespace kudora

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace kudora {
+
+// What the saver asks of the window system about windows that are not its own: the host
+// window it draws in, the desktop's root, and whether a saver of any process already runs.
+class NativeWindows {
+public:
+    virtual ~NativeWindows() = default;
+    // Is there a top-level window with exactly this caption, hidden ones included, in any
+    // process of the user's display?
+    virtual bool Exists(const QString &caption) const = 0;
+    // The inner size of any window of the display, or nothing when there is no such window.
+    virtual std::optional<QSize> ClientSize(quint64 window) const = 0;
+    // The window that shows the desktop itself (0 where there is none).
+    virtual quint64 DesktopRootWindow() const = 0;
+
+    // The window system this build was made for (chosen when it is configured).
+    static std::unique_ptr<NativeWindows> Create();
+};
+
+} // namespace kudora
