@@ -48,7 +48,8 @@ public:
     int asked = 0;
 };
 
-QString run(const QString &program, const QStringList &arguments) {
+// The X session's tests ask its tools.
+[[maybe_unused]] QString run(const QString &program, const QStringList &arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(10000))
