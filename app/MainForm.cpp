@@ -22,8 +22,6 @@
 #include "SpeechAboutDialog.h"
 #include "StoredFont.h"
 #include "SystemFolders.h"
-#include "TrayController.h"
-#include "TrayHost.h"
 #include "Twips.h"
 #include "TwipsGeometry.h"
 
@@ -66,8 +64,7 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
 }
 
 MainForm::~MainForm() {
-    if (m_tray)
-        m_tray->Delete();
+    emit iconUnwanted();
     delete m_restriction;
     delete m_preferences;
     delete m_about;
@@ -164,41 +161,6 @@ void MainForm::buildMenus() {
             &MainForm::RemoveKudora);
 }
 
-void MainForm::connectTray() {
-    auto guarded = [this](auto action) {
-        return [this, action] {
-            if (!restrictionDialogVisible())
-                action();
-        };
-    };
-    connect(m_tray, &TrayController::clicked, this, guarded([this] { Restore(); }));
-    connect(m_tray, &TrayController::doubleClicked, this, guarded([this] {
-                TellMeNow();
-                Restore();
-            }));
-    connect(m_tray, &TrayController::contextRequested, this,
-            guarded([this] { m_tray->PopUp(m_values.TimerOn, m_timerState.pause().isPaused()); }));
-    connect(m_tray, &TrayController::showCompliment, this, [this] {
-        TellMeNow();
-        Restore();
-    });
-    connect(m_tray, &TrayController::timerToggled, this, &MainForm::toggleTimerFromMenu);
-    connect(m_tray, &TrayController::pauseForAnHour, this,
-            [this] { PauseTimer(TimerPause::ForAnHour(now())); });
-    connect(m_tray, &TrayController::pauseUntilTomorrow, this,
-            [this] { PauseTimer(TimerPause::UntilTomorrow(now())); });
-    connect(m_tray, &TrayController::resume, this, &MainForm::ResumeTimer);
-    connect(m_tray, &TrayController::preferences, this, &MainForm::ShowPreferences);
-    connect(m_tray, &TrayController::startSaver, this,
-            [this] { StartSaver(QStringLiteral("/s")); });
-    connect(m_tray, &TrayController::saverSetup, this,
-            [this] { StartSaver(QStringLiteral("/c")); });
-    connect(m_tray, &TrayController::closeProgram, this, [this] {
-        saveSettings();
-        Unload();
-    });
-}
-
 void MainForm::startUp(const MainFormOptions &options) {
     // Invisible while starting; the compliment box stays hidden until a pick shows it.
     buildControls();
@@ -278,21 +240,6 @@ void MainForm::startUp(const MainFormOptions &options) {
     if (m_values.StartMinimized)
         ApplyTimerState();
 
-    // The notification icon with the timer state of this moment. It is added whether or not a
-    // notification area exists yet, and shows as soon as one does.
-    const bool on = m_timer.isActive();
-    TrayHost *host = options.trayHost;
-    if (!host) {
-        m_ownTrayHost = TrayHost::ForSession();
-        host = m_ownTrayHost.get();
-    }
-    m_tray = new TrayController(ProgramIcon(), *host, this);
-    m_tray->timerAction()->setChecked(on);
-    connectTray();
-    m_tray->Add(m_timerState.tip());
-    connect(m_tray, &TrayController::hostChanged, this, &MainForm::onTrayHostChanged);
-
-    // Visible, unless started minimised into the notification area.
     m_activation = new ActivationTracker([this] { return windowHandle(); }, isForm,
                                          ActivationTracker::kWaitMs, this);
     connect(m_activation, &ActivationTracker::activated, this, [this] {
@@ -301,6 +248,9 @@ void MainForm::startUp(const MainFormOptions &options) {
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, m_activation,
             &ActivationTracker::FocusChanged);
+}
+
+void MainForm::Present() {
     m_loading = false;
     if (m_values.StartMinimized) {
         if (!hidesWhenMinimised())
@@ -313,10 +263,10 @@ void MainForm::startUp(const MainFormOptions &options) {
 }
 
 bool MainForm::hidesWhenMinimised() const {
-    return m_tray && m_tray->isShown();
+    return m_iconShown && m_iconShown();
 }
 
-void MainForm::onTrayHostChanged(bool present) {
+void MainForm::NotificationAreaChanged(bool present) {
     if (m_unloaded || m_loading)
         return;
     // The notification area went while the window lived in it: the window must stay within
@@ -412,10 +362,7 @@ void MainForm::OpenWebPage() {
 
 void MainForm::RemoveKudora() {
     // The icon goes before the final box: the program ends without its usual exit steps.
-    const bool removed = m_commands->RemoveSettings([this] {
-        if (m_tray)
-            m_tray->Delete();
-    });
+    const bool removed = m_commands->RemoveSettings([this] { emit iconUnwanted(); });
     if (!removed)
         return;
     // Ends without saving, so the store stays empty of Kudora's settings.
@@ -429,8 +376,7 @@ void MainForm::SetTimerFromPreferences(bool on) {
     const bool wasOn = m_values.TimerOn;
     m_values.TimerOn = on;
     endPauseIfTimerChanged(wasOn);
-    if (m_tray)
-        m_tray->timerAction()->setChecked(on);
+    emit timerChecked(on);
     ApplyTimerState();
 }
 
@@ -527,8 +473,7 @@ void MainForm::ApplyTimerState() {
 }
 
 void MainForm::showTimerTip() {
-    if (m_tray)
-        m_tray->Modify(m_timerState.tip());
+    emit tipChanged(m_timerState.tip());
 }
 
 void MainForm::TimerTick() {
@@ -612,6 +557,14 @@ void MainForm::showWindowAsItIs() {
     activateWindow();
 }
 
+void MainForm::PauseForAnHour() {
+    PauseTimer(TimerPause::ForAnHour(now()));
+}
+
+void MainForm::PauseUntilTomorrow() {
+    PauseTimer(TimerPause::UntilTomorrow(now()));
+}
+
 void MainForm::PauseTimer(const QDateTime &until) {
     if (!m_values.TimerOn)
         return;
@@ -644,10 +597,9 @@ QRect MainForm::screenForTimedCompliment() const {
     return QRect(logical.topLeft() * ratio, logical.size() * ratio);
 }
 
-void MainForm::toggleTimerFromMenu() {
-    // Qt has already flipped the check mark: its new state is the timer's new state.
+void MainForm::SetTimerFromMenu(bool on) {
     const bool wasOn = m_values.TimerOn;
-    m_values.TimerOn = m_tray->timerAction()->isChecked();
+    m_values.TimerOn = on;
     endPauseIfTimerChanged(wasOn);
     preferences()->setTimerChecked(m_values.TimerOn);
     ApplyTimerState();
@@ -701,6 +653,11 @@ void MainForm::reportSaveFailure(bool withMessageBox) {
     }
 }
 
+void MainForm::CloseFromIcon() {
+    saveSettings();
+    Unload();
+}
+
 void MainForm::EndWithSession() {
     m_endingBySession = true;
     Unload();
@@ -714,8 +671,7 @@ void MainForm::Unload() {
     // Ended by the user, the failure is shown; ended by the session, only said on stderr.
     reportSaveFailure(!m_endingBySession);
     m_timer.stop();
-    if (m_tray)
-        m_tray->Delete();
+    emit iconUnwanted();
     hide();
     emit unloaded();
 }

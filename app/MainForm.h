@@ -32,7 +32,6 @@ class ProgramCommands;
 class QuietTimeProbe;
 class RestrictionDialog;
 class Speech;
-class TrayController;
 class TrayHost;
 
 // What the main window is built from; tests give their own.
@@ -50,19 +49,25 @@ struct MainFormOptions {
     QString systemDir;                      // where the saver is; empty: GetSystemDir()
     QString speechEngine;                   // empty: the system's; "none": silent
     TrayHost *trayHost = nullptr;           // null: the notification areas of the session
+                                            // (the icon's; see ProgramWindows)
     QuietTimeProbe *quietTimes = nullptr;   // null: what the session can tell
     ComplimentNotifier *notifier = nullptr; // null: the session's notification service
     std::function<QDateTime()> clock;       // null: the local time of day
     RandomSource *random = nullptr;         // null: a generator seeded from the clock
 };
 
-// "Kudora": the window that shows a compliment, with its start-up and shut-down, the
-// notification-area icon and the timed compliments.
+// "Kudora": the window that shows a compliment, with its start-up and shut-down and the timed
+// compliments. Its notification icon is ProgramWindows's; the window only says what the icon
+// must show and hears what the notification area does.
 class MainForm : public QMainWindow, private PickerView, private PreferencesHost {
     Q_OBJECT
 public:
+    // Built, loaded and hidden: Present shows it.
     explicit MainForm(const MainFormOptions &options, QWidget *parent = nullptr);
     ~MainForm() override;
+    // Shows the window, unless it starts minimised into a notification area that shows the
+    // icon; without one it starts minimised.
+    void Present();
 
     // "&Tell Me Now": pick a compliment, then speak it when the voice is on. False when none
     // was found.
@@ -72,13 +77,19 @@ public:
     void TimerTick();
     // Holds the timed compliments back until `until` (local time); Resume ends that early.
     void PauseTimer(const QDateTime &until);
+    void PauseForAnHour();
+    void PauseUntilTomorrow();
     void ResumeTimer();
+    // "&Timer On" of the icon's menu.
+    void SetTimerFromMenu(bool on);
     // Brings the window back from the notification area and gives it the focus.
     void Restore();
     // Saves the settings, removes the icon and ends the program.
     void Unload();
     // Unload, when the session ends or the process is told to stop: no question is asked.
     void EndWithSession();
+    // "&Close Kudora" of the icon's menu.
+    void CloseFromIcon();
 
     // For the pop-up menu and the tests.
     RestrictionDialog *restrictionDialog();
@@ -95,7 +106,6 @@ public:
     QString ProgramFile(const QString &name);
     AboutBox *aboutBox() const { return m_about; }
     bool restrictionDialogVisible() const;
-    TrayController *tray() const { return m_tray; }
     Speech *speech() const { return m_speech; }
     MainSettings &settings() { return m_values; }
     const ComplimentTimer &timerState() const { return m_timerState; }
@@ -105,6 +115,10 @@ public:
     QString databaseError() const { return m_db.errorText(); }
     // Decided when the window is minimised: a notification area must show the icon now.
     bool hidesWhenMinimised() const;
+    // Asked whenever that is decided: whether a notification area shows the icon.
+    void SetIconShownQuery(std::function<bool()> shown) { m_iconShown = std::move(shown); }
+    // A notification area appeared or went while the icon was added.
+    void NotificationAreaChanged(bool present);
     // Whether the settings reached the store at the last save.
     bool settingsSaved() const { return m_saveFailure.isEmpty(); }
 
@@ -115,6 +129,11 @@ signals:
     void complimentShown(const QString &text);
     // Unload ran: the program should end now.
     void unloaded();
+    // What the icon shows: the timer's state in its tip, and the check mark of "&Timer On".
+    void tipChanged(const QString &tip);
+    void timerChecked(bool on);
+    // The program ends: its icon goes now.
+    void iconUnwanted();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -136,20 +155,17 @@ private:
 
     void buildControls();
     void buildMenus();
-    void connectTray();
     void startUp(const MainFormOptions &options);
     void onActivate();
     void showCurrentCompliment();
     // The box shows the record where the pick stopped, once.
     void endPick();
-    void toggleTimerFromMenu();
     void aboutSpeech();
     bool saveSettings();
     void reportSaveFailure(bool withMessageBox);
     void showRestrictionDialog();
     // The program brings its window forward; the focus change that follows is an Activate.
     void expectActivation();
-    void onTrayHostChanged(bool present);
     // A timed compliment: in the window, or as a notification where the user chose that.
     void showTimedCompliment();
     void notifyCompliment();
@@ -179,8 +195,7 @@ private:
     bool m_notifyFailureReported = false;
 
     Speech *m_speech = nullptr;
-    TrayController *m_tray = nullptr;
-    std::unique_ptr<TrayHost> m_ownTrayHost;
+    std::function<bool()> m_iconShown;
     QPointer<RestrictionDialog> m_restriction;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<AboutBox> m_about;

@@ -6,6 +6,7 @@
 #include "DatabaseLocator.h"
 #include "KudoraVersion.h"
 #include "MainForm.h"
+#include "ProgramWindows.h"
 #include "SingleInstance.h"
 #include "TerminationSignal.h"
 
@@ -53,7 +54,8 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
     options.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
 
-    MainForm form(options);
+    ProgramWindows windows(options);
+    MainForm &form = windows.form();
     QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });
     // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
     QObject::connect(&termination, &TerminationSignal::received, &form,

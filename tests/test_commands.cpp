@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainForm.h"
 #include "MessageBoxAnswer.h"
+#include "ProgramUnderTest.h"
 #include "SessionAutostart.h"
 #include "SettingsStore.h"
 #include "ShellOpener.h"
@@ -44,7 +45,7 @@ class TestCommands : public QObject {
     RecordingOpener m_opener;
     std::unique_ptr<XdgSessionAutostart> m_autostart;
 
-    std::unique_ptr<MainForm> makeForm(const QString &systemDir = QString()) {
+    test::ProgramUnderTest makeForm(const QString &systemDir = QString()) {
         m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
         MainFormOptions options;
         options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
@@ -56,7 +57,7 @@ class TestCommands : public QObject {
         options.autostart = m_autostart.get();
         options.opener = &m_opener;
         options.trayHost = &m_trayHost;
-        return std::make_unique<MainForm>(options);
+        return test::ProgramUnderTest(options);
     }
     static void touch(const QString &path) {
         QDir().mkpath(QFileInfo(path).path());
@@ -206,7 +207,7 @@ private slots:
         auto form = makeForm(folder + "/");
         form->findChild<QAction *>("mnuLaunch")->trigger();
         QTRY_VERIFY(QFile::exists(log));
-        emit form->tray()->saverSetup();
+        emit form.tray()->saverSetup();
         auto written = [&log] {
             QFile out(log);
             return out.open(QIODevice::ReadOnly) ? QString::fromUtf8(out.readAll()) : QString();
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(done.icon, QMessageBox::Information);
         QCOMPARE(unloaded.count(), 1);
         QVERIFY(!m_autostart->IsEnabled());
-        QVERIFY(!form->tray()->isShown());
+        QVERIFY(!form.tray()->isShown());
         form.reset(); // ending writes nothing back
         QVERIFY(!QFile::exists(SettingsStore::Location("Kudorix")));
         QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Saver", "Speed", "default"),

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "MainSettings.h"
 #include "MessageBoxAnswer.h"
+#include "ProgramUnderTest.h"
 #include "RestrictionDialog.h"
 #include "ScriptedRandom.h"
 #include "SettingsStore.h"
@@ -42,9 +43,9 @@ class TestMainWindow : public QObject {
 
     std::unique_ptr<FixedTrayHost> m_host;
 
-    std::unique_ptr<MainForm> makeForm(bool tray = true,
-                                       const QString &db = KUDORA_TEST_BIN_DIR "/comps.va",
-                                       RandomSource *random = nullptr) {
+    test::ProgramUnderTest makeForm(bool tray = true,
+                                    const QString &db = KUDORA_TEST_BIN_DIR "/comps.va",
+                                    RandomSource *random = nullptr) {
         MainFormOptions options;
         options.random = random;
         options.databasePath = db;
@@ -52,7 +53,7 @@ class TestMainWindow : public QObject {
         options.speechEngine = "none";
         m_host = std::make_unique<FixedTrayHost>(tray);
         options.trayHost = m_host.get();
-        return std::make_unique<MainForm>(options);
+        return test::ProgramUnderTest(options);
     }
 
     double tpp() const { return ScreenTwipsPerPixel(); }
@@ -73,13 +74,13 @@ private slots:
         QVERIFY(form->complimentBox()->isReadOnly());
         QCOMPARE(form->findChild<QAction *>("mnuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
         QStringList popup;
-        for (QAction *action : form->tray()->menu()->actions())
+        for (QAction *action : form.tray()->menu()->actions())
             popup << (action->isSeparator() ? "-" : action->text());
         QCOMPARE(popup,
                  QStringList({"Show &Compliment", "&Timer On", "Pause", "&Start Screen Saver", "-",
                               "Screen Sa&ver Setup...", "&Preferences...", "-", "&Close"}));
         QStringList pause;
-        for (QAction *action : form->tray()->pauseMenu()->actions())
+        for (QAction *action : form.tray()->pauseMenu()->actions())
             pause << action->text();
         QCOMPARE(pause, QStringList({"For an hour", "Until tomorrow", "Resume"}));
         // Keyboard order.
@@ -117,8 +118,8 @@ private slots:
         put("TimerOn", "True");
         auto form = makeForm();
         // Added before the first activation: the timer is not running yet.
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer Off"));
-        QVERIFY(!form->tray()->timerAction()->isChecked());
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer Off"));
+        QVERIFY(!form.tray()->timerAction()->isChecked());
         QVERIFY(!form->complimentBox()->isVisible());
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(!form->complimentBox()->toPlainText().isEmpty());
         QCOMPARE(form->memory().At(1), form->complimentBox()->toPlainText());
         // The activation armed the timer; the check mark follows when the menu is opened.
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
         QVERIFY(form->timer().isActive());
         QCOMPARE(form->timer().interval(), 60000);
     }
@@ -138,8 +139,8 @@ private slots:
         auto form = makeForm();
         QTest::qWait(100);
         QVERIFY(!form->isVisible());
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
-        QVERIFY(form->tray()->timerAction()->isChecked());
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QVERIFY(form.tray()->timerAction()->isChecked());
         QVERIFY(form->timer().isActive());
     }
 
@@ -165,7 +166,7 @@ private slots:
         form->findChild<QPushButton *>("cmdMinimize")->click();
         QTRY_VERIFY(!form->isVisible());
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        emit form->tray()->clicked();
+        emit form.tray()->clicked();
         QTRY_VERIFY(form->isVisible());
         QTRY_COMPARE(shown.count(), 1); // restoring activates the window: a new compliment
     }
@@ -177,15 +178,15 @@ private slots:
         form->showMinimized();
         QTest::qWait(100);
         QVERIFY(!form->isHidden());
-        QVERIFY(!form->tray()->isShown());
+        QVERIFY(!form.tray()->isShown());
     }
 
     void theIconAppearsWhenANotificationAreaDoes() {
         auto form = makeForm(false);
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QVERIFY(!form->tray()->isShown());
+        QVERIFY(!form.tray()->isShown());
         m_host->Set(true); // the panel starts after the program, as at many logins
-        QVERIFY(form->tray()->isShown());
+        QVERIFY(form.tray()->isShown());
         QVERIFY(form->hidesWhenMinimised());
         form->findChild<QPushButton *>("cmdMinimize")->click();
         QTRY_VERIFY(form->isHidden());
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(!form->isHidden()); // in reach while there is no notification area
         m_host->Set(true);
         QTRY_VERIFY(form->isHidden());
-        QVERIFY(form->tray()->isShown());
+        QVERIFY(form.tray()->isShown());
     }
 
     void trayDoesNothingWhileTheRestrictionDialogIsOpen() {
@@ -212,13 +213,13 @@ private slots:
         QTRY_VERIFY(!form->isVisible());
         form->restrictionDialog()->show();
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        emit form->tray()->clicked();
-        emit form->tray()->doubleClicked();
+        emit form.tray()->clicked();
+        emit form.tray()->doubleClicked();
         QTest::qWait(100);
         QVERIFY(!form->isVisible());
         QCOMPARE(shown.count(), 0);
         form->restrictionDialog()->hide();
-        emit form->tray()->doubleClicked();
+        emit form.tray()->doubleClicked();
         QTRY_VERIFY(form->isVisible());
         QVERIFY(shown.count() >= 1);
     }
@@ -227,15 +228,15 @@ private slots:
         put("TimerOn", "True");
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QAction *timer = form->tray()->timerAction();
+        QAction *timer = form.tray()->timerAction();
         timer->setChecked(form->settings().TimerOn); // what opening the menu does
         timer->trigger();
         QCOMPARE(form->settings().TimerOn, false);
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer Off"));
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer Off"));
         QVERIFY(!form->timer().isActive());
         timer->trigger();
         QCOMPARE(form->settings().TimerOn, true);
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
         QCOMPARE(form->timerState().minuteCount(), 0);
         QVERIFY(form->timer().isActive());
     }
@@ -405,7 +406,7 @@ private slots:
         QSignalSpy unloaded(form.get(), &MainForm::unloaded);
         form->findChild<QAction *>("ExitMenu")->trigger();
         QCOMPARE(unloaded.count(), 1);
-        QVERIFY(!form->tray()->isShown());
+        QVERIFY(!form.tray()->isShown());
         // Every key but a voice name, never chosen here.
         for (const QString &key :
              SettingKeyNames(MainSettingKeys()) + QStringList{"RememberedComp1"}) {

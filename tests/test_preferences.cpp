@@ -4,6 +4,7 @@
 #include "KudoraVersion.h"
 #include "MainForm.h"
 #include "PreferencesDialog.h"
+#include "ProgramUnderTest.h"
 #include "SessionAutostart.h"
 #include "SettingsStore.h"
 #include "Speech.h"
@@ -86,7 +87,7 @@ class TestPreferences : public QObject {
     ScriptedFonts m_fonts;
     std::unique_ptr<XdgSessionAutostart> m_autostart;
 
-    std::unique_ptr<MainForm> makeForm(const QString &speech = "none", bool waitForSpeech = true) {
+    test::ProgramUnderTest makeForm(const QString &speech = "none", bool waitForSpeech = true) {
         m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
         MainFormOptions options;
         options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
@@ -96,7 +97,7 @@ class TestPreferences : public QObject {
         options.autostart = m_autostart.get();
         options.fonts = &m_fonts;
         options.trayHost = &m_trayHost;
-        auto form = std::make_unique<MainForm>(options);
+        test::ProgramUnderTest form(options);
         if (waitForSpeech)
             form->speech()->WaitUntilStarted();
         return form;
@@ -174,8 +175,8 @@ private slots:
         dialog->accept();
         QVERIFY(form->settings().TimerOn);
         QVERIFY(form->timer().isActive());
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
-        QVERIFY(form->tray()->timerAction()->isChecked());
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QVERIFY(form.tray()->timerAction()->isChecked());
         form->TimerTick();
         form->TimerTick();
         dialog->accept(); // already on: the count starts again all the same
@@ -183,13 +184,13 @@ private slots:
         check(dialog, "chkTimer")->setChecked(false);
         dialog->accept();
         QVERIFY(!form->timer().isActive());
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer Off"));
-        QVERIFY(!form->tray()->timerAction()->isChecked());
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer Off"));
+        QVERIFY(!form.tray()->timerAction()->isChecked());
     }
 
     void popUpTimerKeepsTheCheckBoxInStep() {
         auto form = makeForm();
-        QAction *timer = form->tray()->timerAction();
+        QAction *timer = form.tray()->timerAction();
         timer->setChecked(false);
         timer->trigger();
         QVERIFY(form->preferences()->timerChecked());

@@ -7,6 +7,7 @@
 #include "ComplimentNotifier.h"
 #include "MainForm.h"
 #include "PreferencesDialog.h"
+#include "ProgramUnderTest.h"
 #include "QuietTimeProbe.h"
 #include "SettingsStore.h"
 #include "TestEnvironment.h"
@@ -77,7 +78,7 @@ class TestQuietTimes : public QObject {
     }
 
     // A form started minimised with the one-minute timer on, driven by the test's clock.
-    std::unique_ptr<MainForm> makeForm(bool standIns = true) {
+    test::ProgramUnderTest makeForm(bool standIns = true) {
         put("TimerOn", "True");
         put("TimerMinutes", "1");
         put("StartMinimized", "True");
@@ -93,11 +94,11 @@ class TestQuietTimes : public QObject {
             options.quietTimes = &m_quiet;
             options.notifier = &m_notifier;
         }
-        auto form = std::make_unique<MainForm>(options);
+        test::ProgramUnderTest form(options);
         return form;
     }
 
-    QAction *menuItem(MainForm &form, const char *name) {
+    QAction *menuItem(test::ProgramUnderTest &form, const char *name) {
         return form.tray()->menu()->findChild<QAction *>(name);
     }
 
@@ -114,12 +115,12 @@ private slots:
             QSKIP("runs with stand-ins on the offscreen platform");
         auto form = makeForm();
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        QVERIFY(form->tray()->isShown());
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
-        menuItem(*form, "mnuPauseHour")->trigger();
+        QVERIFY(form.tray()->isShown());
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
+        menuItem(form, "mnuPauseHour")->trigger();
         const QString pausedTip =
             "Kudora Timer Paused until " + QLocale().toString(QTime(16, 20), QLocale::ShortFormat);
-        QCOMPARE(form->tray()->tip(), pausedTip);
+        QCOMPARE(form.tray()->tip(), pausedTip);
         for (int minute = 1; minute <= 30; ++minute) {
             m_now = m_now.addSecs(60);
             form->TimerTick();
@@ -132,14 +133,14 @@ private slots:
         QCOMPARE(stored("PausedUntil"), QStringLiteral("2026-12-16T16:20:00"));
         form = makeForm();
         QSignalSpy shownAgain(form.get(), &MainForm::complimentShown);
-        QCOMPARE(form->tray()->tip(), pausedTip);
+        QCOMPARE(form.tray()->tip(), pausedTip);
         m_now = QDateTime(QDate(2026, 12, 16), QTime(16, 19));
         form->TimerTick();
         QCOMPARE(shownAgain.count(), 0);
         // Its end: the tip says so at once, and the minutes count from there.
         m_now = m_now.addSecs(60);
         form->TimerTick();
-        QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
+        QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
         QCOMPARE(shownAgain.count(), 0);
         m_now = m_now.addSecs(60);
         form->TimerTick();
@@ -159,21 +160,21 @@ private slots:
             QSKIP("runs with stand-ins on the offscreen platform");
         QFETCH(QString, how);
         auto form = makeForm();
-        menuItem(*form, "mnuPauseTomorrow")->trigger();
+        menuItem(form, "mnuPauseTomorrow")->trigger();
         QCOMPARE(form->timerState().pause().until(), QDateTime(QDate(2026, 12, 17), QTime(6, 0)));
         // OK with the timer left as it was ends nothing.
         form->preferences()->accept();
         QVERIFY(form->timerState().pause().isPaused());
         if (how == "resume") {
-            menuItem(*form, "mnuPauseResume")->trigger();
-            QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer On"));
+            menuItem(form, "mnuPauseResume")->trigger();
+            QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
         } else if (how == "menu") {
-            form->tray()->timerAction()->trigger();
-            QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer Off"));
+            form.tray()->timerAction()->trigger();
+            QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer Off"));
         } else {
             form->preferences()->findChild<QCheckBox *>("chkTimer")->setChecked(false);
             form->preferences()->accept();
-            QCOMPARE(form->tray()->tip(), QStringLiteral("Kudora Timer Off"));
+            QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer Off"));
         }
         QVERIFY(!form->timerState().pause().isPaused());
     }
@@ -183,15 +184,15 @@ private slots:
             QSKIP("runs with stand-ins on the offscreen platform");
         auto form = makeForm();
         auto enabled = [&](const char *name) {
-            return menuItem(*form, name)->isEnabled();
+            return menuItem(form, name)->isEnabled();
         };
-        form->tray()->PopUp(true, false);
+        form.tray()->PopUp(true, false);
         QVERIFY(enabled("mnuPauseHour") && enabled("mnuPauseTomorrow") &&
                 !enabled("mnuPauseResume"));
-        form->tray()->menu()->hide();
-        form->tray()->PopUp(false, false);
+        form.tray()->menu()->hide();
+        form.tray()->PopUp(false, false);
         QVERIFY(!enabled("mnuPauseHour") && !enabled("mnuPauseTomorrow"));
-        form->tray()->menu()->hide();
+        form.tray()->menu()->hide();
         // Even when asked, a stopped timer does not pause.
         form->preferences()->findChild<QCheckBox *>("chkTimer")->setChecked(false);
         form->preferences()->accept();

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "MainForm.h"
+#include "ProgramWindows.h"
+#include "TrayController.h"
+
+#include <memory>
+
+namespace kudora::test {
+
+// The main program as a test holds it, made as the program makes it: the window through
+// `->` and `*`, its notification icon through tray().
+class ProgramUnderTest {
+public:
+    explicit ProgramUnderTest(const MainFormOptions &options)
+        : m_windows(std::make_unique<ProgramWindows>(options)) {}
+
+    MainForm *operator->() const { return &m_windows->form(); }
+    MainForm &operator*() const { return m_windows->form(); }
+    MainForm *get() const { return m_windows ? &m_windows->form() : nullptr; }
+    TrayController *tray() const { return &m_windows->tray(); }
+    // Ends both, as the end of the program does.
+    void reset() { m_windows.reset(); }
+
+private:
+    std::unique_ptr<ProgramWindows> m_windows;
+};
+
+} // namespace kudora::test
