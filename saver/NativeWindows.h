@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LabelCanvas.h"
+
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +24,15 @@ public:
     virtual std::optional<QSize> ClientSize(quint64 window) const = 0;
     // The window that shows the desktop itself (0 where there is none).
     virtual quint64 DesktopRootWindow() const = 0;
+    // Draws the compliment on `window` (one of ours) without repainting the widget; null where
+    // the window system offers no such way. `exposed` is called when part of the window must
+    // be drawn afresh (another window went from above it).
+    virtual std::unique_ptr<LabelCanvas> CanvasFor(quint64 window,
+                                                   std::function<void()> exposed) const {
+        Q_UNUSED(window);
+        Q_UNUSED(exposed);
+        return nullptr;
+    }
 
     // The window system this build was made for (chosen when it is configured).
     static std::unique_ptr<NativeWindows> Create();

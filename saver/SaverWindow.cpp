@@ -6,6 +6,7 @@
 #include "ComplimentPicker.h"
 #include "DatabaseLocator.h"
 #include "DatabaseSchema.h"
+#include "LabelCanvas.h"
 #include "NumberText.h"
 #include "SaverContext.h"
 #include "SetupDialog.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QTime>
 #include <QWindow>
+#include <utility>
 
 namespace kudora {
 
@@ -79,6 +81,7 @@ QFont SaverWindow::prepareText() const {
         ink.translate(0, metrics.ascent());
         // Antialiasing reaches a pixel beyond the outline.
         m_ink = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+        ++m_layouts;
     }
     return font;
 }
@@ -156,6 +159,7 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
         m_context.platform->SetScreenSaverRunning(true);
 
     m_snapshot = QPixmap();
+    m_canvas.reset(); // made again for the new background once the window shows
     if (s.overDesktop())
         grabDesktop();
     else
@@ -231,12 +235,20 @@ void SaverWindow::showCurrentCompliment() {
     const QRect before = drawnRect();
     m_text = m_comps->Field(QString::fromLatin1(schema::kCompliment)).toString();
     m_motion.Remeasure();
+    // A pick passes through candidates it refuses: the window system draws only the one it
+    // ends on, with the next frame.
+    if (m_canvas) {
+        m_canvasStale = m_canvasStale.united(before);
+        return;
+    }
     updateLabelArea(before);
 }
 
 void SaverWindow::updateLabelArea(const QRect &before) {
     // Only the label's old and new places are drawn again, never the whole screen.
     const QRect after = drawnRect();
+    if (drawWithCanvas(before, after))
+        return;
     if (before.intersects(after))
         update(before.united(after));
     else {
@@ -257,6 +269,49 @@ void SaverWindow::Advance(double elapsedMs) {
     if (interval > 0)
         m_motionTimer.setInterval(interval);
     updateLabelArea(before);
+}
+
+bool SaverWindow::drawWithCanvas(const QRect &before, const QRect &after) {
+    if (!m_canvas) {
+        // Once the window shows with the widget's first picture of it, and where the window
+        // system's pixels are the widget's.
+        if (!isVisible() || !testAttribute(Qt::WA_Mapped) || devicePixelRatioF() != 1.0)
+            return false;
+        m_canvas = m_context.windows->CanvasFor(winId(), [this] { update(); });
+        if (!m_canvas)
+            return false;
+        m_canvas->SetBackground(m_background,
+                                m_snapshot.isNull() ? QImage() : m_snapshot.toImage());
+        m_canvas->SetClip(primaryRect());
+        m_canvasLayout = -1;
+        m_canvasStale = QRect();
+    }
+    const QFont font = prepareText();
+    if (m_canvasLayout != m_layouts) {
+        m_canvas->SetText(textCoverage(font));
+        m_canvasLayout = m_layouts;
+    }
+    const auto &label = m_motion.label();
+    const bool visible = label.visible && !m_text.isEmpty();
+    const QPoint at = labelRect().topLeft() + m_ink.topLeft();
+    const QRect leaving = before.united(std::exchange(m_canvasStale, QRect()));
+    if (leaving.intersects(after)) {
+        m_canvas->Frame(leaving.united(after), at, label.color, visible);
+    } else {
+        m_canvas->Frame(leaving, at, label.color, visible);
+        m_canvas->Frame(after, at, label.color, visible);
+    }
+    return true;
+}
+
+QImage SaverWindow::textCoverage(const QFont &font) const {
+    QImage coverage(m_ink.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    QPainter painter(&coverage);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawStaticText(-m_ink.topLeft(), m_staticText);
+    return coverage;
 }
 
 void SaverWindow::MinuteTick() {
@@ -348,6 +403,7 @@ void SaverWindow::unload() {
         m_context.platform->SetScreenSaverRunning(false);
     m_motionTimer.stop();
     m_minuteTimer.stop();
+    m_canvas.reset();
     if (m_host == 0) {
         releaseKeyboard();
         releaseMouse();

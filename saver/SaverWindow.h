@@ -16,6 +16,7 @@
 namespace kudora {
 
 class ComplimentPicker;
+class LabelCanvas;
 class SetupDialog;
 struct SaverContext;
 
@@ -83,6 +84,11 @@ private:
     QSizeF measure(double pointSize) const;
     void grabDesktop();
     void updateLabelArea(const QRect &before);
+    // Draws the frame through the window system where it can (see LabelCanvas); false leaves
+    // it to the widget's painting.
+    bool drawWithCanvas(const QRect &before, const QRect &after);
+    // How much of each pixel the text covers, over its ink rectangle.
+    QImage textCoverage(const QFont &font) const;
     // Lays the text out for its present text and size; returns the font it is drawn in.
     QFont prepareText() const;
 
@@ -108,7 +114,11 @@ private:
     mutable QStaticText m_staticText;
     mutable QFont m_staticFont;
     mutable QRect m_ink;
+    mutable int m_layouts = 0; // how many times the text was laid out
     QPixmap m_snapshot;
+    std::unique_ptr<LabelCanvas> m_canvas;
+    int m_canvasLayout = -1; // the layout whose coverage the canvas holds
+    QRect m_canvasStale;     // where a text was that the next frame must clear
     QColor m_background = Qt::black;
     int m_frameInterval = 16;
     bool m_closing = false;

@@ -20,6 +20,18 @@ using namespace kudora;
 
 namespace {
 
+// The speech engine for a running saver: none when the settings say it never speaks. Starting
+// one lists every voice the speech service has (thousands with espeak-ng), seconds of work that
+// a silent saver would do at every start for nothing.
+QString runningSaverSpeech(SaverContext &context) {
+    SaverSettings settings;
+    RecentCompliments memory;
+    LoadSaverSettings(context.store, memory, settings);
+    if (context.adjust)
+        context.adjust(settings);
+    return settings.UseVoice ? QString() : QStringLiteral("none");
+}
+
 int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &line,
               TerminationSignal &termination) {
     if (!line.error.isEmpty()) {
@@ -29,7 +41,7 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     context.adjust = [line](SaverSettings &settings) {
         line.Apply(settings);
     };
-    SetupDialog setup(context, QString());
+    SetupDialog setup(context, runningSaverSpeech(context));
     SaverWindow saver(context, setup);
     const quint64 window = line.window ? line.window : context.windows->DesktopRootWindow();
     QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
@@ -87,7 +99,7 @@ int main(int argc, char *argv[]) {
         if (context.windows->Exists(QString::fromLatin1(SetupDialog::kCaption)) &&
             context.windows->Exists(QString::fromLatin1(SaverWindow::kCaption)))
             return 0;
-        SetupDialog setup(context, QString());
+        SetupDialog setup(context, runningSaverSpeech(context));
         setup.winId(); // exists, hidden, so that a further "/s" finds it
         SaverWindow saver(context, setup);
         QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });

@@ -39,6 +39,20 @@ public:
     void SetScreenSaverRunning(bool on) override { running << on; }
 };
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget *widget, int &count) : m_count(count) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int &m_count;
+};
+
 } // namespace
 
 class TestSaverWindow : public QObject {
@@ -244,6 +258,67 @@ private slots:
         QVERIFY(ended.wait(5000));
         QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Startup", "RememberedComp1"),
                  s.window->shownText());
+    }
+
+    void framesDrawnByTheWindowSystem() {
+        // Where the window system can draw the moving text itself, the widget is not painted
+        // again for each frame: each frame gives back the area the text leaves and lays the
+        // text at its new place.
+        put("SaverType", "Scroll");
+        put("Minutes", "1");
+        Saver s;
+        auto windows = std::make_unique<test::StandInNativeWindows>();
+        auto log = std::make_shared<test::CanvasLog>();
+        windows->canvas = log;
+        s.context.windows = std::move(windows);
+        s.window->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        int paints = 0;
+        PaintCounter counter(s.window.get(), paints);
+        for (int i = 0; i < 30; ++i) {
+            const QRect before = s.window->drawnRect();
+            const qsizetype drawn = log->frames.size();
+            s.window->Advance(1000.0 / 60);
+            const QRect after = s.window->drawnRect();
+            QVERIFY(log->frames.size() > drawn);
+            QRect area;
+            for (qsizetype f = drawn; f < log->frames.size(); ++f)
+                area = area.united(log->frames[f].area);
+            QVERIFY(area.contains(before));
+            QVERIFY(area.contains(after));
+            const auto &frame = log->frames.last();
+            QVERIFY(frame.visible);
+            const QRect text(frame.at, log->texts.last().size());
+            QVERIFY(after.contains(text & s.window->primaryRect()));
+        }
+        QCOMPARE(log->made, 1);
+        QCOMPARE(log->clip, s.window->primaryRect());
+        QCOMPARE(log->background, s.window->backgroundColor());
+        QCOMPARE(log->texts.size(), 1); // laid out once, not per frame
+        QImage coverage = log->texts.last();
+        QVERIFY(!coverage.isNull());
+        QVERIFY(std::any_of(coverage.constBits(), coverage.constBits() + coverage.sizeInBytes(),
+                            [](uchar a) { return a != 0; }));
+        QTest::qWait(50);
+        QCOMPARE(paints, 0);
+
+        // Another window went from above it: the widget paints it afresh.
+        log->exposed();
+        QTRY_VERIFY(paints > 0);
+        // A new compliment: its text is handed over once.
+        const QString first = s.window->shownText();
+        const QRect firstPlace = s.window->drawnRect();
+        const int frames = int(log->frames.size());
+        s.window->MinuteTick();
+        QVERIFY(s.window->shownText() != first);
+        QCOMPARE(log->frames.size(), frames); // nothing drawn of the candidates on the way
+        s.window->Advance(1000.0 / 60);
+        QCOMPARE(log->texts.size(), 2);
+        // ... and the next frame clears where the old one was.
+        QRect cleared;
+        for (qsizetype i = frames; i < log->frames.size(); ++i)
+            cleared = cleared.united(log->frames[i].area);
+        QVERIFY(cleared.contains(firstPlace));
     }
 
     void passwordOnThe9xFamily() {

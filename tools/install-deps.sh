@@ -9,7 +9,7 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-speech-dev qt6-svg-dev qt6-declarative-dev libxkbcommon-dev
   libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 libx11-dev libxss-dev help2man ccache
+  libsqlite3-dev sqlite3 libx11-dev libxss-dev libxrender-dev libxcb1-dev help2man ccache
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils)
 # Testing: X server, window manager, tray, input, pictures, a session bus, packaging.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NativeWindows.h"
+#include "X11LabelCanvas.h"
+
+#include <QGuiApplication>
 
 #include "X11ErrorTrap.h"
 
@@ -67,6 +70,13 @@ public:
     bool Exists(const QString &caption) const override;
     std::optional<QSize> ClientSize(quint64 window) const override;
     quint64 DesktopRootWindow() const override;
+    std::unique_ptr<LabelCanvas> CanvasFor(quint64 window,
+                                           std::function<void()> exposed) const override {
+        // Only a window Qt made on this X server (not one of the offscreen platform).
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        return X11LabelCanvas::Create(window, std::move(exposed));
+    }
 };
 
 } // namespace

@@ -24,6 +24,33 @@ drawn() { between "$(lit_share "$win" 1024x768+0+0)" 0.0005 0.2; }
 wait_for 10 drawn || fail "no compliment drawn ($(lit_share "$win" 1024x768+0+0))"
 pass "/s covers the screen with a compliment"
 
+# "W H X Y" of what is lit on the screen: the text, and anything it left behind.
+lit_box() {
+    import -window root "$e2e_work/lit.png"
+    /usr/bin/convert "$e2e_work/lit.png" -colorspace Gray -threshold 5% -trim \
+        -format '%w %h %X %Y\n' info:
+}
+read -r w0 h0 x0 y0 < <(lit_box)
+moved_far() {
+    read -r w h x y < <(lit_box)
+    (((x - x0) ** 2 + (y - y0) ** 2 > 60 ** 2))
+}
+wait_for 20 moved_far || fail "the text did not move ($w0 x $h0 at $x0 $y0)"
+# Only the text is lit after it moved: the box of lit pixels is the text's, not its trail.
+((w <= w0 + 4 && h <= h0 + 4)) || fail "the moving text left trails ($w x $h, was $w0 x $h0)"
+pass "the text moves and leaves nothing behind"
+
+# Hidden and shown again (as a locker or a compositor may do): the saver shows as it is now, not
+# an older picture of itself with a second text where an earlier one was.
+xdotool windowunmap --sync "$win"
+xdotool windowmap --sync "$win"
+shows_one_text() { read -r w h x y < <(lit_box); ((w > 0 && w <= w0 + 4 && h <= h0 + 4)); }
+wait_for 10 shows_one_text || fail "shown again, the saver shows more than its text ($w x $h)"
+# And stays so: a stale picture may come a moment later.
+sleep 0.5
+shows_one_text || fail "shown again, the saver shows more than its text ($w x $h)"
+pass "hidden and shown again, the saver shows only its text"
+
 before=$(saver_windows)
 start=$SECONDS
 timeout 20 "$bin/kudora-saver" /s || fail "the second /s failed"
@@ -92,4 +119,38 @@ wait "$saver" || status=$?
 grep -q '^RememberedComp1=.' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" ||
     fail "SIGTERM did not save the memory"
 pass "SIGTERM (a locker or the session taking over) saves the memory and exits 0"
-echo "6 passed, 0 failed"
+
+# Over the desktop as it was: where the text was, the desktop shows again.
+xsetroot -solid '#336699'
+printf '[Saver]\nOnTop=1\nSaverType=Bounce\nSpeed=40\n' >"$XDG_CONFIG_HOME/Kudorix/Kudorix.conf"
+"$bin/kudora-saver" /s >"$e2e_work/saver3.log" 2>&1 &
+saver=$!
+e2e_pids+=($saver)
+wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window over the desktop"
+# The share of the screen that is the desktop's colour, and "X Y" of everything else.
+desktop_share() {
+    /usr/bin/convert "$e2e_work/desk.png" -fill black -opaque '#336699' -fill white +opaque black \
+        -negate -format '%[fx:mean]' info:
+}
+text_at() {
+    import -window root "$e2e_work/desk.png"
+    /usr/bin/convert "$e2e_work/desk.png" -fill black -opaque '#336699' -colorspace Gray \
+        -threshold 5% -trim -format '%X %Y\n' info:
+}
+shows_text_over_desktop() {
+    import -window root "$e2e_work/desk.png"
+    between "$(desktop_share)" 0.5 0.9999
+}
+wait_for 10 shows_text_over_desktop || fail "no text over the desktop ($(desktop_share))"
+read -r x0 y0 < <(text_at)
+moved_over_desktop() {
+    read -r x y < <(text_at)
+    (((x - x0) ** 2 + (y - y0) ** 2 > 100 ** 2))
+}
+wait_for 20 moved_over_desktop || fail "the text did not move over the desktop"
+share=$(desktop_share) # of the picture the last look took
+between "$share" 0.97 1.01 || fail "the desktop does not show where the text was ($share)"
+kill -TERM "$saver"
+wait "$saver" || :
+pass "over the desktop, the desktop shows again where the text was ($share)"
+echo "8 passed, 0 failed"
