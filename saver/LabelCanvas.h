@@ -24,6 +24,9 @@ public:
     // Gives `area` back its background and lays the text over it at `at` in `color` (when
     // visible), all at once.
     virtual void Frame(const QRect &area, const QPoint &at, const QColor &color, bool visible) = 0;
+    // The widget painted the window its own way (shown again, or a first picture): what it
+    // sent must reach the screen before the next frame, which then clears the text it drew.
+    virtual void WidgetPainted() = 0;
 };
 
 } // namespace kudora

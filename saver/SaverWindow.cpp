@@ -285,6 +285,9 @@ bool SaverWindow::drawWithCanvas(const QRect &before, const QRect &after) {
         m_canvas->SetClip(primaryRect());
         m_canvasLayout = -1;
         m_canvasStale = QRect();
+        // The widget's last picture may show the text at an older place than the one known
+        // here: painted once more, with the canvas told, that place is cleared too.
+        update();
     }
     const QFont font = prepareText();
     if (m_canvasLayout != m_layouts) {
@@ -325,6 +328,8 @@ void SaverWindow::MinuteTick() {
 }
 
 void SaverWindow::paintEvent(QPaintEvent *event) {
+    if (m_canvas)
+        m_canvas->WidgetPainted();
     QPainter painter(this);
     if (!m_snapshot.isNull())
         painter.drawPixmap(event->rect(), m_snapshot, event->rect());
@@ -339,6 +344,8 @@ void SaverWindow::paintEvent(QPaintEvent *event) {
     // The compliment moves on the primary screen and never shows on a neighbouring one.
     painter.setClipRect(primaryRect());
     painter.drawStaticText(labelRect().topLeft(), m_staticText);
+    if (m_canvas)
+        m_canvasStale = m_canvasStale.united(drawnRect());
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent *event) {

@@ -275,6 +275,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         int paints = 0;
         PaintCounter counter(s.window.get(), paints);
+        // The first frame makes the canvas, and the widget paints once more so that the
+        // canvas knows where the widget's own picture put the text.
+        s.window->Advance(1000.0 / 60);
+        QTRY_COMPARE(paints, 1);
+        paints = 0;
         for (int i = 0; i < 30; ++i) {
             const QRect before = s.window->drawnRect();
             const qsizetype drawn = log->frames.size();
@@ -303,8 +308,10 @@ private slots:
         QCOMPARE(paints, 0);
 
         // Another window went from above it: the widget paints it afresh.
+        const int told = log->widgetPaints;
         log->exposed();
         QTRY_VERIFY(paints > 0);
+        QVERIFY(log->widgetPaints > told); // so the next frame comes after that picture
         // A new compliment: its text is handed over once.
         const QString first = s.window->shownText();
         const QRect firstPlace = s.window->drawnRect();

@@ -4,7 +4,7 @@
 
 #include "X11ErrorTrap.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrender.h>
@@ -196,6 +196,15 @@ void X11LabelCanvas::Frame(const QRect &area, const QPoint &at, const QColor &co
     if (area.isEmpty())
         return;
     Server &s = *m_server;
+    if (m_widgetPainted) {
+        // Qt's own connection may still hold the widget's picture: a round trip there puts it
+        // on the screen before this frame, so the frame's clearing comes after it.
+        if (auto *qt = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            xcb_connection_t *connection = qt->connection();
+            free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        }
+        m_widgetPainted = false;
+    }
     ensureScratch(area.size());
     const auto w = unsigned(area.width());
     const auto h = unsigned(area.height());

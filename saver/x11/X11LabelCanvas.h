@@ -24,6 +24,7 @@ public:
     void SetText(const QImage &coverage) override;
     void SetClip(const QRect &clip) override;
     void Frame(const QRect &area, const QPoint &at, const QColor &color, bool visible) override;
+    void WidgetPainted() override { m_widgetPainted = true; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -35,6 +36,7 @@ private:
 
     std::unique_ptr<Server> m_server;
     std::function<void()> m_exposed;
+    bool m_widgetPainted = true; // the widget's first picture may still be on its way
 };
 
 } // namespace kudora

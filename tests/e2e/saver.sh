@@ -31,20 +31,23 @@ lit_box() {
         -format '%w %h %X %Y\n' info:
 }
 read -r w0 h0 x0 y0 < <(lit_box)
+# Bounce moves diagonally: 80 px from the start is more than 50 px down or up.
 moved_far() {
     read -r w h x y < <(lit_box)
-    (((x - x0) ** 2 + (y - y0) ** 2 > 60 ** 2))
+    (((x - x0) ** 2 + (y - y0) ** 2 > 80 ** 2))
 }
 wait_for 20 moved_far || fail "the text did not move ($w0 x $h0 at $x0 $y0)"
-# Only the text is lit after it moved: the box of lit pixels is the text's, not its trail.
-((w <= w0 + 4 && h <= h0 + 4)) || fail "the moving text left trails ($w x $h, was $w0 x $h0)"
+# One line of 18 pt text is under 40 px high (its width depends on how much of it is on the
+# screen); what it left behind on its way would make the lit part far higher.
+one_line() { ((h > 0 && h <= 45)); }
+one_line || fail "the moving text left trails ($w x $h, was $w0 x $h0)"
 pass "the text moves and leaves nothing behind"
 
 # Hidden and shown again (as a locker or a compositor may do): the saver shows as it is now, not
 # an older picture of itself with a second text where an earlier one was.
 xdotool windowunmap --sync "$win"
 xdotool windowmap --sync "$win"
-shows_one_text() { read -r w h x y < <(lit_box); ((w > 0 && w <= w0 + 4 && h <= h0 + 4)); }
+shows_one_text() { read -r w h x y < <(lit_box); one_line; }
 wait_for 10 shows_one_text || fail "shown again, the saver shows more than its text ($w x $h)"
 # And stays so: a stale picture may come a moment later.
 sleep 0.5
@@ -98,9 +101,10 @@ xdotool key space
 wait_for 10 sh -c "! kill -0 $saver 2>/dev/null" || fail "a key did not end the saver"
 remembered=$(sed -n 's/^RememberedComp1=//p' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf")
 [[ -n $remembered ]] || fail "RememberedComp1 is empty"
-# The store quotes a value with a comma in it.
+# The store quotes a value with a comma in it, and escapes the quotes inside.
 remembered=${remembered#\"}
 remembered=${remembered%\"}
+remembered=${remembered//\\\"/\"}
 "$bin/kudora-db" export "$bin/comps.va" >"$e2e_work/all.tsv"
 grep -qF -- "$remembered" "$e2e_work/all.tsv" ||
     fail "RememberedComp1 holds no compliment of the database: $remembered"

@@ -25,6 +25,7 @@ struct CanvasLog {
     QRect clip;
     QList<QImage> texts;
     QList<Frame> frames;
+    int widgetPaints = 0;
     std::function<void()> exposed; // what the window system would call
 };
 
@@ -40,6 +41,7 @@ public:
     void Frame(const QRect &area, const QPoint &at, const QColor &color, bool visible) override {
         m_log->frames << CanvasLog::Frame{area, at, color, visible};
     }
+    void WidgetPainted() override { ++m_log->widgetPaints; }
 
 private:
     std::shared_ptr<CanvasLog> m_log;
