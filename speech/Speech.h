@@ -28,8 +28,10 @@ class Speech : public QObject {
     Q_OBJECT
 public:
     // How long the service may take to answer before speech counts as unavailable and what
-    // waits to be spoken is dropped. A later answer still brings speech back.
-    static constexpr int kStartTimeoutMs = 5000;
+    // waits to be spoken is dropped. A later answer still brings speech back. Its answer lists
+    // every voice it has: about 3 s for espeak-ng's 13,000 on an idle machine, several times
+    // that while a whole session starts.
+    static constexpr int kStartTimeoutMs = 15000;
     // How long one text may take before the next is sent all the same: a fixed allowance for
     // the service to begin, and a generous time per character (speech runs about 15 a second).
     static constexpr int kTextBaseMs = 5000;
