@@ -159,7 +159,9 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
         m_context.platform->SetScreenSaverRunning(true);
 
     m_snapshot = QPixmap();
-    m_canvas.reset(); // made again for the new background once the window shows
+    // Made again for the new background once the window shows.
+    m_canvas.reset();
+    m_canvasAsked = false;
     if (s.overDesktop())
         grabDesktop();
     else
@@ -274,9 +276,12 @@ void SaverWindow::Advance(double elapsedMs) {
 bool SaverWindow::drawWithCanvas(const QRect &before, const QRect &after) {
     if (!m_canvas) {
         // Once the window shows with the widget's first picture of it, and where the window
-        // system's pixels are the widget's.
-        if (!isVisible() || !testAttribute(Qt::WA_Mapped) || devicePixelRatioF() != 1.0)
+        // system's pixels are the widget's. Asked once a load: a window system that offers
+        // none is not asked again each frame.
+        if (m_canvasAsked || !isVisible() || !testAttribute(Qt::WA_Mapped) ||
+            devicePixelRatioF() != 1.0)
             return false;
+        m_canvasAsked = true;
         m_canvas = m_context.windows->CanvasFor(winId(), [this] { update(); });
         if (!m_canvas)
             return false;

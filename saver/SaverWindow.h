@@ -117,8 +117,9 @@ private:
     mutable int m_layouts = 0; // how many times the text was laid out
     QPixmap m_snapshot;
     std::unique_ptr<LabelCanvas> m_canvas;
-    int m_canvasLayout = -1; // the layout whose coverage the canvas holds
-    QRect m_canvasStale;     // where a text was that the next frame must clear
+    bool m_canvasAsked = false; // in this load
+    int m_canvasLayout = -1;    // the layout whose coverage the canvas holds
+    QRect m_canvasStale;        // where a text was that the next frame must clear
     QColor m_background = Qt::black;
     int m_frameInterval = 16;
     bool m_closing = false;

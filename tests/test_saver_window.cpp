@@ -328,6 +328,23 @@ private slots:
         QVERIFY(cleared.contains(firstPlace));
     }
 
+    void aWindowSystemWithoutCanvasIsAskedOnce() {
+        Saver s;
+        auto windows = std::make_unique<test::StandInNativeWindows>();
+        auto *others = windows.get();
+        s.context.windows = std::move(windows);
+        s.window->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        for (int i = 0; i < 10; ++i)
+            s.window->Advance(1000.0 / 60);
+        QCOMPARE(others->canvasAsked, 1);
+        // A new load asks again.
+        s.window->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        s.window->Advance(1000.0 / 60);
+        QCOMPARE(others->canvasAsked, 2);
+    }
+
     void passwordOnThe9xFamily() {
         Saver s;
         auto platform = std::make_unique<PasswordPlatform>();

@@ -56,8 +56,10 @@ public:
     QMap<quint64, QSize> sizes;
     quint64 root = 0;
     std::shared_ptr<CanvasLog> canvas;
+    mutable int canvasAsked = 0;
 
     std::unique_ptr<LabelCanvas> CanvasFor(quint64, std::function<void()> exposed) const override {
+        ++canvasAsked;
         if (!canvas)
             return nullptr;
         ++canvas->made;
