@@ -64,7 +64,6 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
 }
 
 MainForm::~MainForm() {
-    emit iconUnwanted();
     delete m_restriction;
     delete m_preferences;
     delete m_about;

@@ -10,28 +10,24 @@
 namespace kudora {
 
 namespace {
-// Built for X11, the program may still run on another platform plugin (Wayland, offscreen).
-bool onX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+// A part with a connection of its own to the X server, where the program runs on it: built for
+// X11, it may still run on another platform plugin (Wayland, offscreen).
+template <typename Part> std::unique_ptr<Part> connectedOnX11() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto part = std::make_unique<Part>();
+    if (!part->isConnected())
+        return nullptr;
+    return part;
 }
 } // namespace
 
 std::unique_ptr<QuietTimeProbe> WindowSystemQuietTimeProbe() {
-    if (!onX11())
-        return nullptr;
-    auto probe = std::make_unique<X11QuietTimeProbe>();
-    if (!probe->isConnected())
-        return nullptr;
-    return probe;
+    return connectedOnX11<X11QuietTimeProbe>();
 }
 
 std::unique_ptr<TrayHost> WindowSystemTrayHost() {
-    if (!onX11())
-        return nullptr;
-    auto host = std::make_unique<XEmbedTrayHost>();
-    if (!host->isConnected())
-        return nullptr;
-    return host;
+    return connectedOnX11<XEmbedTrayHost>();
 }
 
 } // namespace kudora

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NativeWindows.h"
+
+#include "X11ErrorTrap.h"
 #include "X11LabelCanvas.h"
 
 #include <QGuiApplication>
-
-#include "X11ErrorTrap.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
