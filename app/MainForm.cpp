@@ -24,6 +24,7 @@
 #include "SystemFolders.h"
 #include "Twips.h"
 #include "TwipsGeometry.h"
+#include "WindowSystemParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -275,7 +276,7 @@ void MainForm::NotificationAreaChanged(bool present) {
     // One came (a panel that started after Kudora, as at many logins): a minimised window
     // goes where it would have gone had the panel been first.
     else if (present && isVisible() && isMinimized())
-        hide();
+        hideIntoTray();
 }
 
 void MainForm::expectActivation() {
@@ -550,10 +551,27 @@ void MainForm::onNotifyFailed(const QString &reason) {
 void MainForm::showWindowAsItIs() {
     if (isMinimized() || isHidden()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
+        showFromTray();
     }
     raise();
     activateWindow();
+}
+
+void MainForm::hideIntoTray() {
+    m_trayPlace = saveGeometry();
+    hide();
+}
+
+void MainForm::showFromTray() {
+    if (isHidden() && !m_trayPlace.isEmpty()) {
+        restoreGeometry(m_trayPlace);
+        // Named explicitly, so the window manager keeps the place instead of choosing one as
+        // for a new window.
+        if (windowHandle() && !isMaximized() && !isFullScreen())
+            windowHandle()->setGeometry(geometry());
+    }
+    ShowNextAsNormal(windowHandle());
+    show();
 }
 
 void MainForm::PauseForAnHour() {
@@ -608,7 +626,7 @@ void MainForm::Restore() {
     const bool wasHidden = isMinimized() || isHidden();
     if (wasHidden) {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        show();
+        showFromTray();
     }
     if (QGuiApplication::focusWindow() == windowHandle()) {
         // The focus never left (some platforms keep it on a hidden window): no focus change
@@ -682,7 +700,7 @@ void MainForm::changeEvent(QEvent *event) {
         if (isMinimized() && hidesWhenMinimised())
             QTimer::singleShot(0, this, [this] {
                 if (isMinimized())
-                    hide();
+                    hideIntoTray();
             });
         else
             ApplyLayout();

@@ -172,6 +172,9 @@ private:
     void onNotifyFailed(const QString &reason);
     // Shows the window with the compliment it holds, picking none.
     void showWindowAsItIs();
+    // Into the notification area, and back where the user had it, as a normal window.
+    void hideIntoTray();
+    void showFromTray();
     void endPauseIfTimerChanged(bool wasOn);
     // The tray tip says the timer's state: on, off, or paused until when.
     void showTimerTip();
@@ -224,6 +227,8 @@ private:
     bool m_textPending = false;
     QString m_saveFailure;
     bool m_saveFailureReported = false;
+    // Where the window was when it went into the notification area.
+    QByteArray m_trayPlace;
 };
 
 } // namespace kudora

@@ -56,6 +56,12 @@ void ProgramWindows::connectIcon() {
     connect(tray, &TrayController::contextRequested, form, guarded([form, tray] {
                 tray->PopUp(form->settings().TimerOn, form->timerState().pause().isPaused());
             }));
+    // A panel that opens the exported menu itself cannot be kept from opening it: while the
+    // restriction dialog is open, the menu it opens offers nothing.
+    connect(tray, &TrayController::menuAboutToShow, form, [form, tray] {
+        tray->PrepareMenu(form->settings().TimerOn, form->timerState().pause().isPaused(),
+                          !form->restrictionDialogVisible());
+    });
     connect(tray, &TrayController::showCompliment, form, [form] {
         form->TellMeNow();
         form->Restore();

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QDBusServiceWatcher>
 
 namespace kudora {
@@ -21,6 +22,19 @@ StatusNotifierHost::StatusNotifierHost(QObject *parent) : TrayHost(parent) {
     connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
             [this] { setPresent(false); });
     setPresent(bus.interface() && bus.interface()->isServiceRegistered(service).value());
+}
+
+} // namespace kudora
+
+namespace kudora {
+
+bool StatusNotifierHost::OpensMenu() const {
+    if (!HostPresent())
+        return false;
+    QDBusInterface watcher(
+        QString::fromLatin1(kWatcherService), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QDBusConnection::sessionBus());
+    return watcher.property("IsStatusNotifierHostRegistered").toBool();
 }
 
 } // namespace kudora

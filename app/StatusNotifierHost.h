@@ -14,6 +14,8 @@ class StatusNotifierHost : public TrayHost {
     Q_OBJECT
 public:
     explicit StatusNotifierHost(QObject *parent = nullptr);
+    // A watcher with a host registered: Qt then makes the icon a StatusNotifierItem.
+    bool OpensMenu() const override;
 
     static constexpr auto kWatcherService = "org.kde.StatusNotifierWatcher";
 

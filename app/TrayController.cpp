@@ -46,6 +46,10 @@ TrayController::TrayController(const QIcon &icon, TrayHost &host, QObject *paren
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
     item("mnuPopClose", QStringLiteral("&Close"), &TrayController::closeProgram);
     connect(&m_host, &TrayHost::hostChanged, this, &TrayController::onHostChanged);
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        if (m_menuExported)
+            emit menuAboutToShow();
+    });
 }
 
 void TrayController::createIcon() {
@@ -54,6 +58,11 @@ void TrayController::createIcon() {
     if (m_icon)
         return;
     m_icon = new QSystemTrayIcon(m_image, this);
+    // A StatusNotifierItem panel never asks the program for its menu: it opens the exported one
+    // (and shows none while the icon names no menu). An XEmbed tray reports the right click.
+    m_menuExported = m_host.OpensMenu();
+    if (m_menuExported)
+        m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 switch (reason) {
@@ -64,6 +73,7 @@ void TrayController::createIcon() {
                     emit doubleClicked();
                     break;
                 case QSystemTrayIcon::Context:
+                    // A host that asks rather than opens the exported menu itself.
                     emit contextRequested();
                     break;
                 default:
@@ -118,12 +128,18 @@ void TrayController::onHostChanged(bool present) {
         emit hostChanged(present);
 }
 
-void TrayController::PopUp(bool timerOn, bool paused) {
+void TrayController::PrepareMenu(bool timerOn, bool paused, bool usable) {
     m_timer->setChecked(timerOn);
+    for (QAction *action : m_menu->actions())
+        action->setEnabled(usable);
     // Only a running timer can pause, and only a pause can be resumed.
-    m_pauseHour->setEnabled(timerOn);
-    m_pauseTomorrow->setEnabled(timerOn);
-    m_resume->setEnabled(paused);
+    m_pauseHour->setEnabled(usable && timerOn);
+    m_pauseTomorrow->setEnabled(usable && timerOn);
+    m_resume->setEnabled(usable && paused);
+}
+
+void TrayController::PopUp(bool timerOn, bool paused) {
+    PrepareMenu(timerOn, paused);
     m_menu->popup(QCursor::pos());
 }
 

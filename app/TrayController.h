@@ -33,14 +33,21 @@ public:
     QMenu *menu() const { return m_menu; }
     QAction *timerAction() const { return m_timer; }
     QMenu *pauseMenu() const { return m_pause; }
-    // Sets the "&Timer On" check mark and what the "Pause" submenu offers, then opens the menu
-    // at the pointer.
+    // Sets the "&Timer On" check mark and what the "Pause" submenu offers; with `usable` false
+    // every item is greyed.
+    void PrepareMenu(bool timerOn, bool paused, bool usable = true);
+    // PrepareMenu, then opens the menu at the pointer.
     void PopUp(bool timerOn, bool paused = false);
+    // The notification area opens the menu itself, from a copy the icon exports over D-Bus
+    // (StatusNotifierItem panels); else the icon's right click asks for it (contextRequested).
+    bool menuExported() const { return m_menuExported; }
 
 signals:
     void clicked();
     void doubleClicked();
     void contextRequested();
+    // The notification area is about to open the exported menu: PrepareMenu now.
+    void menuAboutToShow();
     void showCompliment();
     void timerToggled();
     void pauseForAnHour();
@@ -68,6 +75,7 @@ private:
     QAction *m_resume;
     QString m_tip;
     bool m_added = false;
+    bool m_menuExported = false;
 };
 
 } // namespace kudora

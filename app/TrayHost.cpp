@@ -21,6 +21,10 @@ public:
         connect(part, &TrayHost::hostChanged, this, [this] { update(); });
         update();
     }
+    bool OpensMenu() const override {
+        return std::any_of(m_parts.begin(), m_parts.end(),
+                           [](const TrayHost *part) { return part->OpensMenu(); });
+    }
 
 private:
     void update() {

@@ -15,6 +15,10 @@ class TrayHost : public QObject {
 public:
     using QObject::QObject;
     bool HostPresent() const { return m_present; }
+    // Whether an icon made now is a StatusNotifierItem, whose menu the host opens from what the
+    // program exports over D-Bus, rather than an XEmbed icon that reports the right click. Qt
+    // settles this when the first icon is made, by the same test.
+    virtual bool OpensMenu() const { return false; }
 
     // The hosts of this session: StatusNotifierItem hosts on the session bus, and XEmbed trays
     // where the program runs on X11.
@@ -39,8 +43,14 @@ private:
 // A host that is always there or never: for tests and for platforms without one.
 class FixedTrayHost : public TrayHost {
 public:
-    explicit FixedTrayHost(bool present) { setPresent(present); }
+    explicit FixedTrayHost(bool present, bool opensMenu = false) : m_opensMenu(opensMenu) {
+        setPresent(present);
+    }
     void Set(bool present) { setPresent(present); }
+    bool OpensMenu() const override { return m_opensMenu; }
+
+private:
+    bool m_opensMenu;
 };
 
 } // namespace kudora

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QWindow;
+
 namespace kudora {
 
 class QuietTimeProbe;
@@ -16,5 +18,9 @@ class TrayHost;
 std::unique_ptr<QuietTimeProbe> WindowSystemQuietTimeProbe();
 // A notification area of the window system's own kind.
 std::unique_ptr<TrayHost> WindowSystemTrayHost();
+// Before a window hidden while minimised is shown again: the window manager is to map it as a
+// normal window. (X11 keeps the minimised start state that Qt gave the window when it was
+// minimised, and some window managers map it minimised again.)
+void ShowNextAsNormal(QWindow *window);
 
 } // namespace kudora

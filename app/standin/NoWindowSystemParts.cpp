@@ -16,4 +16,6 @@ std::unique_ptr<TrayHost> WindowSystemTrayHost() {
     return nullptr;
 }
 
+void ShowNextAsNormal(QWindow *) {}
+
 } // namespace kudora

@@ -6,6 +6,10 @@
 #include "XEmbedTrayHost.h"
 
 #include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace kudora {
 
@@ -28,6 +32,38 @@ std::unique_ptr<QuietTimeProbe> WindowSystemQuietTimeProbe() {
 
 std::unique_ptr<TrayHost> WindowSystemTrayHost() {
     return connectedOnX11<XEmbedTrayHost>();
+}
+
+void ShowNextAsNormal(QWindow *window) {
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    // On Qt's own connection, so the change reaches the server before Qt's map request.
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    // WM_HINTS: flags, input, initial_state, ...; StateHint is flag 2, NormalState is 1.
+    constexpr uint32_t kStateHint = 2;
+    constexpr uint32_t kNormalState = 1;
+    constexpr uint32_t kFields = 9;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kFields),
+        nullptr);
+    uint32_t hints[kFields] = {};
+    if (reply && reply->format == 32) {
+        const int length = std::min<int>(xcb_get_property_value_length(reply) / 4, kFields);
+        const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        std::copy(values, values + length, hints);
+    }
+    std::free(reply);
+    if ((hints[0] & kStateHint) && hints[2] == kNormalState)
+        return;
+    hints[0] |= kStateHint;
+    hints[2] = kNormalState;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                        32, kFields, hints);
 }
 
 } // namespace kudora
