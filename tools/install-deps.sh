@@ -11,11 +11,13 @@ build_pkgs=(cmake g++ make pkg-config ninja-build
   libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libx11-dev libxss-dev libxrender-dev libxcb1-dev help2man ccache
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils)
-# Testing: X server, window manager, tray, input, pictures, a session bus, packaging.
+# Testing: X server, window managers, trays and panels (XEmbed and StatusNotifierItem), a
+# Wayland compositor, input, pictures, a session bus, packaging.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   dbus dbus-daemon dbus-x11 alsa-utils
   fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
-  fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream)
+  fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream
+  xfce4-panel xfwm4 sway waybar mako-notifier qt6-wayland grim wtype)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
