@@ -10,7 +10,15 @@ ActivationTracker::ActivationTracker(std::function<QWindow *()> mainWindow,
     : QObject(parent), m_mainWindow(std::move(mainWindow)), m_isOwnDialog(std::move(isOwnDialog)),
       m_waitMs(waitMs) {
     m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, [this] { m_expecting = false; });
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        if (!m_expecting)
+            return;
+        m_expecting = false;
+        // Only a window still shown was brought forward; one hidden again meanwhile was not.
+        const QWindow *main = m_mainWindow();
+        if (main && main->isVisible())
+            emit activated(false);
+    });
 }
 
 void ActivationTracker::Expect() {
@@ -28,7 +36,7 @@ void ActivationTracker::FocusChanged(QWindow *window) {
         m_expecting = false;
     m_last = window;
     if (activate)
-        emit activated();
+        emit activated(true);
 }
 
 } // namespace kudora

@@ -34,7 +34,10 @@ public:
     void FocusChanged(QWindow *window);
 
 signals:
-    void activated();
+    // `withFocus` false: the window was brought forward but the focus never came (a
+    // compositor that does not hand it over, focus-stealing prevention); the window is shown
+    // all the same, so that is its Activate too.
+    void activated(bool withFocus);
 
 private:
     std::function<QWindow *()> m_mainWindow;

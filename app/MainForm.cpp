@@ -39,6 +39,7 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <cstdio>
+#include <utility>
 
 namespace kudora {
 
@@ -118,8 +119,7 @@ void MainForm::buildControls() {
 
     connect(m_tell, &QPushButton::clicked, this, &MainForm::TellMeNow);
     connect(m_settingsButton, &QPushButton::clicked, this, &MainForm::showRestrictionDialog);
-    connect(m_minimize, &QPushButton::clicked, this,
-            [this] { setWindowState(windowState() | Qt::WindowMinimized); });
+    connect(m_minimize, &QPushButton::clicked, this, &MainForm::Minimize);
     connect(m_exit, &QPushButton::clicked, this, &MainForm::Unload);
 }
 
@@ -242,9 +242,13 @@ void MainForm::startUp(const MainFormOptions &options) {
 
     m_activation = new ActivationTracker([this] { return windowHandle(); }, isForm,
                                          ActivationTracker::kWaitMs, this);
-    connect(m_activation, &ActivationTracker::activated, this, [this] {
-        if (!m_unloaded)
-            onActivate();
+    connect(m_activation, &ActivationTracker::activated, this, [this](bool withFocus) {
+        const bool timed = std::exchange(m_timedAwaitingFocus, false);
+        if (m_unloaded)
+            return;
+        onActivate();
+        if (!withFocus)
+            reachUserWithoutFocus(timed);
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, m_activation,
             &ActivationTracker::FocusChanged);
@@ -504,16 +508,33 @@ void MainForm::TimerTick() {
 void MainForm::showTimedCompliment() {
     if (!m_values.TimedAsNotification) {
         TellMeNow();
+        m_timedAwaitingFocus = true;
         Restore();
         return;
     }
     notifyCompliment();
 }
 
+void MainForm::reachUserWithoutFocus(bool timed) {
+    // Shown but not in front (another workspace, a compositor that keeps the focus where it
+    // is): the window asks for attention, and a timed compliment also comes as a notification
+    // where a notification service exists, so it is not missed.
+    QApplication::alert(this);
+    if (!timed || !m_text->isVisible())
+        return;
+    m_notifyingAsFallback = true;
+    notifier()->Show(m_text->toPlainText());
+}
+
 void MainForm::notifyCompliment() {
     // Picked, remembered and spoken as any compliment; only the window stays where it is.
     if (!TellMeNow())
         return;
+    m_notifyingAsFallback = false;
+    notifier()->Show(m_text->toPlainText());
+}
+
+ComplimentNotifier *MainForm::notifier() {
     if (!m_notifier) {
         if (m_options.notifier) {
             m_notifier = m_options.notifier;
@@ -531,11 +552,12 @@ void MainForm::notifyCompliment() {
         });
         connect(m_notifier, &ComplimentNotifier::failed, this, &MainForm::onNotifyFailed);
     }
-    m_notifier->Show(m_text->toPlainText());
+    return m_notifier;
 }
 
 void MainForm::onNotifyFailed(const QString &reason) {
-    if (m_unloaded)
+    // The window already shows a compliment that only came as a notification as well.
+    if (m_unloaded || m_notifyingAsFallback)
         return;
     if (!m_notifyFailureReported) {
         m_notifyFailureReported = true;
@@ -555,6 +577,15 @@ void MainForm::showWindowAsItIs() {
     }
     raise();
     activateWindow();
+}
+
+void MainForm::Minimize() {
+    // Straight into the notification area where one shows the icon: a Wayland compositor is
+    // only asked to minimise and need not do it, nor tell the program that it did.
+    if (hidesWhenMinimised())
+        hideIntoTray();
+    else
+        setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void MainForm::hideIntoTray() {

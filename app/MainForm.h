@@ -84,6 +84,8 @@ public:
     void SetTimerFromMenu(bool on);
     // Brings the window back from the notification area and gives it the focus.
     void Restore();
+    // "&Minimize": into the notification area, or minimised where there is none.
+    void Minimize();
     // Saves the settings, removes the icon and ends the program.
     void Unload();
     // Unload, when the session ends or the process is told to stop: no question is asked.
@@ -169,6 +171,9 @@ private:
     // A timed compliment: in the window, or as a notification where the user chose that.
     void showTimedCompliment();
     void notifyCompliment();
+    ComplimentNotifier *notifier();
+    // The window was brought forward but did not get the focus.
+    void reachUserWithoutFocus(bool timed);
     void onNotifyFailed(const QString &reason);
     // Shows the window with the compliment it holds, picking none.
     void showWindowAsItIs();
@@ -196,6 +201,10 @@ private:
     QuietTimeProbe *m_quietTimes = nullptr;
     ComplimentNotifier *m_notifier = nullptr;
     bool m_notifyFailureReported = false;
+    // A timed compliment brought the window forward and waits for its focus.
+    bool m_timedAwaitingFocus = false;
+    // The notification shown last repeats what the window shows.
+    bool m_notifyingAsFallback = false;
 
     Speech *m_speech = nullptr;
     std::function<bool()> m_iconShown;

@@ -178,18 +178,34 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     m_motionTimer.start(m_motion.style() == SaverMotion::Style::Appear ? 1 : m_frameInterval);
 }
 
+bool SaverWindow::bypassesWindowManager() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void SaverWindow::Start() {
     m_closing = false;
     // Every screen is covered; the compliment moves on the primary one.
     QScreen *primary = QGuiApplication::primaryScreen();
     const QRect desktop = primary ? primary->virtualGeometry() : QRect(0, 0, 800, 600);
-    load(desktop, primary ? primary->geometry() : desktop);
-    // Shown at the geometry of the whole desktop, every screen; no window manager moves it.
-    show();
-    raise();
-    activateWindow();
-    grabKeyboard();
-    grabMouse();
+    if (bypassesWindowManager()) {
+        load(desktop, primary ? primary->geometry() : desktop);
+        // Shown at the geometry of the whole desktop, every screen; no window manager moves it.
+        show();
+        raise();
+        activateWindow();
+        grabKeyboard();
+        grabMouse();
+    } else {
+        // A Wayland compositor places every window itself and lets no program grab the input:
+        // the saver asks for the primary screen, full screen, where the pointer's moves and the
+        // keys reach it.
+        const QRect main = primary ? primary->geometry() : desktop;
+        load(main, main);
+        if (primary && windowHandle())
+            windowHandle()->setScreen(primary);
+        showFullScreen();
+        activateWindow();
+    }
     pickAndSpeak();
 }
 

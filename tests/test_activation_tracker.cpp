@@ -49,15 +49,33 @@ private slots:
         QCOMPARE(activated.count(), activations);
     }
 
+    // A compositor that never hands the focus over must not keep the window from its Activate
+    // (the first compliment, the timer); a window hidden again meanwhile was not brought
+    // forward.
+    void anExpectationRunsOut_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("activations");
+        QTest::newRow("shown") << true << 1;
+        QTest::newRow("hidden again") << false << 0;
+    }
     void anExpectationRunsOut() {
+        QFETCH(bool, shown);
+        QFETCH(int, activations);
         QWindow main;
+        main.resize(40, 30);
+        if (shown)
+            main.show();
         ActivationTracker tracker([&] { return &main; }, [](QWindow *) { return false; }, 50);
         QSignalSpy activated(&tracker, &ActivationTracker::activated);
         tracker.Expect();
         QVERIFY(tracker.expecting());
         QTRY_VERIFY(!tracker.expecting());
+        QCOMPARE(activated.count(), activations);
+        if (activations)
+            QCOMPARE(activated.first().first().toBool(), false);
+        // The focus coming late is no second Activate.
         tracker.FocusChanged(&main);
-        QCOMPARE(activated.count(), 0);
+        QCOMPARE(activated.count(), activations);
     }
 
     void aDialogAlreadyGoneHandsNothingBack() {
