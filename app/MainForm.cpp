@@ -575,6 +575,17 @@ void MainForm::showWindowAsItIs() {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         showFromTray();
     }
+    bringForward();
+}
+
+void MainForm::bringForward() {
+    // A Wayland compositor lets no program raise its own window or take the focus; a window
+    // mapped anew comes where the user is (the workspace in view), with the focus.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && isVisible() &&
+        QGuiApplication::focusWindow() != windowHandle()) {
+        hide();
+        show();
+    }
     raise();
     activateWindow();
 }
@@ -666,8 +677,8 @@ void MainForm::Restore() {
             onActivate();
         return;
     }
-    raise();
-    expectActivation();
+    m_activation->Expect();
+    bringForward();
 }
 
 void MainForm::aboutSpeech() {

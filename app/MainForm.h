@@ -179,6 +179,8 @@ private:
     void showWindowAsItIs();
     // Into the notification area, and back where the user had it, as a normal window.
     void hideIntoTray();
+    // Raises the shown window and asks for the focus.
+    void bringForward();
     void showFromTray();
     void endPauseIfTimerChanged(bool wasOn);
     // The tray tip says the timer's state: on, off, or paused until when.

@@ -22,8 +22,9 @@ bool SaverInput::MouseMove(double secondsOfDay) {
         m_moveStamp = stamp == 0 ? 1 : stamp;
     } else {
         double elapsed = secondsOfDay - m_moveStamp;
-        // Across midnight the time of day starts again at 0: count on from the day before.
-        if (elapsed < 0)
+        // Across midnight the time of day starts again at 0: count on from the day before. A
+        // move just after a stamp that was rounded up reads a little earlier, not a day later.
+        if (elapsed < -kSecondsPerDay / 2.0)
             elapsed += kSecondsPerDay;
         if (elapsed > kWindowSeconds) {
             m_moveStamp = 0;

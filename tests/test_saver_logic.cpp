@@ -304,6 +304,8 @@ private slots:
         QTest::newRow("exactly 10 s") << 1000.0 << 1010.0 << 1000 << true;
         QTest::newRow("stamp rounded up, 9.9 s") << 1000.6 << 1010.9 << 1001 << true;
         QTest::newRow("half to even") << 1000.5 << 1010.4 << 1000 << false;
+        // Earlier than the stamp that was rounded up: not a day later.
+        QTest::newRow("stamp rounded up, 0.2 s") << 1000.6 << 1000.8 << 1001 << true;
     }
     void movesCompareTheTimeUnrounded() {
         QFETCH(double, opened);
