@@ -7,6 +7,7 @@
 #include "KudoraVersion.h"
 #include "MainForm.h"
 #include "ProgramWindows.h"
+#include "ShowRequests.h"
 #include "SingleInstance.h"
 #include "TerminationSignal.h"
 
@@ -40,6 +41,8 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     case SingleInstance::Result::Acquired:
         break;
     case SingleInstance::Result::HeldByAnother:
+        // The user asked for the program: the running one brings its window back.
+        ShowRequests::AskToShow(ShowRequests::SocketFor(instance.lockPath()));
         return 0;
     case SingleInstance::Result::Failed:
         // Better two running than none: the user asked for the program.
@@ -56,6 +59,13 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
 
     ProgramWindows windows(options);
     MainForm &form = windows.form();
+    ShowRequests requests(ShowRequests::SocketFor(instance.lockPath()));
+    if (instance.lockPath().isEmpty() || !requests.Listen())
+        std::fprintf(stderr, "kudorix: a second start cannot bring this window back\n");
+    QObject::connect(&requests, &ShowRequests::showRequested, &form, [&form] {
+        if (!form.restrictionDialogVisible())
+            form.Restore();
+    });
     QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });
     // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
     QObject::connect(&termination, &TerminationSignal::received, &form,

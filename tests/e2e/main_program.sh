@@ -28,13 +28,16 @@ xdotool mousemove "$x" "$y" click 1
 wait_for 10 visible_window '^Kudora$' || fail "a click on the icon did not restore the window"
 pass "a click on the icon restores the window"
 
+xdotool windowminimize "$win"
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Kudora\$' | grep -q ." ||
+    fail "minimising did not hide the window"
 start=$SECONDS
 timeout 20 ./kudorix >"$e2e_work/second.log" 2>&1 || fail "the second instance failed"
 ((SECONDS - start < 10)) || fail "the second instance did not end at once"
-sleep 1 # nothing to wait for: time for a wrong second icon to show, were there one
+wait_for 10 visible_window '^Kudora$' || fail "the second start did not bring the window back"
 [[ $(tray_icons | wc -l) -eq 1 ]] || fail "the second instance added an icon"
 kill -0 "$app" || fail "the first instance went away"
-pass "a second kudorix ends at once without a second icon"
+pass "a second kudorix brings the window back and ends at once without a second icon"
 
 win=$(visible_window '^Kudora$')
 xdotool windowactivate --sync "$win" 2>/dev/null || :

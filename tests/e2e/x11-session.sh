@@ -7,6 +7,10 @@ e2e_work=$(mktemp -d /tmp/kudora-e2e.XXXXXX)
 e2e_pids=()
 e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || :; done
+    # One that hangs in its own ending would otherwise hold the test until its time limit.
+    for pid in "${e2e_pids[@]}"; do
+        wait_for 5 sh -c "! kill -0 $pid" || kill -KILL "$pid" 2>/dev/null || :
+    done
     wait 2>/dev/null || :
     rm -rf "$e2e_work"
 }
@@ -25,16 +29,23 @@ wait_for() {
     done
 }
 
-start_x11_session() {
+# A private X server with one screen of $1 pixels (WIDTHxHEIGHT, 1024x768 if not given).
+start_x_server() {
     exec 3>"$e2e_work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
     e2e_pids+=($!)
     wait_for 10 test -s "$e2e_work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -1 "$e2e_work/display")"
+}
+
+# Whether a window manager has taken the screen.
+window_manager_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
+
+start_x11_session() {
+    start_x_server
     openbox >"$e2e_work/openbox.log" 2>&1 &
     e2e_pids+=($!)
-    wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "the window manager did not start"
+    wait_for 20 window_manager_running || fail "the window manager did not start"
     [[ ${1:-} == --tray ]] && start_tray
     export XDG_CONFIG_HOME=$e2e_work/config
     mkdir -p "$XDG_CONFIG_HOME"

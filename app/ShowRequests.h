@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace kudora {
+
+// A second start of the main program asks the running one to bring its window back, through a
+// local socket beside the single-instance lock, in a folder only the user can enter.
+class ShowRequests : public QObject {
+    Q_OBJECT
+public:
+    // `socketPath`: where the running program listens.
+    explicit ShowRequests(const QString &socketPath, QObject *parent = nullptr);
+    // The running program: listens, taking over a socket a dead program left behind.
+    bool Listen();
+    // The second start: whether the running program took the request.
+    static bool AskToShow(const QString &socketPath, int timeoutMs = 2000);
+    // The socket that goes with a single-instance lock file.
+    static QString SocketFor(const QString &lockPath);
+
+signals:
+    void showRequested();
+
+private:
+    QString m_path;
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace kudora

@@ -1,0 +1,265 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Kudorix in the Xfce panel's notification area, used with the mouse and keyboard as a user
+# does: the real xfce4-panel (a StatusNotifierItem host that opens the exported menu itself)
+# and xfwm4, on a private session bus.
+# Usage: xfce_panel.sh BIN_DIR
+set -euo pipefail
+if [[ -z ${KUDORA_PRIVATE_BUS:-} ]]; then
+    KUDORA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+bin=$(cd "$1" && pwd)
+source "$(dirname "$0")/x11-session.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in kudorix.log panel.log xfwm4.log xfconfd.log; do
+        [[ -s $e2e_work/$log ]] && { echo "--- $log"; cat "$e2e_work/$log"; } >&2
+    done
+    exit 1
+}
+
+# A full-HD screen for the panel's default layout: a top panel with the notification area left
+# of the clock.
+start_x_server 1920x1080
+export XDG_CONFIG_HOME=$e2e_work/config XDG_RUNTIME_DIR=$e2e_work/runtime
+mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# A panel configuration of its own keeps the panel from asking how to set itself up.
+cp /etc/xdg/xfce4/panel/default.xml \
+    "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml"
+# Started here rather than by the bus, which would start it without this XDG_CONFIG_HOME.
+xfconfd=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.xfce.Xfconf.service)
+# A speech service started on demand in the throw-away runtime folder would outlive the test.
+export SPEECHD_ADDRESS=unix_socket:$e2e_work/no-speech/speechd.sock
+export NO_AT_BRIDGE=1
+
+bus_name_owned() {
+    [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1") == *"boolean true"* ]]
+}
+watcher_property() {
+    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher "string:$1"
+}
+
+$xfconfd >"$e2e_work/xfconfd.log" 2>&1 &
+e2e_pids+=($!)
+wait_for 20 bus_name_owned org.xfce.Xfconf || fail "xfconfd did not start"
+xfwm4 >"$e2e_work/xfwm4.log" 2>&1 &
+e2e_pids+=($!)
+wait_for 20 window_manager_running || fail "xfwm4 did not start"
+xfce4-panel >"$e2e_work/panel.log" 2>&1 &
+panel=$!
+e2e_pids+=($panel)
+host_registered() { [[ $(watcher_property IsStatusNotifierHostRegistered) == *"boolean true"* ]]; }
+wait_for 30 host_registered || fail "the panel's notification area did not start"
+
+cd "$bin"
+start_kudorix
+
+# Kudorix's item among those the panel knows: sets item_name and item_path.
+find_item() {
+    local entry name
+    for entry in $(watcher_property RegisteredStatusNotifierItems |
+        awk -F'"' '/string "/ { print $2 }'); do
+        name=${entry%%/*}
+        [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" |
+            awk '/uint32/ { print $2 }') == "$app" ]] || continue
+        item_name=$name
+        item_path=/${entry#*/}
+        [[ $entry == */* ]] || item_path=/StatusNotifierItem
+        return 0
+    done
+    return 1
+}
+wait_for 20 find_item || fail "kudorix's item did not register with the panel"
+
+# Empty (not a failure, which would end the script unexplained) when there is none.
+tip() {
+    dbus-send --session --print-reply --dest="$item_name" "$item_path" \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip |
+        grep -o '"Kudora Timer[^"]*"' | tr -d '"' || :
+}
+tip_is() { [[ $(tip) == "$1" ]]; }
+
+# The icon on the screen, by its yellow bubble and red heart in the right half of the top
+# panel: sets icon_x and icon_y to their centre.
+find_icon() {
+    import -window root "$e2e_work/screen.png"
+    local found
+    found=$(/usr/bin/convert "$e2e_work/screen.png" -crop 960x32+960+0 +repage -depth 8 txt:- |
+        awk -F'[(),: ]+' 'NR > 1 {
+            r = $3; g = $4; b = $5; mine = 0
+            if (r >= 220 && g >= 160 && g <= 235 && b <= 140) { yellow++; mine = 1 }
+            else if (r >= 180 && g <= 90 && b <= 120) { red++; mine = 1 }
+            if (mine) { n++; sx += $1; sy += $2 }
+        }
+        END { if (yellow >= 10 && red >= 5) printf "%d %d\n", 960 + sx / n, sy / n }')
+    [[ -n $found ]] || return 1
+    read -r icon_x icon_y <<<"$found"
+}
+wait_for 20 find_icon || fail "no icon in the panel's notification area"
+pass "the icon shows in the top panel's notification area ($icon_x,$icon_y)"
+
+# The menus the panel (or its plugin processes) has open, one window id a line.
+panel_menus() {
+    local id pid parent
+    for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+        [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_POPUP_MENU* ]] || continue
+        [[ $(xwininfo -id "$id" 2>/dev/null) == *"Map State: IsViewable"* ]] || continue
+        pid=$(xprop -id "$id" _NET_WM_PID 2>/dev/null | awk '{ print $3 }')
+        parent=$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ') || :
+        if [[ $pid == "$panel" || $parent == "$panel" ]]; then
+            echo "$id"
+        fi
+    done
+}
+menus_open() { [[ $(panel_menus | wc -l) -eq $1 ]]; }
+# What window $1 shows.
+window_print() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
+
+open_menu() {
+    wait_for 10 menus_open 0 || fail "a menu of the panel stayed open"
+    xdotool mousemove "$icon_x" "$icon_y" click 3
+    wait_for 10 menus_open 1 || fail "a right click on the icon opened no menu of the panel"
+}
+# Chooses an item of the open menu with the keys $@ and waits for the menu to close.
+choose() {
+    xdotool key "$@"
+    wait_for 10 menus_open 0 || fail "the menu stayed open after $*"
+}
+
+# The exported menu, which the panel builds its own from: items in order, "-" for a separator,
+# with "(greyed)" and "(checked)" as the program set them when the menu last opened. Empty when
+# the program exports none.
+menu_layout() {
+    { dbus-send --session --print-reply --dest="$item_name" /MenuBar \
+        com.canonical.dbusmenu.GetLayout int32:0 int32:-1 array:string: || :; } |
+        awk 'function flush() {
+                if (label != "") print label (grey ? " (greyed)" : "") (checked ? " (checked)" : "")
+                else if (sep) print "-"
+                label = ""; grey = checked = sep = 0
+            }
+            /struct {/ { flush() }
+            key == "enabled" && /boolean false/ { grey = 1 }
+            key == "label" { split($0, q, "\""); label = q[2] }
+            key == "toggle-state" && /int32 1/ { checked = 1 }
+            key == "type" && /"separator"/ { sep = 1 }
+            { key = "" }
+            /string "(enabled|label|toggle-state|type)"$/ { split($0, q, "\""); key = q[2] }
+            END { flush() }' |
+        tr -d '_' | paste -sd '|'
+}
+menu_reads() { [[ $(menu_layout) == *"$1"* ]]; }
+
+open_menu
+menu=$(panel_menus)
+before=$(window_print "$menu")
+menu_changed() { [[ $(window_print "$menu") != "$before" ]]; }
+xdotool key Down
+wait_for 5 menu_changed || fail "Down did not move in the panel's menu"
+xdotool key Escape
+expected='Show Compliment|Timer On|Pause|For an hour|Until tomorrow|Resume|Start Screen Saver|-|'
+expected+='Screen Saver Setup...|Preferences...|-|Close'
+labels=$(menu_layout | sed 's/ ([a-z]*)//g')
+[[ $labels == "$expected" ]] || fail "the icon's exported menu reads \"$labels\""
+pass "a right click opens the panel's menu with the program's items, and the keys move in it"
+
+# "Timer On" is the second item: Down twice from the top.
+first=$(tip)
+case $first in
+"Kudora Timer On") other="Kudora Timer Off" ;;
+"Kudora Timer Off") other="Kudora Timer On" ;;
+*) fail "the tool tip reads \"$first\"" ;;
+esac
+for want in "$other" "$first"; do
+    open_menu
+    choose Down Down Return
+    wait_for 10 tip_is "$want" ||
+        fail "Timer On in the menu left the tip at \"$(tip)\", not \"$want\""
+done
+[[ $first == "Kudora Timer On" ]] || {
+    open_menu
+    choose Down Down Return
+    wait_for 10 tip_is "Kudora Timer On" || fail "Timer On did not turn the timer on"
+}
+pass "Timer On in the panel's menu turns the timer off and on (the tip follows)"
+
+# Whether the tip names a pause that ends in an hour (a minute either way).
+seconds_of_day() { awk -F: '{ print $1 * 3600 + $2 * 60 + $3 }' <<<"$1"; }
+paused_an_hour() {
+    [[ $(tip) =~ ^Kudora\ Timer\ Paused\ until\ ([0-9]{2}:[0-9]{2}:[0-9]{2})$ ]] || return 1
+    local until now
+    until=$(seconds_of_day "${BASH_REMATCH[1]}")
+    now=$(seconds_of_day "$(date +%T)")
+    local off=$(((until - now - 3600 + 86400 + 43200) % 86400 - 43200))
+    ((off > -60 && off < 60))
+}
+# "Pause" is the third item; its submenu opens with its first item chosen. The program greys or
+# offers the pause items as the menu opens, and the keys wait for that: they pass over greyed ones.
+open_menu
+wait_for 10 menu_reads 'Timer On (checked)|Pause|For an hour|Until tomorrow|Resume (greyed)|' ||
+    fail "with the timer on, the opened menu reads \"$(menu_layout)\""
+xdotool key Down Down Down Right
+wait_for 10 menus_open 2 || fail "Right on Pause did not open its submenu"
+choose Return
+wait_for 10 paused_an_hour || fail "Pause, For an hour left the tip at \"$(tip)\""
+open_menu
+wait_for 10 menu_reads 'Pause|For an hour|Until tomorrow|Resume|' ||
+    fail "while paused, the opened menu reads \"$(menu_layout)\""
+xdotool key Down Down Down Right
+wait_for 10 menus_open 2 || fail "Right on Pause did not open its submenu"
+choose Down Down Return
+wait_for 10 tip_is "Kudora Timer On" || fail "Pause, Resume left the tip at \"$(tip)\""
+pass "Pause, For an hour pauses the timer for an hour and Pause, Resume ends the pause"
+
+open_menu
+choose Down Down Down Down Down Down Return
+wait_for 10 visible_window '^Kudora Preferences$' ||
+    fail "Preferences... opened no Preferences window"
+prefs=$(visible_window '^Kudora Preferences$')
+xdotool windowactivate --sync "$prefs" 2>/dev/null || :
+wait_for 10 active_window_is "$prefs" || fail "the Preferences window did not take the focus"
+xdotool key Escape
+wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Kudora Preferences\$' | grep -q ." ||
+    fail "Escape did not close the Preferences window"
+pass "Preferences... in the panel's menu opens the Preferences window"
+
+# The place of window $1 on the screen: "X Y".
+window_place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        END { print x, y }'
+}
+place_is() { [[ $(window_place "$1") == "$2" ]]; }
+wait_for 10 visible_window '^Kudora$' || fail "the window \"Kudora\" is not shown"
+win=$(visible_window '^Kudora$')
+# Far from the middle, where the window manager would put a window it places itself.
+xdotool windowmove "$win" 1400 700
+wait_for 10 place_is "$win" "1400 700" ||
+    fail "the window did not move to 1400 700: it is at $(window_place "$win")"
+for round in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$win" 2>/dev/null || :
+    wait_for 10 active_window_is "$win" || fail "round $round: the window did not take the focus"
+    xdotool key --clearmodifiers alt+m
+    wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Kudora\$' | grep -q ." ||
+        fail "round $round: Alt+M left the window visible"
+    xdotool mousemove "$icon_x" "$icon_y" click 1
+    wait_for 10 visible_window '^Kudora$' ||
+        fail "round $round: a click on the icon did not bring the window back"
+    win=$(visible_window '^Kudora$')
+    wait_for 10 place_is "$win" "1400 700" ||
+        fail "round $round: the window came back at $(window_place "$win"), not at 1400 700"
+done
+pass "Alt+M and a click on the icon, five times: the window comes back where it was moved"
+
+# "Close" is the last item: Up in a menu with nothing chosen yet goes to it.
+open_menu
+choose Up Return
+wait_for 20 sh -c "! kill -0 $app" || fail "Close in the panel's menu did not end kudorix"
+icon_gone() { ! find_icon; }
+wait_for 10 icon_gone || fail "the icon stayed in the panel after Close"
+pass "Close in the panel's menu ends kudorix and its icon goes"
+echo "7 passed, 0 failed"
