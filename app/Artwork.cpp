@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Artwork.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -17,13 +18,14 @@ static void initArtwork() {
 namespace kudora {
 
 namespace {
-QPixmap render(const QString &resource, QSize size) {
+QPixmap render(const QString &resource, QSize size, qreal ratio = 1.0) {
     initArtwork();
-    QPixmap pixmap(size);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(resource);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 } // namespace
@@ -36,7 +38,7 @@ QIcon ProgramIcon() {
 }
 
 QPixmap BannerPixmap() {
-    return render(QStringLiteral(":/kudora/banner.svg"), QSize(312, 36));
+    return render(QStringLiteral(":/kudora/banner.svg"), QSize(312, 36), qApp->devicePixelRatio());
 }
 
 } // namespace kudora

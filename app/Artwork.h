@@ -9,6 +9,7 @@ namespace kudora {
 
 // The program icon (16 to 64 pixels, drawn from its scalable source) and the banner.
 QIcon ProgramIcon();
-QPixmap BannerPixmap(); // 312 x 36
+// 312 x 36, drawn sharp for the screens' highest pixel ratio.
+QPixmap BannerPixmap();
 
 } // namespace kudora

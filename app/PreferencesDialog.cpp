@@ -37,7 +37,8 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
     formFont.setPointSizeF(kFormFontPoints);
     setFont(formFont);
     const double tpp = ScreenTwipsPerPixel(this);
-    // The quiet-time choices sit in a band below the original controls.
+    // The quiet-time choices sit in a band below the original controls, the buttons below them
+    // where a dialog's buttons are looked for.
     setFixedSize(TwipsRect(0, 0, 4605, 3240, tpp).size());
 
     auto check = [&](const char *name, const QString &text, QRect place, const QString &tip) {
@@ -79,16 +80,16 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
     auto button = [&](const char *name, const QString &text, double left) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(at(left, 1920, 1215, 375));
+        b->setGeometry(at(left, 2640, 1215, 375));
         return b;
     };
     m_waitFullScreen =
         check("chkWaitFullScreen", QStringLiteral("Wait while a full-screen window is in front"),
-              at(240, 2520, 4125, 255),
+              at(240, 1800, 4125, 255),
               QStringLiteral("Hold timed compliments back during films, games, "
                              "presentations and screen savers?"));
     m_notify = check("chkNotify", QStringLiteral("Show timed compliments as a notification"),
-                     at(240, 2880, 4125, 255),
+                     at(240, 2160, 4125, 255),
                      QStringLiteral("Show timed compliments as a desktop notification, "
                                     "without bringing the window forward?"));
     m_ok = button("btnOK", QStringLiteral("&Ok"), 240);
