@@ -15,7 +15,7 @@ if [[ $(id -u) -eq 0 ]]; then
     trap 'rm -rf "$copy"' EXIT
     cp -r "$1" "$copy/bin"
     cp "$2" "$copy/wl_pointer"
-    cp "$0" "$copy/sway_session.sh"
+    cp "$0" "$(dirname "$0")/x11-session.sh" "$copy/"
     chmod -R a+rX "$copy"
     status=0
     runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 \
@@ -28,14 +28,9 @@ fi
 bin=$(cd "$1" && pwd)
 pointer=$2
 
-work=$(mktemp -d /tmp/kudora-wl.XXXXXX)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || :; done
-    wait 2>/dev/null || :
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# The shared helpers (a work folder cleaned up at the end, wait_for); no X server here.
+source "$(dirname "$0")/x11-session.sh"
+work=$e2e_work
 fail() {
     echo "FAIL: $*" >&2
     for log in "$work"/*.log; do echo "--- $log" >&2; tail -20 "$log" >&2; done
@@ -43,14 +38,6 @@ fail() {
 }
 passed=0
 pass() { echo "PASS: $*"; passed=$((passed + 1)); }
-wait_for() {
-    local seconds=$1; shift
-    local end=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        ((SECONDS < end)) || return 1
-        sleep 0.2
-    done
-}
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/waybar" "$XDG_CONFIG_HOME/Kudorix" "$XDG_RUNTIME_DIR"
@@ -72,7 +59,7 @@ EOF
 printf '[Startup]\nTimerOn=True\nTimerMinutes=1\n' >"$XDG_CONFIG_HOME/Kudorix/Kudorix.conf"
 
 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-pids+=($!)
+e2e_pids+=($!)
 wait_for 20 sh -c "ls '$XDG_RUNTIME_DIR'/wayland-* '$XDG_RUNTIME_DIR'/sway-ipc.*.sock" ||
     fail "sway did not start"
 export WAYLAND_DISPLAY
@@ -119,7 +106,7 @@ shot() { grim "$work/shot.png"; }
 cd "$bin"
 ./kudorix >"$work/kudorix.log" 2>&1 &
 app=$!
-pids+=($app)
+e2e_pids+=($app)
 wait_for 20 has_window kudorix || fail "the window \"Kudora\" did not appear: $(windows 2>&1)"
 pass "the window appears"
 
@@ -193,7 +180,7 @@ pass "a timed compliment reaches the user on another workspace"
 saver_runs() { window_of kudora-saver | awk '$5 == 1' | grep -q .; }
 ./kudora-saver /s >"$work/saver.log" 2>&1 &
 saver=$!
-pids+=($saver)
+e2e_pids+=($saver)
 wait_for 20 saver_runs || fail "the saver is not full screen: $(windows)"
 lit() {
     grim "$work/saver.png"
@@ -206,7 +193,7 @@ wtype -s 1500 -k space
 wait_for 10 sh -c "! kill -0 $saver" || fail "a key did not end the saver"
 ./kudora-saver /s >"$work/saver.log" 2>&1 &
 saver=$!
-pids+=($saver)
+e2e_pids+=($saver)
 wait_for 20 saver_runs || fail "the saver is not full screen again"
 sleep 1 # the saver takes its first moves as its window appears
 moves=(wait 500)
@@ -218,7 +205,7 @@ pass "kudora-saver /s covers the screen, shows a compliment, ends on a key and o
 # Fixed-size windows float on a tiling compositor.
 ./kudora-saver /c >"$work/setup.log" 2>&1 &
 setup=$!
-pids+=($setup)
+e2e_pids+=($setup)
 wait_for 20 has_window kudora-saver || fail "the saver setup did not appear"
 window_of kudora-saver | awk '$6 == "True"' | grep -q . ||
     fail "the saver setup is tiled: $(windows)"
