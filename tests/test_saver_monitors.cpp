@@ -67,6 +67,8 @@ private slots:
             QVERIFY(primary.contains(saver.drawnRect()) || saver.drawnRect().isEmpty());
             if (frame % 40 != 39)
                 continue;
+            // Painted now: on a loaded machine the frames' updates may still wait for their turn.
+            saver.repaint();
             const QImage shot =
                 QGuiApplication::primaryScreen()->grabWindow(saver.winId()).toImage();
             QVERIFY(shot.width() >= 3200);
