@@ -35,7 +35,7 @@ bool ShowRequests::Listen() {
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *peer = m_server->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+            auto read = [this, peer] {
                 // One short line; anything else is not a request of ours.
                 if (!peer->canReadLine()) {
                     if (peer->bytesAvailable() > 64)
@@ -46,7 +46,11 @@ bool ShowRequests::Listen() {
                 peer->disconnectFromServer();
                 if (line == kShow)
                     emit showRequested();
-            });
+            };
+            connect(peer, &QLocalSocket::readyRead, this, read);
+            // What came before the connection was made is read now.
+            if (peer->bytesAvailable() > 0)
+                read();
         }
     });
     return true;
@@ -60,11 +64,7 @@ bool ShowRequests::AskToShow(const QString &socketPath, int timeoutMs) {
     if (!socket.waitForConnected(timeoutMs))
         return false;
     socket.write(kShow);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // Read by the running program once it closes its end.
-    socket.waitForDisconnected(timeoutMs);
-    return true;
+    return socket.waitForBytesWritten(timeoutMs);
 }
 
 } // namespace kudora

@@ -18,8 +18,9 @@ public:
     explicit ShowRequests(const QString &socketPath, QObject *parent = nullptr);
     // The running program: listens, taking over a socket a dead program left behind.
     bool Listen();
-    // The second start: whether the running program took the request.
-    static bool AskToShow(const QString &socketPath, int timeoutMs = 2000);
+    // The second start: whether the request reached the running program. Short, so a second
+    // start still ends at once when the running program is busy or ending.
+    static bool AskToShow(const QString &socketPath, int timeoutMs = 500);
     // The socket that goes with a single-instance lock file.
     static QString SocketFor(const QString &lockPath);
 
