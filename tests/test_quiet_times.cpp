@@ -270,12 +270,16 @@ private slots:
         auto *notify = dialog->findChild<QCheckBox *>("chkNotify");
         QVERIFY(wait && notify);
         QVERIFY(!wait->isChecked() && !notify->isChecked()); // off unless chosen
-        // Below every other control.
-        for (const char *name : {"btnOK", "btnFont", "btnCancel", "txtTime", "Combo1"}) {
+        // Below the other choices, and above the buttons, where they are not missed.
+        for (const char *name : {"txtTime", "Combo1"}) {
             const QWidget *other = dialog->findChild<QWidget *>(name);
             QVERIFY2(wait->geometry().top() >= other->geometry().bottom(), name);
         }
         QVERIFY(notify->geometry().top() > wait->geometry().bottom());
+        for (const char *name : {"btnOK", "btnFont", "btnCancel"}) {
+            const QWidget *button = dialog->findChild<QWidget *>(name);
+            QVERIFY2(notify->geometry().bottom() < button->geometry().top(), name);
+        }
         QVERIFY(dialog->rect().contains(notify->geometry()));
         wait->setChecked(true);
         notify->setChecked(true);
