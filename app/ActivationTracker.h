@@ -29,7 +29,7 @@ public:
 
     // The program is bringing the main window forward now.
     void Expect();
-    bool expecting() const { return m_expecting; }
+    bool expecting() const { return m_timeout.isActive(); }
     // The program's focus went to `window`; null when it went to no window of the program.
     void FocusChanged(QWindow *window);
 
@@ -43,7 +43,6 @@ private:
     std::function<QWindow *()> m_mainWindow;
     std::function<bool(QWindow *)> m_isOwnDialog;
     int m_waitMs;
-    bool m_expecting = false;
     QTimer m_timeout;
     QPointer<QWindow> m_last;
 };

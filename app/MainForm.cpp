@@ -7,6 +7,7 @@
 #include "Artwork.h"
 #include "ComplimentNotifier.h"
 #include "ComplimentPicker.h"
+#include "CompositorRules.h"
 #include "DatabaseLocator.h"
 #include "DatabaseSchema.h"
 #include "FreedesktopNotifier.h"
@@ -581,7 +582,7 @@ void MainForm::showWindowAsItIs() {
 void MainForm::bringForward() {
     // A Wayland compositor lets no program raise its own window or take the focus; a window
     // mapped anew comes where the user is (the workspace in view), with the focus.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && isVisible() &&
+    if (CompositorOwnsWindows() && isVisible() &&
         QGuiApplication::focusWindow() != windowHandle()) {
         hide();
         show();

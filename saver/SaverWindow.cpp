@@ -4,6 +4,7 @@
 
 #include "ColorValue.h"
 #include "ComplimentPicker.h"
+#include "CompositorRules.h"
 #include "DatabaseLocator.h"
 #include "DatabaseSchema.h"
 #include "LabelCanvas.h"
@@ -178,16 +179,12 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     m_motionTimer.start(m_motion.style() == SaverMotion::Style::Appear ? 1 : m_frameInterval);
 }
 
-bool SaverWindow::bypassesWindowManager() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 void SaverWindow::Start() {
     m_closing = false;
     // Every screen is covered; the compliment moves on the primary one.
     QScreen *primary = QGuiApplication::primaryScreen();
     const QRect desktop = primary ? primary->virtualGeometry() : QRect(0, 0, 800, 600);
-    if (bypassesWindowManager()) {
+    if (!CompositorOwnsWindows()) {
         load(desktop, primary ? primary->geometry() : desktop);
         // Shown at the geometry of the whole desktop, every screen; no window manager moves it.
         show();

@@ -33,9 +33,6 @@ public:
     // The load step and showing: settings, database, background, first place; then the first
     // compliment.
     void Start();
-    // Whether the window can cover the desktop by itself (X11), rather than ask the compositor
-    // for full screen (Wayland).
-    static bool bypassesWindowManager();
     // Draws into another program's window (an XScreenSaver module): that program owns input
     // and ending; the run ends when its window goes away.
     bool StartEmbedded(quint64 host);
