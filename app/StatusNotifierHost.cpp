@@ -24,10 +24,6 @@ StatusNotifierHost::StatusNotifierHost(QObject *parent) : TrayHost(parent) {
     setPresent(bus.interface() && bus.interface()->isServiceRegistered(service).value());
 }
 
-} // namespace kudora
-
-namespace kudora {
-
 bool StatusNotifierHost::OpensMenu() const {
     if (!HostPresent())
         return false;

@@ -15,7 +15,7 @@ if [[ $(id -u) -eq 0 ]]; then
     trap 'rm -rf "$copy"' EXIT
     cp -r "$1" "$copy/bin"
     cp "$2" "$copy/wl_pointer"
-    cp "$0" "$(dirname "$0")/x11-session.sh" "$copy/"
+    cp "$0" "$(dirname "$0")/x11-session.sh" "$(dirname "$0")/sni-item.sh" "$copy/"
     chmod -R a+rX "$copy"
     status=0
     runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 \
@@ -30,6 +30,7 @@ pointer=$2
 
 # The shared helpers (a work folder cleaned up at the end, wait_for); no X server here.
 source "$(dirname "$0")/x11-session.sh"
+source "$(dirname "$0")/sni-item.sh"
 work=$e2e_work
 fail() {
     echo "FAIL: $*" >&2
@@ -70,11 +71,7 @@ unset DISPLAY
 export QT_QPA_PLATFORM=wayland
 # No speech: a speech service started for this user would outlive the test.
 export SPEECHD_ADDRESS=unix_socket:/nonexistent/kudora/speechd.sock
-watcher_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-        org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher | grep -q true
-}
-wait_for 30 watcher_up || fail "waybar's notification area did not start"
+wait_for 30 host_registered || fail "waybar's notification area did not start"
 
 # The windows of kudora programs: "workspace app_id name focused fullscreen floating" each.
 windows() {
@@ -101,7 +98,6 @@ import json, sys
 print([w["name"] for w in json.load(sys.stdin) if w["focused"]][0])'
 }
 click() { "$pointer" 1920 1080 move "$1" "$2" wait 200 click "${3:-left}" wait 200; }
-shot() { grim "$work/shot.png"; }
 
 cd "$bin"
 ./kudorix >"$work/kudorix.log" 2>&1 &
@@ -116,23 +112,11 @@ icon_at() {
     /usr/bin/convert "$work/bar.png" -fill black +opaque '#E0314B' -fill white -opaque '#E0314B' \
         -trim -format '%[fx:int(page.x + w / 2)] %[fx:int(page.y + h / 2)]\n' info: 2>/dev/null
 }
-item() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher \
-        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
-        string:org.kde.StatusNotifierWatcher string:RegisteredStatusNotifierItems |
-        grep -o '":[^/"]*' | tr -d '"' | head -1
-}
-tip() {
-    dbus-send --session --print-reply --dest="$(item)" /StatusNotifierItem \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip |
-        grep -o 'Kudora Timer [A-Za-z]*' | head -1
-}
 has_icon() { read -r ix iy < <(icon_at) && ((ix > 1000)); }
 wait_for 20 has_icon || fail "no icon in waybar: $(icon_at 2>&1)"
 read -r ix iy < <(icon_at)
-wait_for 10 sh -c "[ \"\$(dbus-send --session --print-reply --dest=$(item) /StatusNotifierItem \
-    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip |
-    grep -c 'Kudora Timer On')\" = 1 ]" || fail "the tip is not \"Kudora Timer On\": $(tip)"
+wait_for 20 find_item || fail "kudorix's item did not register with waybar"
+wait_for 10 tip_is "Kudora Timer On" || fail "the tip is not \"Kudora Timer On\": $(tip)"
 pass "the icon shows in waybar with the timer's tip"
 
 # The menu through waybar: a right click opens it below the pointer, its right edge at the
@@ -140,15 +124,13 @@ pass "the icon shows in waybar with the timer's tip"
 click "$ix" "$iy" right
 sleep 1 # the menu has no window of its own to wait for
 click $((ix - 90)) $((iy + 39))
-wait_for 10 sh -c "dbus-send --session --print-reply --dest=$(item) /StatusNotifierItem \
-    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip |
-    grep -q 'Kudora Timer Off'" || fail "\"Timer On\" from waybar's menu did not stop the timer: $(tip)"
+wait_for 10 tip_is "Kudora Timer Off" ||
+    fail "\"Timer On\" from waybar's menu did not stop the timer: $(tip)"
 click "$ix" "$iy" right
 sleep 1
 click $((ix - 90)) $((iy + 39))
-wait_for 10 sh -c "dbus-send --session --print-reply --dest=$(item) /StatusNotifierItem \
-    org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip |
-    grep -q 'Kudora Timer On'" || fail "\"Timer On\" from waybar's menu did not start the timer: $(tip)"
+wait_for 10 tip_is "Kudora Timer On" ||
+    fail "\"Timer On\" from waybar's menu did not start the timer: $(tip)"
 pass "the icon's menu opens in waybar and its items work"
 
 # Minimize, as a click on the button: the window goes; a click on the icon brings it back.

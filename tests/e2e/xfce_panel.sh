@@ -11,6 +11,7 @@ if [[ -z ${KUDORA_PRIVATE_BUS:-} ]]; then
 fi
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/x11-session.sh"
+source "$(dirname "$0")/sni-item.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -35,14 +36,6 @@ xfconfd=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.xfce.Xfconf.servic
 export SPEECHD_ADDRESS=unix_socket:$e2e_work/no-speech/speechd.sock
 export NO_AT_BRIDGE=1
 
-bus_name_owned() {
-    [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1") == *"boolean true"* ]]
-}
-watcher_property() {
-    dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher "string:$1"
-}
 
 $xfconfd >"$e2e_work/xfconfd.log" 2>&1 &
 e2e_pids+=($!)
@@ -53,37 +46,13 @@ wait_for 20 window_manager_running || fail "xfwm4 did not start"
 xfce4-panel >"$e2e_work/panel.log" 2>&1 &
 panel=$!
 e2e_pids+=($panel)
-host_registered() { [[ $(watcher_property IsStatusNotifierHostRegistered) == *"boolean true"* ]]; }
 wait_for 30 host_registered || fail "the panel's notification area did not start"
 
 cd "$bin"
 start_kudorix
 
-# Kudorix's item among those the panel knows: sets item_name and item_path.
-find_item() {
-    local entry name
-    for entry in $(watcher_property RegisteredStatusNotifierItems |
-        awk -F'"' '/string "/ { print $2 }'); do
-        name=${entry%%/*}
-        [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" |
-            awk '/uint32/ { print $2 }') == "$app" ]] || continue
-        item_name=$name
-        item_path=/${entry#*/}
-        [[ $entry == */* ]] || item_path=/StatusNotifierItem
-        return 0
-    done
-    return 1
-}
 wait_for 20 find_item || fail "kudorix's item did not register with the panel"
 
-# Empty (not a failure, which would end the script unexplained) when there is none.
-tip() {
-    dbus-send --session --print-reply --dest="$item_name" "$item_path" \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:ToolTip |
-        grep -o '"Kudora Timer[^"]*"' | tr -d '"' || :
-}
-tip_is() { [[ $(tip) == "$1" ]]; }
 
 # The icon on the screen, by its yellow bubble and red heart in the right half of the top
 # panel: sets icon_x and icon_y to their centre.
