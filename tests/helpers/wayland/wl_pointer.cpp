@@ -89,6 +89,10 @@ int main(int argc, char *argv[]) {
     // Kept a moment, so the compositor does not drop the device before its last events count.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     zwlr_virtual_pointer_v1_destroy(pointer);
+    zwlr_virtual_pointer_manager_v1_destroy(manager);
+    if (seat)
+        wl_seat_destroy(seat);
+    wl_registry_destroy(registry);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return 0;
