@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,33 +45,48 @@ QString SingleInstance::LockFolder(QString *error) {
 
 SingleInstance::SingleInstance(const QString &name, const QString &folder) {
     const QString dir = folder.isEmpty() ? LockFolder(&m_error) : folder;
-    if (dir.isEmpty())
-        return;
-    m_path = dir + u'/' + name + QStringLiteral(".lock");
-    m_lock = std::make_unique<QLockFile>(m_path);
-    m_lock->setStaleLockTime(0); // only a dead owner makes a lock stale, never its age
+    if (!dir.isEmpty())
+        m_path = dir + u'/' + name + QStringLiteral(".lock");
+}
+
+SingleInstance::~SingleInstance() {
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
 SingleInstance::Result SingleInstance::TryAcquire() {
-    if (!m_lock) {
+    if (m_descriptor >= 0)
+        return Result::Acquired;
+    if (m_path.isEmpty()) {
         m_error =
             QStringLiteral("no lock for a single instance (%1); starting anyway").arg(m_error);
         return Result::Failed;
     }
-    if (m_lock->tryLock(0))
-        return Result::Acquired;
-    switch (m_lock->error()) {
-    case QLockFile::LockFailedError:
-        // tryLock has already taken over a lock whose process is gone: this one lives.
-        return Result::HeldByAnother;
-    case QLockFile::PermissionError:
-        m_error = QStringLiteral("cannot write the lock %1 (permission denied); starting anyway")
-                      .arg(m_path);
+    const auto failed = [this](const QString &why) {
+        m_error = QStringLiteral("cannot use the lock %1 (%2); starting anyway").arg(m_path, why);
         return Result::Failed;
-    default:
-        m_error = QStringLiteral("cannot take the lock %1; starting anyway").arg(m_path);
-        return Result::Failed;
+    };
+    // Never follow a link nor wait on a FIFO: what lies at the lock's place is only looked at.
+    const int descriptor =
+        ::open(QFile::encodeName(m_path).constData(),
+               O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (descriptor < 0)
+        return failed(errno == ELOOP ? QStringLiteral("it is a symbolic link")
+                                     : QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return failed(QStringLiteral("it is not a regular file"));
     }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        if (error == EWOULDBLOCK)
+            return Result::HeldByAnother;
+        return failed(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    m_descriptor = descriptor;
+    return Result::Acquired;
 }
 
 } // namespace kudora

@@ -2,20 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
 
 namespace kudora {
 
-// One running main program per user: a lock file in the user's runtime folder, released when
-// the process ends, also when it dies (a lock left by a dead process is taken over).
+// One running main program per user: a kernel lock (flock) on a file in the user's runtime
+// folder. The kernel drops it when the process ends in any way, so no content of the file, nor
+// a crash or power loss while it was made, can keep the next start out.
 class SingleInstance {
 public:
     enum class Result { Acquired, HeldByAnother, Failed };
 
     // `folder` empty: the user's runtime folder, or a private folder of the user's own.
     explicit SingleInstance(const QString &name, const QString &folder = QString());
+    ~SingleInstance();
+    SingleInstance(const SingleInstance &) = delete;
+    SingleInstance &operator=(const SingleInstance &) = delete;
     Result TryAcquire();
     // Why the lock could not be taken, for Result::Failed.
     QString errorText() const { return m_error; }
@@ -31,7 +33,7 @@ public:
 private:
     QString m_path;
     QString m_error;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_descriptor = -1; // held open while this instance runs: the lock lives with it
 };
 
 } // namespace kudora

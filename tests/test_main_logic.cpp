@@ -11,10 +11,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QSysInfo>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kudora;
@@ -287,17 +289,63 @@ private slots:
         QCOMPARE(second.TryAcquire(), Result::Acquired);
     }
 
-    void aStaleLockIsTakenOver() {
-        // What a crash or a power loss leaves: a lock naming a process that no longer runs.
-        const QString folder = m_env.filePath("stale");
+    // Whatever a crash, a power loss or a hand left at the lock's place, the program starts:
+    // a file of any content is locked, anything else is reported and passed by, and nothing
+    // there may block (a FIFO opened for writing would wait for a reader for ever).
+    void whatLiesAtTheLocksPlaceNeverKeepsTheProgramOut_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("locked");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty, as a power cut leaves it") << "file" << QByteArray() << true;
+        QTest::newRow("random bytes") << "file" << QByteArray("\x01\xff\x00junk\n", 8) << true;
+        QTest::newRow("a dead process") << "file"
+                                        << "2147483600\nkudorix\n" + host + "\n"
+                                        << true;
+        QTest::newRow("another host's lock")
+            << "file" << QByteArray("1\nkudorix\nelsewhere\n") << true;
+        QTest::newRow("negative pid") << "file" << QByteArray("-5\nkudorix\n") << true;
+        QTest::newRow("overflowing pid")
+            << "file" << QByteArray("99999999999999999999999\nkudorix\n") << true;
+        QTest::newRow("a folder") << "folder" << QByteArray() << false;
+        QTest::newRow("a FIFO") << "fifo" << QByteArray() << false;
+        QTest::newRow("a link to a zero device") << "link" << QByteArray("/dev/zero") << false;
+    }
+    void whatLiesAtTheLocksPlaceNeverKeepsTheProgramOut() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, locked);
+        const QString folder = m_env.filePath("odd-lock");
+        QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile lock(folder + "/kudorix.lock");
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write("2147483600\nkudorix\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        lock.close();
+        const QString path = folder + "/kudorix.lock";
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "file") {
+            QFile lock(path);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(content);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else {
+            QCOMPARE(::symlink(content.constData(), native.constData()), 0);
+        }
+        QElapsedTimer clock;
+        clock.start();
         SingleInstance instance("kudorix", folder);
-        QCOMPARE(instance.TryAcquire(), SingleInstance::Result::Acquired);
+        const SingleInstance::Result result = instance.TryAcquire();
+        QVERIFY(clock.elapsed() < 2000);
+        if (locked) {
+            QCOMPARE(result, SingleInstance::Result::Acquired);
+            SingleInstance second("kudorix", folder);
+            QCOMPARE(second.TryAcquire(), SingleInstance::Result::HeldByAnother);
+        } else {
+            QCOMPARE(result, SingleInstance::Result::Failed);
+            QVERIFY2(instance.errorText().contains(path) &&
+                         instance.errorText().contains("starting anyway"),
+                     qPrintable(instance.errorText()));
+        }
     }
 
     void aLockThatCannotBeWrittenIsReportedNotTakenForAnotherInstance() {
