@@ -50,7 +50,7 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder) {
 }
 
 SingleInstance::~SingleInstance() {
-    if (m_descriptor >= 0)
+    if (m_descriptor >= 0 && !m_heldByProcess)
         ::close(m_descriptor);
 }
 

@@ -19,6 +19,9 @@ public:
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
     Result TryAcquire();
+    // The lock stays held after this object is gone, until the process itself ends: an end
+    // that still waits (on a hung service) must not let a second instance start beside it.
+    void HoldUntilProcessEnds() { m_heldByProcess = true; }
     // Why the lock could not be taken, for Result::Failed.
     QString errorText() const { return m_error; }
     QString lockPath() const { return m_path; }
@@ -34,6 +37,7 @@ private:
     QString m_path;
     QString m_error;
     int m_descriptor = -1; // held open while this instance runs: the lock lives with it
+    bool m_heldByProcess = false;
 };
 
 } // namespace kudora

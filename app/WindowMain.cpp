@@ -39,6 +39,7 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     SingleInstance instance(QStringLiteral("kudorix"));
     switch (instance.TryAcquire()) {
     case SingleInstance::Result::Acquired:
+        instance.HoldUntilProcessEnds();
         break;
     case SingleInstance::Result::HeldByAnother:
         // The user asked for the program: the running one brings its window back.

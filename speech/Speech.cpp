@@ -6,9 +6,10 @@
 #include "SpeechWorker.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
-#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <vector>
 
 namespace kudora {
@@ -42,13 +43,18 @@ std::vector<std::unique_ptr<SpeechThread>> &unfinishedThreads() {
 }
 
 void waitForUnfinishedThreads() {
+    QDeadlineTimer deadline(kExitWaitMs);
     for (auto &thread : std::exchange(unfinishedThreads(), {})) {
-        if (thread->WaitFinished(kExitWaitMs))
+        if (thread->WaitFinished(int(deadline.remainingTime())))
             continue;
         // Still inside a call to a service that never answers. Ending the usual way would
         // tear down, beneath it, what it uses; everything of the program's own is saved by now.
-        std::fputs("kudora: the speech service does not answer; ending without it\n", stderr);
-        std::fflush(nullptr);
+        // No stdio on the way out: the hung thread may hold the lock of a stream (the service
+        // library blocks in getline on its socket), and flushing all streams would wait on it.
+        static constexpr char kMessage[] =
+            "kudora: the speech service does not answer; ending without it\n";
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
         std::_Exit(0);
     }
 }

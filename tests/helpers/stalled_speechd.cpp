@@ -3,8 +3,9 @@
 // A speech service that takes every text and never says it: it answers the speech-dispatcher
 // protocol (SSIP) far enough for a client to start and queue texts, but never reports that
 // speaking began or ended. With --slow MS it also waits that long before its first answer to
-// each client, as a service still starting does.
-// Usage: stalled_speechd SOCKET_PATH [--slow MS]
+// each client, as a service still starting does. With --mute-after-first it stops answering
+// anything once it has taken a first text, as a service whose audio output hangs does.
+// Usage: stalled_speechd SOCKET_PATH [--slow MS | --mute-after-first]
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalServer>
@@ -45,38 +46,44 @@ int main(int argc, char *argv[]) {
     }
     const QString path = QFile::decodeName(argv[1]);
     const int slowMs = argc > 3 && QByteArray(argv[2]) == "--slow" ? atoi(argv[3]) : 0;
+    const bool muteAfterFirst = argc > 2 && QByteArray(argv[2]) == "--mute-after-first";
+    auto muted = std::make_shared<bool>(false);
     QLocalServer::removeServer(path);
     QLocalServer server;
     if (!server.listen(path)) {
         std::fprintf(stderr, "stalled_speechd: %s\n", qPrintable(server.errorString()));
         return 1;
     }
-    QObject::connect(&server, &QLocalServer::newConnection, [&server, slowMs] {
-        QLocalSocket *client = server.nextPendingConnection();
-        auto receiving = std::make_shared<bool>(false);
-        auto answered = std::make_shared<bool>(false);
-        QObject::connect(client, &QLocalSocket::readyRead, client,
-                         [client, receiving, answered, slowMs] {
-                             if (!*answered && slowMs > 0)
-                                 QThread::msleep(ulong(slowMs));
-                             *answered = true;
-                             while (client->canReadLine()) {
-                                 const QByteArray line = client->readLine().trimmed();
-                                 if (*receiving) {
-                                     // The text ends with a line holding one dot; it is queued,
-                                     // never said.
-                                     if (line == ".") {
-                                         *receiving = false;
-                                         client->write("225-1\r\n225 OK MESSAGE QUEUED\r\n");
+    QObject::connect(
+        &server, &QLocalServer::newConnection, [&server, slowMs, muteAfterFirst, muted] {
+            QLocalSocket *client = server.nextPendingConnection();
+            auto receiving = std::make_shared<bool>(false);
+            auto answered = std::make_shared<bool>(false);
+            QObject::connect(client, &QLocalSocket::readyRead, client,
+                             [client, receiving, answered, slowMs, muteAfterFirst, muted] {
+                                 if (!*answered && slowMs > 0)
+                                     QThread::msleep(ulong(slowMs));
+                                 *answered = true;
+                                 while (client->canReadLine()) {
+                                     const QByteArray line = client->readLine().trimmed();
+                                     if (*muted)
+                                         continue;
+                                     if (*receiving) {
+                                         // The text ends with a line holding one dot; it is queued,
+                                         // never said.
+                                         if (line == ".") {
+                                             *receiving = false;
+                                             client->write("225-1\r\n225 OK MESSAGE QUEUED\r\n");
+                                             *muted = muteAfterFirst;
+                                         }
+                                         continue;
                                      }
-                                     continue;
+                                     *receiving = line.toUpper().startsWith("SPEAK");
+                                     client->write(answer(line));
                                  }
-                                 *receiving = line.toUpper().startsWith("SPEAK");
-                                 client->write(answer(line));
-                             }
-                         });
-        QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-    });
+                             });
+            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        });
     std::printf("listening\n");
     std::fflush(stdout);
     return app.exec();
