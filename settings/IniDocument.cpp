@@ -101,7 +101,10 @@ IniDocument::Line IniDocument::parse(QByteArray text, QByteArray ending, const Q
     }
     line.kind = Kind::Entry;
     line.key = ini::UnescapeName(key);
+    // Blanks after '=' stay with the key's spelling when the value is rewritten.
     line.valueStart = equals + 1;
+    while (line.valueStart < end && isBlank(in[line.valueStart]))
+        ++line.valueStart;
     line.value = ini::ReadValue(QByteArrayView(in).sliced(equals + 1, end - equals - 1));
     // Still read, as far as the line goes; but the writer meant more than the line says.
     line.unreadable = inQuotes || cutEscape;

@@ -35,7 +35,7 @@ public:
     bool WriteSettings(const QString &application, const QString &section, const Entries &entries);
     // Reads the section as it is on the disk now and writes the entries `change` makes of it,
     // with no other process writing in between (for merging with what another process kept).
-    // `change` is not called when the store cannot be written.
+    // `change` is not called when the file cannot be locked or read.
     bool UpdateSection(const QString &application, const QString &section,
                        const std::function<Entries(const QHash<QString, QString> &onDisk)> &change);
     // Every key of a section with its text, read at once.

@@ -4,6 +4,7 @@
 // between processes.
 //   store_writer keys SECTION PREFIX COUNT      keys PREFIX0.. with values "PREFIX-n"
 //   store_writer forever SECTION KEY SIZE       rewrites KEY with SIZE copies of one letter
+//   store_writer count SECTION KEY TIMES        adds 1 to the number in KEY, TIMES times
 #include "SettingsStore.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,19 @@ int main(int argc, char *argv[]) {
         for (int i = 0; i < count; ++i) {
             if (!store.WriteSetting(application, args[2], args[3] + QString::number(i),
                                     args[3] + "-" + QString::number(i)))
+                return 1;
+        }
+        return 0;
+    }
+    if (args[1] == "count") {
+        const int times = args[4].toInt();
+        for (int i = 0; i < times; ++i) {
+            const bool saved = store.UpdateSection(
+                application, args[2], [&](const QHash<QString, QString> &onDisk) {
+                    const int count = onDisk.value(args[3], QStringLiteral("0")).toInt();
+                    return kudora::SettingsStore::Entries{{args[3], QString::number(count + 1)}};
+                });
+            if (!saved)
                 return 1;
         }
         return 0;
