@@ -83,25 +83,22 @@ Unescaped unescape(QByteArrayView in) {
                                             [code](const char *pair) { return pair[0] == code; });
             if (named != std::end(kNamed)) {
                 text += QLatin1Char((*named)[1]);
-            } else if (code == 'x' || octalDigit(code) >= 0) {
+            } else if (code == 'x' && i == in.size()) {
+                return finish(false);
+            } else if ((code == 'x' && hexDigit(uchar(in[i])) >= 0) || octalDigit(code) >= 0) {
                 // Digits run on as long as they last, wrapping at 16 bits as QSettings does.
                 const bool hex = code == 'x';
                 const auto digitAt = [&](qsizetype at) {
                     return hex ? hexDigit(uchar(in[at])) : octalDigit(in[at]);
                 };
-                if (hex && (i == in.size() || digitAt(i) < 0)) {
-                    if (i == in.size())
-                        return finish(false);
-                } else {
-                    char16_t value = hex ? 0 : char16_t(octalDigit(code));
-                    for (; i < in.size() && digitAt(i) >= 0; ++i)
-                        value = char16_t(value * (hex ? 16 : 8) + digitAt(i));
-                    text += QChar(value);
-                    if (i == in.size())
-                        return finish(false);
-                }
+                char16_t value = hex ? 0 : char16_t(octalDigit(code));
+                for (; i < in.size() && digitAt(i) >= 0; ++i)
+                    value = char16_t(value * (hex ? 16 : 8) + digitAt(i));
+                text += QChar(value);
+                if (i == in.size())
+                    return finish(false);
             }
-            // Any other escaped character is dropped.
+            // "\x" without digits and any other escaped character are dropped.
             keep = text.size();
             continue;
         }

@@ -44,9 +44,13 @@ void reportUnreadable(const QString &path, const IniDocument &document) {
     const QList<int> lines = document.UnreadableLines();
     if (lines.isEmpty())
         return;
+    // The first few are enough to find the place; a file of junk would make a page of numbers.
+    constexpr qsizetype kShown = 5;
     QStringList numbers;
-    for (const int line : lines)
+    for (const int line : lines.first(qMin(lines.size(), kShown)))
         numbers << QString::number(line);
+    if (lines.size() > kShown)
+        numbers.back() += QStringLiteral(" and %1 more").arg(lines.size() - kShown);
     const QString message =
         lines.size() == 1
             ? QStringLiteral("%1 line %2 cannot be read; it is kept as it is.")

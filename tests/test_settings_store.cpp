@@ -351,6 +351,12 @@ private slots:
                                         << "Sex";
         QTest::newRow("x without digits") << QByteArray("[Startup]\nSex=a\\xg  \n") << "Startup"
                                           << "Sex";
+        QTest::newRow("escape cut by the line end")
+            << QByteArray("[Startup]\nSex=ab  \\x\n") << "Startup"
+            << "Sex";
+        QTest::newRow("backslash at the end of the file")
+            << QByteArray("[Startup]\nSex=ab  \\\n") << "Startup"
+            << "Sex";
         QTest::newRow("comma list") << QByteArray("[Startup]\nSex=Times,  Roman , x\n") << "Startup"
                                     << "Sex";
         QTest::newRow("quoted item in a list")
