@@ -41,7 +41,8 @@ public:
     // Every key of a section with its text, read at once.
     QHash<QString, QString> ReadSection(const QString &application, const QString &section) const;
 
-    // Removes every section and key of the application, and its file once it is empty.
+    // Removes every section and key of the application: its file (a link to the file: the link,
+    // not the file it leads to) and the file's lock.
     bool DeleteAppSettings(const QString &application);
 
     // After a write that failed: one sentence naming the file and what is wrong, for the user.

@@ -556,12 +556,13 @@ private slots:
         QFETCH(QByteArray, after);
         QFETCH(QString, problem);
 
-        SmallDisk disk;
+        std::optional<SmallDisk> disk;
         std::optional<ScopedVariable> configHome;
         if (damage == Damage::NearlyFullDisk || damage == Damage::FullDisk) {
-            if (!disk.whyNot().isEmpty())
-                QSKIP(qPrintable(disk.whyNot()));
-            configHome.emplace("XDG_CONFIG_HOME", QFile::encodeName(disk.path()));
+            disk.emplace();
+            if (!disk->whyNot().isEmpty())
+                QSKIP(qPrintable(disk->whyNot()));
+            configHome.emplace("XDG_CONFIG_HOME", QFile::encodeName(disk->path()));
         }
         const QString path = SettingsStore::Location(kApp);
         const QString folder = QFileInfo(path).path();
@@ -616,10 +617,8 @@ private slots:
             QVERIFY(QFile::setPermissions(settingsFile,
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         }
-        if (damage == Damage::NearlyFullDisk)
-            QVERIFY(disk.fill(4096));
-        if (damage == Damage::FullDisk)
-            QVERIFY(disk.fill(0));
+        if (disk)
+            QVERIFY(disk->fill(damage == Damage::NearlyFullDisk ? 4096 : 0));
         const mode_t pathType = nodeType(path);
         const mode_t lockType = nodeType(lock);
         const QString linkTarget = QFile::symLinkTarget(path);
