@@ -693,10 +693,8 @@ bool MainForm::saveSettings() {
         m_saveFailure.clear();
         return true;
     }
-    m_saveFailure = tr("Kudora could not save its settings to %1. Check that the folder exists, "
-                       "is writable and that the disk is not full.")
-                        .arg(QDir::toNativeSeparators(SettingsStore::Location(
-                            QString::fromLatin1(SettingsStore::kApplication))));
+    // The store names the file and what is wrong with it (a full disk, a folder in its place).
+    m_saveFailure = m_store.LastError();
     return false;
 }
 
@@ -716,6 +714,14 @@ void MainForm::reportSaveFailure(bool withMessageBox) {
 void MainForm::CloseFromIcon() {
     saveSettings();
     Unload();
+}
+
+void MainForm::SaveWithoutEnding() {
+    if (m_unloaded)
+        return; // saved at the end already
+    saveSettings();
+    reportSaveFailure(false);
+    m_saveFailureReported = false; // a later failure at the end is said again
 }
 
 void MainForm::EndWithSession() {

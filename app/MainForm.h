@@ -92,6 +92,9 @@ public:
     void EndWithSession();
     // "&Close Kudora" of the icon's menu.
     void CloseFromIcon();
+    // Saves the settings and the memory as at the end, but goes on (a session's checkpoint, or
+    // a last save when the display server is gone); failures are said on stderr only.
+    void SaveWithoutEnding();
 
     // For the pop-up menu and the tests.
     RestrictionDialog *restrictionDialog();

@@ -56,7 +56,12 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
         comps->Field(QString::fromLatin1(schema::kCompliment)).toString().toUtf8();
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
-    memory.Save(store);
+    // The compliment is said either way; a memory that cannot be kept would repeat it.
+    if (!memory.Save(store)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "kudorix: %s\n", qPrintable(store.LastError()));
+        return 3;
+    }
     return 0;
 }
 

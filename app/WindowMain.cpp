@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "DatabaseLocator.h"
+#include "ForcedExitSave.h"
 #include "KudoraVersion.h"
 #include "MainForm.h"
 #include "ProgramWindows.h"
@@ -71,7 +72,13 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
     QObject::connect(&termination, &TerminationSignal::received, &form,
                      [&form] { form.EndWithSession(); });
+    // A session's save request (a checkpoint, or a logout another program may still cancel)
+    // saves; the end comes with the session manager's quit or a signal.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager &) { form.EndWithSession(); });
+                     [&form](QSessionManager &) { form.SaveWithoutEnding(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form,
+                     [&form] { form.EndWithSession(); });
+    // Qt ends the process with exit() when the display server goes; what was picked is kept.
+    ForcedExitSave lastSave([&form] { form.SaveWithoutEnding(); });
     return app.exec();
 }

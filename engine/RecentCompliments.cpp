@@ -4,6 +4,8 @@
 
 #include "SettingsStore.h"
 
+#include <algorithm>
+
 namespace kudora {
 
 namespace {
@@ -37,14 +39,43 @@ QList<std::pair<QString, QString>> RecentCompliments::Entries() const {
     return entries;
 }
 
-bool RecentCompliments::Save(SettingsStore &store) const {
-    return store.WriteSettings(kApplication, kSection, Entries());
+RecentCompliments RecentCompliments::MergedWith(const QHash<QString, QString> &onDisk) const {
+    RecentCompliments stored;
+    stored.Load(onDisk);
+    RecentCompliments merged;
+    int filled = 0;
+    const auto add = [&merged, &filled](const QString &text) {
+        if (filled < kSize && !text.isEmpty() && !merged.Contains(text))
+            merged.m_texts[std::size_t(filled++)] = text;
+    };
+    for (int i = 0; i < m_unsaved; ++i)
+        add(m_texts[std::size_t(i)]);
+    for (const QString &text : stored.m_texts)
+        add(text);
+    for (int i = m_unsaved; i < kSize; ++i)
+        add(m_texts[std::size_t(i)]);
+    return merged;
+}
+
+bool RecentCompliments::Save(SettingsStore &store,
+                             const QList<std::pair<QString, QString>> &others) {
+    // Read and written under one lock, so a pick of the other program cannot slip between.
+    RecentCompliments merged;
+    const bool saved = store.UpdateSection(
+        kApplication, kSection, [this, &merged, &others](const QHash<QString, QString> &onDisk) {
+            merged = MergedWith(onDisk);
+            return merged.Entries() + others;
+        });
+    if (saved)
+        *this = merged;
+    return saved;
 }
 
 void RecentCompliments::Insert(const QString &text) {
     for (std::size_t i = kSize - 1; i > 0; --i)
         m_texts[i] = m_texts[i - 1];
     m_texts[0] = text;
+    m_unsaved = std::min(m_unsaved + 1, int(kSize));
 }
 
 bool RecentCompliments::Contains(const QString &text) const {

@@ -12,7 +12,8 @@ namespace kudora {
 
 class SettingsStore;
 
-// The ten compliments shown last, position 1 the newest; kept in "Startup" of the store.
+// The ten compliments shown last, position 1 the newest; kept in "Startup" of the store, which
+// both programs share: each save merges this run's picks into what the other wrote meanwhile.
 class RecentCompliments {
 public:
     static constexpr int kSize = 10;
@@ -21,11 +22,16 @@ public:
     void Load(const SettingsStore &store);
     // From a section already read whole.
     void Load(const QHash<QString, QString> &section);
-    // Writes the non-empty positions; empty ones write and delete nothing.
-    // False when the store could not be written.
-    bool Save(SettingsStore &store) const;
+    // Merges with the memory on disk and writes the non-empty positions, with `others` of the
+    // same section in the same write; empty positions write and delete nothing. False when the
+    // store could not be written (this object is then as it was).
+    bool Save(SettingsStore &store, const QList<std::pair<QString, QString>> &others = {});
     // The keys Save writes, for a caller that writes them with others in one go.
     QList<std::pair<QString, QString>> Entries() const;
+    // This run's picks since the last save first, newest first, then the memory stored in
+    // `onDisk` (a "Startup" section read at the save), then this object's older positions;
+    // ten at most, none twice. The result counts as saved: it has no picks of its own.
+    RecentCompliments MergedWith(const QHash<QString, QString> &onDisk) const;
 
     // Moves every text one place on, dropping position 10; the text becomes position 1.
     void Insert(const QString &text);
@@ -39,6 +45,7 @@ public:
 
 private:
     std::array<QString, kSize> m_texts;
+    int m_unsaved = 0; // the newest positions that this run picked since its last save
 };
 
 } // namespace kudora

@@ -51,12 +51,10 @@ void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSet
     ReadSettingKeys(MainSettingKeys(), section, values);
 }
 
-bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
+bool SaveSettings(SettingsStore &store, RecentCompliments &memory, const MainSettings &values,
                   const QString &programDir) {
-    SettingsStore::Entries entries = memory.Entries();
-    entries +=
-        SettingKeyEntries(MainSettingKeys(), values, {{QStringLiteral("AppPath"), programDir}});
-    return store.WriteSettings(kApplication, kSection, entries);
+    return memory.Save(store, SettingKeyEntries(MainSettingKeys(), values,
+                                                {{QStringLiteral("AppPath"), programDir}}));
 }
 
 } // namespace kudora

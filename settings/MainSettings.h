@@ -49,9 +49,10 @@ const QList<SettingKey<MainSettings>> &MainSettingKeys();
 // the restriction into its list and selects the start-up voice.
 void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSettings &values);
 
-// Writes the memory and the whole section. "AppPath" is `programDir`, the folder of the
-// running executable, not the value held. False when any of it could not be written.
-bool SaveSettings(SettingsStore &store, const RecentCompliments &memory, const MainSettings &values,
+// Writes the memory (merged with the other program's picks) and the whole section. "AppPath" is
+// `programDir`, the folder of the running executable, not the value held. False when any of it
+// could not be written.
+bool SaveSettings(SettingsStore &store, RecentCompliments &memory, const MainSettings &values,
                   const QString &programDir);
 
 } // namespace kudora

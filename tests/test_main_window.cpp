@@ -418,6 +418,21 @@ private slots:
         QCOMPARE(stored("Restriction"), QString());
     }
 
+    void aSessionCheckpointSavesAndGoesOn() {
+        // A session manager's save request comes at checkpoints and at a logout that may still
+        // be cancelled: the program saves as at its end, and runs on.
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        form->SaveWithoutEnding();
+        QVERIFY(form->settingsSaved());
+        QVERIFY(stored("RememberedComp1") != "<missing>");
+        QCOMPARE(stored("TimerMinutes"), QStringLiteral("10"));
+        QCOMPARE(unloaded.count(), 0);
+        QVERIFY(form->isVisible());
+        QVERIFY(form.tray()->isShown());
+    }
+
     void closeBoxBehavesLikeExit() {
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

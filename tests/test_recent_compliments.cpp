@@ -17,6 +17,19 @@ class TestRecentCompliments : public QObject {
         return m_store.ReadSetting("Kudorix", "Startup", RecentCompliments::KeyName(n), "<none>");
     }
 
+    void storeMemory(const QStringList &texts) {
+        SettingsStore::Entries entries;
+        for (int n = 1; n <= texts.size(); ++n)
+            entries.append({RecentCompliments::KeyName(n), texts.at(n - 1)});
+        QVERIFY(m_store.WriteSettings("Kudorix", "Startup", entries));
+    }
+    QStringList storedMemory() const {
+        QStringList texts;
+        for (int n = 1; n <= RecentCompliments::kSize && stored(n) != "<none>"; ++n)
+            texts << stored(n);
+        return texts;
+    }
+
 private slots:
     void init() { m_env.clearSettings(); }
 
@@ -80,6 +93,65 @@ private slots:
         QCOMPARE(second.At(3), QStringLiteral("one"));
         QCOMPARE(second.At(4), QStringLiteral("four")); // not stored: left as it was
         QCOMPARE(second.At(5), QStringLiteral("five")); // stored empty: treated as absent
+    }
+
+    // Both programs keep the memory: a save puts this run's picks first, newest first, then what
+    // is on the disk at that moment (the other program's picks), ten at most, none twice.
+    void saveMergesWithTheMemoryOnDisk_data() {
+        QTest::addColumn<QStringList>("atLoad");
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<QStringList>("atSave");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList ten = {"d1", "d2", "d3", "d4", "d5", "d6", "d7", "d8", "d9", "d10"};
+        QTest::newRow("the saver picked one meanwhile")
+            << QStringList{"a", "b"} << QStringList{"x", "y"} << QStringList{"s", "a", "b"}
+            << QStringList{"y", "x", "s", "a", "b"};
+        QTest::newRow("this run's picks push the oldest out")
+            << ten << QStringList{"x"} << ten << QStringList{"x"} + ten.mid(0, 9);
+        QTest::newRow("a pick already on the disk is not kept twice")
+            << ten << QStringList{"d3"} << ten
+            << QStringList{"d3", "d1", "d2", "d4", "d5", "d6", "d7", "d8", "d9", "d10"};
+        QTest::newRow("the memory on disk was cleared")
+            << QStringList{"a", "b"} << QStringList{"x"} << QStringList{}
+            << QStringList{"x", "a", "b"};
+        QStringList twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << "p" + QString::number(i);
+        QStringList lastTen;
+        for (int i = 12; i >= 3; --i)
+            lastTen << "p" + QString::number(i);
+        QTest::newRow("more than ten picks") << ten << twelve << ten << lastTen;
+        QTest::newRow("nothing picked keeps the other's order")
+            << QStringList{"a", "b"} << QStringList{} << QStringList{"s", "a", "b"}
+            << QStringList{"s", "a", "b"};
+    }
+    void saveMergesWithTheMemoryOnDisk() {
+        QFETCH(QStringList, atLoad);
+        QFETCH(QStringList, picks);
+        QFETCH(QStringList, atSave);
+        QFETCH(QStringList, expected);
+        storeMemory(atLoad);
+        RecentCompliments memory;
+        memory.Load(m_store);
+        for (const QString &pick : picks)
+            memory.Insert(pick);
+        m_env.clearSettings();
+        storeMemory(atSave);
+        QVERIFY(memory.Save(m_store));
+        QCOMPARE(storedMemory(), expected);
+        for (int n = 1; n <= expected.size(); ++n)
+            QCOMPARE(memory.At(n), expected.at(n - 1)); // the picker now avoids them all
+    }
+
+    void picksSavedOnceAreNotPutFirstAgain() {
+        // A checkpoint saves, the saver then shows one, and the program ends later.
+        RecentCompliments memory;
+        memory.Insert("x");
+        QVERIFY(memory.Save(m_store));
+        storeMemory({"s", "x"});
+        memory.Insert("y");
+        QVERIFY(memory.Save(m_store));
+        QCOMPARE(storedMemory(), (QStringList{"y", "s", "x"}));
     }
 
     void quotesAndApostrophesAreKeptExactly() {

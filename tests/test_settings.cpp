@@ -233,13 +233,14 @@ private slots:
         // No name yet (speech never answered): the sections keep their original keys.
         MainSettings main;
         SaverSettings saver;
-        SaveSettings(m_store, RecentCompliments(), main, "/opt/kudora/bin");
+        RecentCompliments nothingPicked;
+        SaveSettings(m_store, nothingPicked, main, "/opt/kudora/bin");
         SaveSaverSettings(m_store, saver, "No Restriction");
         QVERIFY(!keysOf("Startup").contains("CurrentVoiceName"));
         QVERIFY(!keysOf("Saver").contains("CurrentVoiceName"));
         main.CurrentVoiceName = "English (America)+Alicia";
         saver.CurrentVoiceName = "English (Great Britain)+Annie";
-        SaveSettings(m_store, RecentCompliments(), main, "/opt/kudora/bin");
+        SaveSettings(m_store, nothingPicked, main, "/opt/kudora/bin");
         SaveSaverSettings(m_store, saver, "No Restriction");
         MainSettings mainBack;
         SaverSettings saverBack;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -93,6 +94,31 @@ private slots:
         const Run bad = tell({"--sex", "Q", "--tell"});
         QCOMPARE(bad.code, 2);
         QVERIFY(bad.err.contains("--sex takes M, F or B"));
+    }
+
+    // The compliment is printed, but a memory that cannot be kept is said, not passed over.
+    void aFailedSaveIsReported_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder in the file's place") << "folder";
+        QTest::newRow("a link to a device") << "device";
+        QTest::newRow("a dangling link") << "dangling";
+    }
+    void aFailedSaveIsReported() {
+        QFETCH(QString, kind);
+        const QString file = SettingsStore::Location("Kudorix");
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(file));
+        else
+            QVERIFY(QFile::link(kind == "device" ? "/dev/null" : m_env.filePath("nowhere/x.conf"),
+                                file));
+        const Run run = tell({"--tell"});
+        QCOMPARE(run.code, 3);
+        QVERIFY(!run.out.trimmed().isEmpty());
+        const QString said = run.err.trimmed().split('\n').last();
+        QVERIFY2(said.startsWith("kudorix: ") && said.contains(file), qPrintable(run.err));
+        QFile::remove(file);
+        QDir(file).removeRecursively();
     }
 
     void brokenDatabase() {

@@ -40,4 +40,52 @@ grep -q "^UseVoice=True" "$conf" || fail "the settings were not saved"
 (($(remembered) >= 3)) || fail "the picks were not remembered ($(remembered))"
 pass "with a hung speech service SIGTERM still ends kudorix, its settings saved"
 
-echo "1 passed, 0 failed"
+# The memory as a list, RememberedComp1 first.
+memory() { for n in 1 2 3 4 5 6 7 8 9 10; do sed -n "s/^RememberedComp$n=//p" "$conf"; done; }
+
+# --- The saver shows a compliment while kudorix runs; kudorix ends later.
+rm -f "$conf"
+printf '[Startup]\nTimerOn=False\n' >"$conf"
+export SPEECHD_ADDRESS=unix_socket:$e2e_work/no-speech.sock
+start_kudorix
+sleep 1
+xdotool windowactivate --sync "$win" 2>/dev/null || :
+xdotool key --window "$win" Return
+sleep 1
+"$bin/kudora-saver" /s >"$e2e_work/saver.log" 2>&1 &
+saver=$!
+e2e_pids+=($saver)
+wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window"
+sleep 2
+xdotool key space
+wait_for 10 sh -c "! kill -0 $saver 2>/dev/null" || fail "a key did not end the saver"
+shown_by_saver=$(sed -n 's/^RememberedComp1=//p' "$conf")
+[[ -n $shown_by_saver ]] || fail "the saver remembered nothing"
+xdotool windowactivate --sync "$win" 2>/dev/null || :
+xdotool key --window "$win" Return
+sleep 1
+kill -TERM "$app"
+wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
+memory >"$e2e_work/memory"
+grep -qxF -- "$shown_by_saver" "$e2e_work/memory" ||
+    fail "kudorix's end forgot the saver's compliment: $(cat "$e2e_work/memory")"
+(($(wc -l <"$e2e_work/memory") >= 4)) || fail "kudorix's picks are missing: $(cat "$e2e_work/memory")"
+pass "the saver's compliment and kudorix's are both remembered"
+
+# --- The X server goes away under a running kudorix.
+rm -f "$conf"
+printf '[Startup]\nTimerOn=False\n' >"$conf"
+start_kudorix
+sleep 1
+xdotool windowactivate --sync "$win" 2>/dev/null || :
+xdotool key --window "$win" Return
+sleep 1
+xdotool key --window "$win" Return
+sleep 1
+kill -KILL "${e2e_pids[0]}" # Xvfb, the first thing the session started
+wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end with its X server"
+(($(remembered) >= 3)) || fail "the picks were not saved when the X server went ($(remembered))"
+grep -q "^TimerOn=False" "$conf" || fail "the settings were not saved when the X server went"
+pass "when the X server goes, kudorix saves its picks and settings"
+
+echo "3 passed, 0 failed"
