@@ -6,24 +6,100 @@
 #include "SqliteStatement.h"
 
 #include <QFileInfo>
-#include <QSet>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace kudora {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Reading a view that works longer than this is stopped: a view can be made to never end.
+// What a table or the file check does is bounded by the file's size, and never stopped: a
+// large database on a slow drive is not refused.
+constexpr int kReadSeconds = 5;
+// SQLite's own memory, sorting and temporary tables included, process-wide.
+constexpr sqlite3_int64 kHeapLimit = sqlite3_int64(256) << 20;
+// Types are held to the compliments' count.
+constexpr int kMaxRows = schema::kMaxCompliments;
+
+// The open file, kept for reading texts when they are shown; the last table that needs it
+// closes it.
 struct Connection {
     sqlite3 *db = nullptr;
-    ~Connection() { sqlite3_close(db); }
+    Clock::time_point deadline = Clock::time_point::max();
+    std::mutex mutex; // a text may be read from any thread
+    ~Connection() { sqlite3_close_v2(db); }
+    // The next statement's few seconds start now, or it has all the time it needs.
+    void limitTime(bool limited) {
+        deadline =
+            limited ? Clock::now() + std::chrono::seconds(kReadSeconds) : Clock::time_point::max();
+    }
+};
+
+int stopWhenLate(void *connection) {
+    return Clock::now() > static_cast<Connection *>(connection)->deadline ? 1 : 0;
+}
+
+// What is being read, for a message that says what went wrong and what to do.
+struct Place {
+    QString path;
+    bool writeAheadLog = false; // the file's header says so
+    QString table;              // empty while the file as a whole is checked
+    bool view = false;
 };
 
 QString quoted(const QString &identifier) {
     return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QString sqliteFault(int code, const QString &message) {
+QString sqliteFault(int code, const QString &message, const Place &place) {
+    const QString name = QFileInfo(place.path).fileName();
+    const QString what = place.table.isEmpty() ? QStringLiteral("checking the file")
+                         : place.view          ? QStringLiteral("reading the view %1")
+                                               : QStringLiteral("reading the table %1");
+    const QString reading = what.arg(place.table);
+    if (code == SQLITE_READONLY_ROLLBACK)
+        return QStringLiteral("%1-journal beside it is left from a change that was interrupted, "
+                              "and only a program that may write the database can undo that "
+                              "change; run \"kudora-db repair %2\" where you may write the "
+                              "folder, or delete %1-journal if you are sure it is stale")
+            .arg(name, place.path);
+    if (place.writeAheadLog &&
+        ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_READONLY))
+        return QStringLiteral("the database keeps a write-ahead log, which needs a writable "
+                              "folder beside it, but it lies on a read-only drive or folder; "
+                              "copy it to a writable folder and run \"kudora-db repair\" on "
+                              "the copy to make it readable anywhere");
     switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("another program is changing the database right now; try again "
+                              "when it is done");
+    case SQLITE_INTERRUPT:
+        return place.view ? QStringLiteral("%1 takes longer than %2 seconds; is %3 a view that "
+                                           "never ends?")
+                                .arg(reading)
+                                .arg(kReadSeconds)
+                                .arg(place.table)
+                          : QStringLiteral("%1 takes longer than %2 seconds")
+                                .arg(reading)
+                                .arg(kReadSeconds);
+    case SQLITE_NOMEM:
+        return place.view ? QStringLiteral("%1 needs more than %2 MB of memory; is %3 a view "
+                                           "that never ends?")
+                                .arg(reading)
+                                .arg(kHeapLimit >> 20)
+                                .arg(place.table)
+                          : QStringLiteral("%1 needs more than %2 MB of memory")
+                                .arg(reading)
+                                .arg(kHeapLimit >> 20);
     case SQLITE_NOTADB:
         return QStringLiteral("the file is not a SQLite database");
     case SQLITE_CORRUPT:
@@ -37,71 +113,208 @@ QString sqliteFault(int code, const QString &message) {
     }
 }
 
-// Column names of a table, empty when it does not exist.
-QStringList tableColumns(sqlite3 *db, const QString &table, QStringList &faults) {
-    QStringList columns;
-    SqliteStatement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
+// What stands at a path when it is not a regular file ("a folder"); empty for a file or
+// nothing. Only a regular file is opened: a named pipe would block the open for good.
+QString otherThanAFile(const QString &path, bool *missing = nullptr) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (missing)
+            *missing = errno == ENOENT || errno == ENOTDIR;
+        return errno == ENOENT || errno == ENOTDIR
+                   ? QString()
+                   : QStringLiteral("something that cannot be examined (%1)")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (S_ISREG(info.st_mode))
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+// The header's read and write versions are 2 for a database in write-ahead-log mode.
+bool keepsWriteAheadLog(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header[18] == 2 && header[19] == 2;
+}
+
+struct Column {
+    QString name;
+    int key = 0; // place in the primary key, from 1; 0 outside it
+};
+
+// Columns of a table, empty when it does not exist.
+QVector<Column> tableColumns(Connection &connection, const Place &place, QStringList &faults) {
+    QVector<Column> columns;
+    connection.limitTime(false);
+    SqliteStatement info(connection.db,
+                         QStringLiteral("PRAGMA table_info(%1)").arg(quoted(place.table)));
     while (info.step())
-        columns << info.value(1).toString();
+        columns.append({info.value(1).toString(), int(info.value(5).toLongLong())});
     if (info.errorCode() != 0 || !info.isValid())
-        faults << sqliteFault(info.errorCode(), info.error());
+        faults << sqliteFault(info.errorCode(), info.error(), place);
     return columns;
 }
 
-// False for a table declared WITHOUT ROWID, which has no "rowid" to order by.
-bool hasRowIds(sqlite3 *db, const QString &table) {
-    SqliteStatement query(db, QStringLiteral("SELECT wr FROM pragma_table_list WHERE name = ?1 "
-                                             "COLLATE NOCASE AND schema = 'main'"));
+// "table" or "view" (or "virtual"), and whether a table is declared WITHOUT ROWID.
+std::pair<QString, bool> tableKind(Connection &connection, const QString &table) {
+    connection.limitTime(false);
+    SqliteStatement query(connection.db,
+                          QStringLiteral("SELECT type, wr FROM pragma_table_list WHERE name = "
+                                         "?1 COLLATE NOCASE AND schema = 'main'"));
     query.bind(1, table);
-    return !(query.step() && query.value(0).toLongLong() != 0);
+    if (!query.step())
+        return {QStringLiteral("table"), false};
+    return {query.value(0).toString(), query.value(1).toLongLong() != 0};
 }
 
-std::shared_ptr<TableData> loadTable(sqlite3 *db, const QString &table, const QStringList &wanted,
-                                     QStringList &faults) {
-    const QStringList present = tableColumns(db, table, faults);
+bool named(const QVector<Column> &columns, const QString &name) {
+    return std::any_of(columns.begin(), columns.end(), [&](const Column &c) {
+        return c.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Reads one text again by its row's key; owns the statement, finalised before the connection.
+struct TextReader {
+    TextReader(std::shared_ptr<Connection> c, const QString &sql)
+        : connection(std::move(c)), statement(connection->db, sql) {}
+    std::shared_ptr<Connection> connection;
+    SqliteStatement statement;
+
+    QVariant read(const QVariant &key) {
+        const std::lock_guard lock(connection->mutex);
+        statement.reset();
+        if (key.typeId() == QMetaType::QVariantList) {
+            const QVariantList values = key.toList();
+            for (int i = 0; i < values.size(); ++i)
+                statement.bind(i + 1, values[i]);
+        } else {
+            statement.bind(1, key);
+        }
+        connection->limitTime(false);
+        QVariant text = statement.step() ? statement.value(0) : QVariant();
+        statement.reset(); // ends the read, so that no lock is held between texts
+        return text;
+    }
+};
+
+// Reads the `wanted` columns of a table, at most kMaxRows rows. The column `fetched` is left
+// in the file and read when asked, where its rows can be found again.
+std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connection, Place place,
+                                     const QStringList &wanted, const QString &fetched,
+                                     const QString &rowsAre, QStringList &faults) {
+    sqlite3 *db = connection->db;
+    const auto [type, withoutRowid] = tableKind(*connection, place.table);
+    place.view = type == QLatin1String("view");
+    const QVector<Column> present = tableColumns(*connection, place, faults);
     if (!faults.isEmpty())
         return nullptr;
     if (present.isEmpty()) {
-        faults << QStringLiteral("the table %1 is missing").arg(table);
+        faults << QStringLiteral("the table %1 is missing").arg(place.table);
         return nullptr;
     }
     QStringList missing;
     for (const QString &column : wanted) {
-        const bool found = std::any_of(present.begin(), present.end(), [&](const QString &p) {
-            return p.compare(column, Qt::CaseInsensitive) == 0;
-        });
-        if (!found)
+        if (!named(present, column))
             missing << column;
     }
     if (!missing.isEmpty()) {
         faults << QStringLiteral("the table %1 lacks the column%2 %3")
-                      .arg(table, missing.size() > 1 ? QStringLiteral("s") : QString(),
+                      .arg(place.table, missing.size() > 1 ? QStringLiteral("s") : QString(),
                            missing.join(QStringLiteral(", ")));
         return nullptr;
     }
 
+    // How a row is found again: by the row id under a name no column of the table took, or by
+    // the primary key of a table without row ids. A view's rows cannot be: it is read whole.
+    QStringList keys;
+    if (type == QLatin1String("table") && !withoutRowid) {
+        for (const char *alias : {"rowid", "_rowid_", "oid"}) {
+            if (!named(present, QLatin1String(alias))) {
+                keys << QLatin1String(alias);
+                break;
+            }
+        }
+    } else if (type == QLatin1String("table")) {
+        QVector<Column> primary;
+        std::copy_if(present.begin(), present.end(), std::back_inserter(primary),
+                     [](const Column &c) { return c.key > 0; });
+        std::sort(primary.begin(), primary.end(),
+                  [](const Column &a, const Column &b) { return a.key < b.key; });
+        for (const Column &column : primary)
+            keys << quoted(column.name);
+    }
+    const int fetchedColumn = keys.isEmpty() ? -1 : int(wanted.indexOf(fetched));
+
     QStringList select;
-    for (const QString &column : wanted)
-        select << quoted(column);
+    for (int c = 0; c < wanted.size(); ++c)
+        select << (c == fetchedColumn ? QStringLiteral("NULL") : quoted(wanted[c]));
+    if (fetchedColumn >= 0)
+        select << keys;
     // The order the table keeps its rows in: by row id, or by the primary key of a table
-    // without row ids. Never an index's order, whatever the query planner would choose.
-    SqliteStatement query(db, QStringLiteral("SELECT %1 FROM %2 %3")
-                                  .arg(select.join(QStringLiteral(", ")), quoted(table),
-                                       hasRowIds(db, table) ? QStringLiteral("ORDER BY rowid")
-                                                            : QStringLiteral("NOT INDEXED")));
+    // without row ids. Never an index's order, whatever the query planner would choose; a
+    // view's own order, which may not sort an endless row set.
+    QString order;
+    if (type == QLatin1String("table"))
+        order = withoutRowid || keys.isEmpty() ? QStringLiteral("NOT INDEXED")
+                                               : QStringLiteral("ORDER BY ") + keys.first();
+    connection->limitTime(type != QLatin1String("table"));
+    SqliteStatement query(db,
+                          QStringLiteral("SELECT %1 FROM %2 %3")
+                              .arg(select.join(QStringLiteral(", ")), quoted(place.table), order));
     auto data = std::make_shared<TableData>();
-    data->name = table;
+    data->name = place.table;
     data->columns = wanted;
     while (query.step()) {
+        // The first row past the limit ends the reading: an endless view ends here.
+        if (data->rows.size() == kMaxRows) {
+            faults << QStringLiteral("the table %1 holds more than %2 %3")
+                          .arg(place.table)
+                          .arg(kMaxRows)
+                          .arg(rowsAre);
+            return nullptr;
+        }
         QVector<QVariant> row;
         row.reserve(wanted.size());
         for (int c = 0; c < wanted.size(); ++c)
             row.append(query.value(c));
         data->rows.append(std::move(row));
+        if (fetchedColumn < 0)
+            continue;
+        if (keys.size() == 1 && !withoutRowid) {
+            data->rowKeys.append(query.value(int(wanted.size())));
+        } else {
+            QVariantList key;
+            for (int k = 0; k < keys.size(); ++k)
+                key.append(query.exactValue(int(wanted.size()) + k));
+            data->rowKeys.append(QVariant(key));
+        }
     }
     if (query.errorCode() != 0 || !query.isValid()) {
-        faults << sqliteFault(query.errorCode(), query.error());
+        faults << sqliteFault(query.errorCode(), query.error(), place);
         return nullptr;
+    }
+    if (fetchedColumn >= 0) {
+        QStringList where;
+        for (int k = 0; k < keys.size(); ++k)
+            where << QStringLiteral("%1 = ?%2").arg(keys[k]).arg(k + 1);
+        auto reader =
+            std::make_shared<TextReader>(connection, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                         .arg(quoted(fetched), quoted(place.table),
+                                                              where.join(QStringLiteral(" AND "))));
+        data->fetchedColumn = fetchedColumn;
+        data->fetch = [reader](const QVariant &key) {
+            return reader->read(key);
+        };
     }
     return data;
 }
@@ -111,20 +324,11 @@ bool isWholeNumber(const QVariant &value) {
 }
 
 void checkNumbers(const TableData &comps, QStringList &faults) {
-    const int n = int(comps.rows.size());
-    if (n == 0) {
+    if (comps.rows.isEmpty())
         faults << QStringLiteral("the table Comps holds no compliments");
-        return;
-    }
-    if (n > schema::kMaxCompliments) {
-        faults << QStringLiteral("the table Comps holds %1 compliments, more than %2")
-                      .arg(n)
-                      .arg(schema::kMaxCompliments);
-        return;
-    }
-    // Numbers outside 1 to the count, twice used, missing or not numbers at all only make
-    // compliments unreachable: a draw that finds no record is one more try of the pick.
-    // kudora-db check names them.
+    // More than kMaxCompliments were refused while reading. Numbers outside 1 to the count,
+    // twice used, missing or not numbers at all only make compliments unreachable: a draw that
+    // finds no record is one more try of the pick. kudora-db check names them.
 }
 
 void checkTypes(const TableData &types, QStringList &faults) {
@@ -154,28 +358,51 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
     result.m_path = path;
     QStringList &faults = result.m_faults;
 
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    bool missing = false;
+    if (const QString other = otherThanAFile(path, &missing); !other.isEmpty()) {
+        faults << QStringLiteral("it is %1, not a database file").arg(other);
+        return result;
+    }
+    if (missing) {
         faults << QStringLiteral("the file does not exist");
         return result;
     }
-    if (!info.isFile()) {
-        faults << QStringLiteral("it is not a file");
-        return result;
+    // SQLite opens these beside the database on its own.
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        const QString beside = path + QLatin1String(suffix);
+        if (const QString other = otherThanAFile(beside); !other.isEmpty()) {
+            faults << QStringLiteral("%1 beside it is %2, where SQLite keeps its own file; "
+                                     "remove or rename it")
+                          .arg(QFileInfo(beside).fileName(), other);
+            return result;
+        }
     }
+
+    Place place{path, keepsWriteAheadLog(path), {}, false};
+    // Only lowered, never raised above a limit set elsewhere in the process.
+    const sqlite3_int64 heapLimit = sqlite3_hard_heap_limit64(-1);
+    if (heapLimit == 0 || heapLimit > kHeapLimit)
+        sqlite3_hard_heap_limit64(kHeapLimit);
 
     // Read-only and never created; readers share the file with each other.
-    Connection connection;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection.db,
+    auto connection = std::make_shared<Connection>();
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &connection->db,
                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        faults << sqliteFault(rc, QString::fromUtf8(sqlite3_errmsg(connection.db)));
+        faults << sqliteFault(rc, QString::fromUtf8(sqlite3_errmsg(connection->db)), place);
         return result;
     }
-    sqlite3_busy_timeout(connection.db, 2000);
+    sqlite3_extended_result_codes(connection->db, 1);
+    sqlite3_busy_timeout(connection->db, 2000);
+    sqlite3_progress_handler(connection->db, 1000, stopWhenLate, connection.get());
+    // Sorting and temporary tables stay in memory, under the heap limit: never a temporary
+    // file that grows without end.
+    sqlite3_exec(connection->db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -4096", nullptr,
+                 nullptr, nullptr);
 
     {
-        SqliteStatement check(connection.db, QStringLiteral("PRAGMA quick_check"));
+        connection->limitTime(false);
+        SqliteStatement check(connection->db, QStringLiteral("PRAGMA quick_check"));
         QStringList problems;
         while (check.step()) {
             const QString line = check.value(0).toString();
@@ -183,7 +410,7 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
                 problems << line;
         }
         if (check.errorCode() != 0 || !check.isValid()) {
-            faults << sqliteFault(check.errorCode(), check.error());
+            faults << sqliteFault(check.errorCode(), check.error(), place);
             return result;
         }
         if (!problems.isEmpty()) {
@@ -192,18 +419,23 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
         }
     }
 
-    auto comps = loadTable(connection.db, QString::fromLatin1(schema::kComps),
-                           schema::CompsColumns(), faults);
-    auto types = loadTable(connection.db, QString::fromLatin1(schema::kTypes),
-                           schema::TypesColumns(), faults);
+    Place comps = place;
+    comps.table = QString::fromLatin1(schema::kComps);
+    Place types = place;
+    types.table = QString::fromLatin1(schema::kTypes);
+    auto compsData =
+        loadTable(connection, comps, schema::CompsColumns(),
+                  QString::fromLatin1(schema::kCompliment), QStringLiteral("compliments"), faults);
+    auto typesData = loadTable(connection, types, schema::TypesColumns(), QString(),
+                               QStringLiteral("types"), faults);
     if (!faults.isEmpty())
         return result;
-    checkNumbers(*comps, faults);
-    checkTypes(*types, faults);
+    checkNumbers(*compsData, faults);
+    checkTypes(*typesData, faults);
     if (!faults.isEmpty())
         return result;
-    result.m_comps = std::move(comps);
-    result.m_types = std::move(types);
+    result.m_comps = std::move(compsData);
+    result.m_types = std::move(typesData);
     return result;
 }
 

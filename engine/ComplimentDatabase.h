@@ -10,8 +10,10 @@
 
 namespace kudora {
 
-// The compliment database, opened read-only and shared, checked and read whole at open. A
-// database that breaks a rule is refused with a message naming the file and the fault.
+// The compliment database, opened read-only and shared, checked and read at open but for the
+// compliment texts: those stay in the file, kept open, and are read when a compliment is
+// looked at. A database that breaks a rule is refused with a message naming the file and the
+// fault, and what to do where the user can do something.
 class ComplimentDatabase {
 public:
     static ComplimentDatabase Open(const QString &path);

@@ -70,7 +70,7 @@ const RecordSet::Index &RecordSet::indexFor(int column) {
         return *it;
     Index index;
     for (int row = 0; row < m_table->rows.size(); ++row) {
-        const QVariant &value = m_table->rows[row][column];
+        const QVariant value = m_table->value(row, column);
         if (const auto number = wholeNumber(value)) {
             if (!index.numbers.contains(*number))
                 index.numbers.insert(*number, row);
@@ -105,7 +105,7 @@ bool RecordSet::FindFirstText(const QString &field, const QString &text) {
     if (column < 0)
         return false;
     for (int row = 0; row < m_table->rows.size(); ++row) {
-        const QVariant &value = m_table->rows[row][column];
+        const QVariant value = m_table->value(row, column);
         if (!value.isNull() && value.toString() == text) {
             m_current = -1;
             setCurrent(row);
@@ -116,16 +116,19 @@ bool RecordSet::FindFirstText(const QString &field, const QString &text) {
 }
 
 QVariant RecordSet::Field(const QString &field) const {
-    const int column = m_table->columnIndex(field);
-    if (column < 0 || m_current < 0)
-        return {};
-    return m_table->rows[m_current][column];
+    return Field(m_table->columnIndex(field));
 }
 
 QVariant RecordSet::Field(int column) const {
     if (column < 0 || m_current < 0 || column >= m_table->columns.size())
         return {};
-    return m_table->rows[m_current][column];
+    if (column != m_table->fetchedColumn)
+        return m_table->rows[m_current][column];
+    if (m_fetchedRow != m_current) {
+        m_fetched = m_table->value(m_current, column);
+        m_fetchedRow = m_current;
+    }
+    return m_fetched;
 }
 
 QStringList RecordSet::ColumnValues(const QString &field) const {
@@ -134,8 +137,8 @@ QStringList RecordSet::ColumnValues(const QString &field) const {
     if (column < 0)
         return values;
     values.reserve(m_table->rows.size());
-    for (const auto &row : m_table->rows)
-        values.append(row[column].toString());
+    for (int row = 0; row < m_table->rows.size(); ++row)
+        values.append(m_table->value(row, column).toString());
     return values;
 }
 

@@ -42,6 +42,12 @@ void SqliteStatement::bind(int index, const QVariant &value) {
     case QMetaType::Double:
         rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
         break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob(m_stmt, index, bytes.constData(), int(bytes.size()),
+                               SQLITE_TRANSIENT);
+        break;
+    }
     default: {
         const QByteArray utf8 = value.toString().toUtf8();
         rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
@@ -92,6 +98,13 @@ QVariant SqliteStatement::value(int column) const {
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)));
     }
     }
+}
+
+QVariant SqliteStatement::exactValue(int column) const {
+    if (sqlite3_column_type(m_stmt, column) != SQLITE_BLOB)
+        return value(column);
+    const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+    return QVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, column)));
 }
 
 } // namespace kudora

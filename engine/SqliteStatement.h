@@ -10,7 +10,8 @@ struct sqlite3_stmt;
 
 namespace kudora {
 
-// A prepared statement that finalizes itself; values are bound, never pasted into SQL.
+// A prepared statement that finalizes itself; values are bound, never pasted into SQL (a
+// QByteArray as a blob).
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3 *db, const QString &sql);
@@ -28,6 +29,8 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant value(int column) const;
+    // The same, with a blob kept as its bytes (QByteArray): a value to find a row by again.
+    QVariant exactValue(int column) const;
 
     int errorCode() const { return m_error; }
     QString error() const { return m_message; }

@@ -12,4 +12,10 @@ int TableData::columnIndex(const QString &column) const {
     return -1;
 }
 
+QVariant TableData::value(int row, int column) const {
+    if (column == fetchedColumn && fetch)
+        return fetch(rowKeys.value(row));
+    return rows[row][column];
+}
+
 } // namespace kudora

@@ -7,11 +7,14 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <random>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +22,7 @@ struct Outcome {
     bool finished = false;
     int code = -1;
     QString output;
+    qint64 milliseconds = 0;
 };
 
 Outcome run(const QString &program, const QStringList &args, const QString &folder) {
@@ -28,9 +32,12 @@ Outcome run(const QString &program, const QStringList &args, const QString &fold
     env.remove("WAYLAND_DISPLAY");
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder);
+    QElapsedTimer clock;
+    clock.start();
     process.start(program, args);
     Outcome outcome;
     outcome.finished = process.waitForFinished(20000);
+    outcome.milliseconds = clock.elapsed();
     if (!outcome.finished)
         process.kill();
     process.waitForFinished();
@@ -63,6 +70,26 @@ class TestDamagedDatabases : public QObject {
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
         return folder;
+    }
+
+    // Both programs refuse the database in `folder` soon, naming the file and `fault`.
+    void verifyRefusal(const QString &folder, const QString &fault, int seconds = 10) {
+        const QString path = folder + "/comps.va";
+        const Outcome check = run(KUDORA_DB_TOOL, {"check", path}, folder);
+        const Outcome tell = run(KUDORA_BIN "/kudorix", {"--tell"}, folder);
+        for (const Outcome *outcome : {&check, &tell}) {
+            QVERIFY2(outcome->finished, qPrintable(outcome == &check ? "kudora-db check hung"
+                                                                     : "kudorix --tell hung"));
+            QVERIFY2(
+                outcome->milliseconds < seconds * 1000,
+                qPrintable(
+                    QString("took %1 ms: %2").arg(outcome->milliseconds).arg(outcome->output)));
+            QVERIFY2(outcome->output.contains(path) && outcome->output.contains(fault),
+                     qPrintable(outcome->output));
+            QVERIFY2(!outcome->output.contains("Sanitizer"), qPrintable(outcome->output));
+        }
+        QCOMPARE(check.code, 1);
+        QCOMPARE(tell.code, 2);
     }
 
     void verifyBothPrograms(const QString &folder) {
@@ -184,6 +211,184 @@ private slots:
         const QString folder = place(QTest::currentDataTag(), m_bundled);
         QVERIFY2(sqlDamage(folder + "/comps.va", sql.toUtf8().constData()), qPrintable(sql));
         verifyBothPrograms(folder);
+    }
+
+    void unboundedViewsEndWithAMessage_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("fault");
+        const QString endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ";
+        const QString comps = "ALTER TABLE Comps RENAME TO c0; CREATE VIEW Comps AS ";
+        QStringList nulls;
+        for (int i = 1; i <= 10; ++i)
+            nulls << QString("NULL AS Type%1").arg(i);
+        // Rows that keep coming: reading stops at the first row past the limit.
+        QTest::newRow("recursive CTE")
+            << comps + endless +
+                   "SELECT i AS Number, 'more' AS Compliment, 'B' AS Gender1, NULL AS Gender2, "
+                   "NULL AS Gender3, " +
+                   nulls.join(", ") + " FROM n"
+            << "the table Comps holds more than 32767 compliments";
+        QTest::newRow("triple cross join") << comps + "SELECT a.* FROM c0 a, c0 b, c0 c"
+                                           << "the table Comps holds more than 32767 compliments";
+        QTest::newRow("endless Types")
+            << "DROP TABLE Types; CREATE VIEW Types AS " + endless +
+                   "SELECT 'type ' || i AS Type_text, 0 AS Type_Designator FROM n"
+            << "the table Types holds more than 32767 types";
+        // No first row ever: the work itself is stopped.
+        QTest::newRow("sorted triple cross join")
+            << comps + "SELECT a.* FROM c0 a, c0 b, c0 c ORDER BY random()"
+            << "is Comps a view that never ends?";
+        QTest::newRow("endless count")
+            << comps + "SELECT * FROM c0 WHERE (" + endless + "SELECT count(*) FROM n) > 0"
+            << "is Comps a view that never ends?";
+        QTest::newRow("sorted endless Types")
+            << "DROP TABLE Types; CREATE VIEW Types AS " + endless +
+                   "SELECT 'type ' || i AS Type_text, i % 100 AS Type_Designator FROM n ORDER BY 1"
+            << "is Types a view that never ends?";
+    }
+    void unboundedViewsEndWithAMessage() {
+        QFETCH(QString, sql);
+        QFETCH(QString, fault);
+        const QString folder = place(QTest::currentDataTag(), m_bundled);
+        QVERIFY2(sqlDamage(folder + "/comps.va", sql.toUtf8().constData()), qPrintable(sql));
+        verifyRefusal(folder, fault, 15);
+    }
+
+    void interruptedChangeIsExplained() {
+        // A writer's change half done: the journal holds the pages it changed, and the database
+        // some of the changes. Copied as they are, the pair is what a crash leaves.
+        const QString writing = place("journal-writer", m_bundled);
+        const QString folder = place("hot-journal", {});
+        sqlite3 *writer = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(writing + "/comps.va").constData(), &writer),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writer,
+                              "PRAGMA cache_size = 1; BEGIN; "
+                              "UPDATE Comps SET Compliment = Compliment || ' (changed)'",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        QFile::remove(folder + "/comps.va");
+        QVERIFY(QFile::copy(writing + "/comps.va", folder + "/comps.va"));
+        QVERIFY(QFile::copy(writing + "/comps.va-journal", folder + "/comps.va-journal"));
+        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(writer);
+        QFile journal(folder + "/comps.va-journal");
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const QByteArray before = journal.readAll();
+        QVERIFY2(before.startsWith(QByteArray::fromHex("d9d505f920a163d7")),
+                 "the journal is not one SQLite would roll back");
+        journal.close();
+
+        verifyRefusal(folder, "comps.va-journal beside it is left from a change that was "
+                              "interrupted");
+        // Reading never rolls back or removes what a writer left.
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QCOMPARE(journal.readAll(), before);
+        journal.close();
+
+        // What the message advises: the change is undone, and the database reads again.
+        const Outcome repair = run(KUDORA_DB_TOOL, {"repair", folder + "/comps.va"}, folder);
+        QVERIFY2(repair.code == 0 && repair.output.contains("OK,"), qPrintable(repair.output));
+        QVERIFY(!QFile::exists(folder + "/comps.va-journal"));
+        sqlite3 *db = nullptr;
+        sqlite3_stmt *changed = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(folder + "/comps.va").constData(), &db), SQLITE_OK);
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM Comps WHERE Compliment LIKE '%(changed)'", -1,
+                           &changed, nullptr);
+        QCOMPARE(sqlite3_step(changed), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(changed, 0), 0);
+        sqlite3_finalize(changed);
+        sqlite3_close(db);
+        verifyBothPrograms(folder);
+    }
+
+    void lockedDatabaseIsExplained() {
+        const QString folder = place("locked", m_bundled);
+        sqlite3 *writer = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(folder + "/comps.va").constData(), &writer),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        verifyRefusal(folder, "another program is changing the database");
+        sqlite3_close(writer);
+    }
+
+    void writeAheadLogOnAReadOnlyDrive() {
+        if (geteuid() != 0)
+            QSKIP("mounting a read-only file system needs root");
+        const QString folder = place("wal-read-only", m_bundled);
+        QVERIFY(sqlDamage(folder + "/comps.va", "PRAGMA journal_mode = WAL"));
+        // A private mount namespace: the read-only copy vanishes with the shell.
+        const QString script =
+            QString("mkdir -p ro && mount -t tmpfs none ro && cp comps.va ro/ && "
+                    "mount -o remount,ro ro || exit 99; cd ro; '%1' check \"$PWD/comps.va\"; "
+                    "echo \"check=$?\"; '%2' --tell; echo \"tell=$?\"")
+                .arg(KUDORA_DB_TOOL, KUDORA_BIN "/kudorix");
+        const QStringList args{"--mount", "--propagation", "private", "sh", "-c", script};
+        const Outcome outcome = run("unshare", args, folder);
+        if (outcome.code == 99 || outcome.output.contains("unshare:"))
+            QSKIP(qPrintable("no read-only mount here: " + outcome.output));
+        QVERIFY2(outcome.finished && outcome.code == 0, qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains("check=1") && outcome.output.contains("tell=2"),
+                 qPrintable(outcome.output));
+        QCOMPARE(outcome.output.count("keeps a write-ahead log"), 2);
+        QVERIFY2(outcome.output.contains(folder + "/ro/comps.va"), qPrintable(outcome.output));
+
+        // What the message advises: repaired where it may be written, it reads there too.
+        const Outcome repair = run(KUDORA_DB_TOOL, {"repair", folder + "/comps.va"}, folder);
+        QVERIFY2(repair.code == 0, qPrintable(repair.output));
+        const Outcome again = run("unshare", args, folder);
+        QVERIFY2(again.output.contains("check=0") && again.output.contains("tell=0"),
+                 qPrintable(again.output));
+    }
+
+    void onlyARegularFileIsOpened_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder, not a database file";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "it is a named pipe, not a database file";
+        QTest::newRow("device") << "device"
+                                << "it is a device, not a database file";
+        // SQLite opens these beside the database itself; a pipe would block it.
+        QTest::newRow("pipe as journal") << "pipe-journal"
+                                         << "comps.va-journal beside it is a named pipe";
+        QTest::newRow("pipe as log") << "pipe-wal"
+                                     << "comps.va-wal beside it is a named pipe";
+        QTest::newRow("folder as log") << "folder-wal"
+                                       << "comps.va-wal beside it is a folder";
+    }
+    void onlyARegularFileIsOpened() {
+        QFETCH(QString, kind);
+        QFETCH(QString, fault);
+        const QString folder = m_env.filePath("kinds/" + kind);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const QString path = folder + "/comps.va";
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "pipe") {
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/null", path));
+        } else {
+            QFile database(path);
+            QVERIFY(database.open(QIODevice::WriteOnly));
+            database.write(m_bundled);
+            database.close();
+            const QByteArray beside = name + (kind.endsWith("wal") ? "-wal" : "-journal");
+            if (kind.startsWith("pipe"))
+                QCOMPARE(mkfifo(beside.constData(), 0600), 0);
+            else
+                QVERIFY(QDir().mkpath(QFile::decodeName(beside)));
+        }
+        const Outcome check = run(KUDORA_DB_TOOL, {"check", path}, folder);
+        QVERIFY2(check.finished, "kudora-db check hung");
+        QCOMPARE(check.code, 1);
+        QVERIFY2(check.output.contains(path + ": error: " + fault), qPrintable(check.output));
+        if (kind.contains('-'))
+            verifyRefusal(folder, fault);
     }
 };
 

@@ -10,9 +10,22 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <unistd.h>
 
 using namespace kudora;
 using test::FixtureDatabase;
+
+namespace {
+
+// The memory the process holds now, in bytes.
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
 
 class TestDatabase : public QObject {
     Q_OBJECT
@@ -58,6 +71,8 @@ private slots:
                                         << "holds no compliments";
         QTest::newRow("too many") << "tooMany"
                                   << "more than 32767";
+        QTest::newRow("too many types") << "tooManyTypes"
+                                        << "the table Types holds more than 32767 types";
         QTest::newRow("type without designator") << "nullDesignator"
                                                  << "has no Type_Designator";
         QTest::newRow("designator too big") << "bigDesignator"
@@ -98,6 +113,10 @@ private slots:
             FixtureDatabase(path).createSchema().exec(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768)"
                 " INSERT INTO Comps (Number, Compliment, Gender1) SELECT i, 'c' || i, 'B' FROM n");
+        } else if (setup == "tooManyTypes") {
+            FixtureDatabase(path).createSchema().add("A", "B").exec(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768)"
+                " INSERT INTO Types (Type_text, Type_Designator) SELECT 'type ' || i, 1 FROM n");
         } else if (setup == "nullDesignator") {
             FixtureDatabase(path).createSchema().add("A", "B").exec(
                 "INSERT INTO Types (Type_text) VALUES ('Lost')");
@@ -135,6 +154,69 @@ private slots:
         const auto db = ComplimentDatabase::Open(path);
         QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
         QCOMPARE(db.comps()->rows.size(), 2);
+    }
+
+    void textsAreFoundAgainInEveryKindOfTable_data() {
+        QTest::addColumn<QString>("sql");
+        const QString columns = "Gender2, Gender3, Type1, Type2, Type3, Type4, Type5, Type6, "
+                                "Type7, Type8, Type9, Type10";
+        const QString rows = "(3, 'three', 'B'), (1, 'one', 'B'), (2, 'two', 'B')";
+        QTest::newRow("row ids") << "CREATE TABLE Comps (Number, Compliment, Gender1, " + columns +
+                                        "); INSERT INTO Comps (Number, Compliment, "
+                                        "Gender1) VALUES " +
+                                        rows;
+        // Its own columns take the names SQLite gives the row id.
+        QTest::newRow("columns named rowid and oid")
+            << "CREATE TABLE Comps (rowid, oid, Number, Compliment, Gender1, " + columns +
+                   "); INSERT INTO Comps (rowid, oid, Number, Compliment, Gender1) VALUES "
+                   "(1, 1, 3, 'three', 'B'), (1, 1, 1, 'one', 'B'), (1, 1, 2, 'two', 'B')";
+        QTest::newRow("key of two texts, no row ids")
+            << "CREATE TABLE Comps (Number, Compliment, Gender1, " + columns +
+                   ", Shelf TEXT, Place TEXT, PRIMARY KEY (Shelf, Place)) WITHOUT ROWID;"
+                   "INSERT INTO Comps (Shelf, Place, Number, Compliment, Gender1) VALUES "
+                   "('a', 'x', 3, 'three', 'B'), ('a', 'y', 1, 'one', 'B'), "
+                   "(x'00ff', 'x', 2, 'two', 'B')";
+        QTest::newRow("view") << "CREATE TABLE c0 (Number, Compliment, Gender1, " + columns +
+                                     "); INSERT INTO c0 (Number, Compliment, Gender1) VALUES " +
+                                     rows + "; CREATE VIEW Comps AS SELECT * FROM c0";
+    }
+    void textsAreFoundAgainInEveryKindOfTable() {
+        QFETCH(QString, sql);
+        const QString path = fixturePath(QTest::currentDataTag());
+        FixtureDatabase(path).exec(sql).exec("CREATE TABLE Types (Type_text, Type_Designator)");
+        const auto db = ComplimentDatabase::Open(path);
+        QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
+        auto comps = db.OpenRecordSet("Comps");
+        for (const auto &[number, text] : {std::pair{2, "two"}, {1, "one"}, {3, "three"}}) {
+            QVERIFY(comps->FindFirst("Number", number));
+            QCOMPARE(comps->Field("Compliment").toString(), QString::fromLatin1(text));
+            QCOMPARE(db.comps()->value(comps->currentIndex(), 1).toString(),
+                     QString::fromLatin1(text));
+        }
+        QVERIFY(comps->FindFirst("Compliment", "two"));
+        QCOMPARE(comps->Field("Number").toLongLong(), 2);
+    }
+
+    void longTextsAreReadWhenShown() {
+        // 200 MB of text, twice that as strings if all of it were held.
+        const QString path = fixturePath("long-texts");
+        FixtureDatabase(path)
+            .createSchema()
+            .addType("No Restriction", 0)
+            .exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                  "INSERT INTO Comps (Number, Compliment, Gender1) "
+                  "SELECT i, i || ':' || printf('%.100000c', 'x'), 'B' FROM n");
+        const qint64 before = residentBytes();
+        const auto db = ComplimentDatabase::Open(path);
+        const qint64 growth = residentBytes() - before;
+        QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
+        QVERIFY2(growth < 64 << 20, qPrintable(QString("grew by %1 MB").arg(growth >> 20)));
+        QCOMPARE(db.comps()->rows.size(), 2000);
+        auto comps = db.OpenRecordSet("Comps");
+        QVERIFY(comps->FindFirst("Number", 1234));
+        const QString text = comps->Field("Compliment").toString();
+        QCOMPARE(text.size(), 100005);
+        QVERIFY(text.startsWith("1234:xxx"));
     }
 
     void openingAMissingPathCreatesNothing() {
@@ -198,7 +280,7 @@ private slots:
         const auto db = ComplimentDatabase::Open(path);
         QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
         // The table's natural order is its key's.
-        QCOMPARE(db.comps()->rows.first().at(db.comps()->columnIndex("Compliment")).toString(),
+        QCOMPARE(db.comps()->value(0, db.comps()->columnIndex("Compliment")).toString(),
                  QStringLiteral("one"));
         QCOMPARE(db.types()->rows.size(), 2);
         auto comps = db.OpenRecordSet("Comps");

@@ -7,6 +7,7 @@
 #include "SqliteStatement.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <algorithm>
@@ -125,6 +126,32 @@ bool Build(const ComplimentSource &source, const QString &path, bool indexNumber
     return true;
 }
 
+bool Repair(const QString &path, QString *error) {
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("there is no database file at %1").arg(path);
+        return false;
+    }
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+              SQLITE_OK;
+    if (ok) {
+        sqlite3_busy_timeout(db, 2000);
+        // The first read rolls an interrupted change back; then the journal mode is the plain one.
+        SqliteStatement mode(db, QStringLiteral("PRAGMA journal_mode = DELETE"));
+        ok = mode.step() && mode.value(0).toString() == QLatin1String("delete");
+        if (!ok && error)
+            *error =
+                mode.errorCode() != 0
+                    ? mode.error()
+                    : QStringLiteral("the database stays in %1 mode").arg(mode.value(0).toString());
+    } else if (error) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
 ComplimentSource Export(const ComplimentDatabase &database) {
     ComplimentSource source;
     for (const auto &row : database.types()->rows)
@@ -145,7 +172,7 @@ ComplimentSource Export(const ComplimentDatabase &database) {
     for (int rowIndex : order) {
         const auto &row = comps.rows[rowIndex];
         ComplimentSource::Compliment compliment;
-        compliment.text = row[1].toString();
+        compliment.text = comps.value(rowIndex, 1).toString();
         for (int i = 0; i < schema::kGenderFields; ++i) {
             if (!row[2 + i].isNull())
                 compliment.genders << row[2 + i].toString();
@@ -170,24 +197,27 @@ void numberWarnings(const TableData &comps, QStringList &warnings) {
     QVector<int> firstRow(n + 1, -1);
     for (int row = 0; row < n; ++row) {
         const QVariant &value = comps.rows[row][numberColumn];
-        const QString text = comps.rows[row][textColumn].toString();
+        // Read only for a warning: texts stay in the file until needed.
+        const auto text = [&] {
+            return comps.value(row, textColumn).toString();
+        };
         const qlonglong number = value.toLongLong();
         if (value.typeId() != QMetaType::LongLong)
             warnings << QStringLiteral("record %1 of Comps (\"%2\") has no whole Number and is "
                                        "never shown")
                             .arg(row + 1)
-                            .arg(text);
+                            .arg(text());
         else if (number < 1 || number > n)
             warnings << QStringLiteral("the Number %1 of \"%2\" lies outside 1 to %3, the count "
                                        "of compliments: it is never shown")
                             .arg(number)
-                            .arg(text)
+                            .arg(text())
                             .arg(n);
         else if (firstRow[int(number)] >= 0)
             warnings << QStringLiteral("the Number %1 of \"%2\" is taken by an earlier record: "
                                        "it is never shown")
                             .arg(number)
-                            .arg(text);
+                            .arg(text());
         else
             firstRow[int(number)] = row;
     }

@@ -14,6 +14,11 @@ namespace DatabaseBuilder {
 // whole only once the new one is complete.
 bool Build(const ComplimentSource &source, const QString &path, bool indexNumbers, QString *error);
 
+// Opens an existing database once for writing: SQLite undoes a change that was interrupted
+// (a journal left beside it), and a database in write-ahead-log mode leaves that mode, so that
+// it reads on a read-only drive too. Needs write access to the file and its folder.
+bool Repair(const QString &path, QString *error);
+
 // The text form of an open database, in Number order.
 ComplimentSource Export(const ComplimentDatabase &database);
 

@@ -29,7 +29,10 @@ const char *const kUsage =
     "  kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text\n"
     "  kudora-db check [--strict] DATABASE                check a database (--strict:\n"
     "                                                     warnings fail it too)\n"
-    "  kudora-db export DATABASE [SOURCE.tsv]              write the text form\n";
+    "  kudora-db export DATABASE [SOURCE.tsv]              write the text form\n"
+    "  kudora-db repair DATABASE                          undo a change left interrupted and\n"
+    "                                                     leave write-ahead-log mode (needs\n"
+    "                                                     write access), then check it\n";
 
 // A command used wrongly: the usage on the error output.
 int usage() {
@@ -89,6 +92,17 @@ int check(QStringList args) {
     return 0;
 }
 
+int repair(const QStringList &args) {
+    if (args.size() != 1)
+        return usage();
+    QString error;
+    if (!DatabaseBuilder::Repair(args[0], &error)) {
+        err() << args[0] << ": error: cannot repair: " << error << "\n";
+        return 1;
+    }
+    return check(args);
+}
+
 int exportText(const QStringList &args) {
     if (args.isEmpty() || args.size() > 2)
         return usage();
@@ -134,5 +148,7 @@ int main(int argc, char *argv[]) {
         return check(args);
     if (command == "export")
         return exportText(args);
+    if (command == "repair")
+        return repair(args);
     return usage();
 }
