@@ -390,6 +390,22 @@ private slots:
         if (kind.contains('-'))
             verifyRefusal(folder, fault);
     }
+
+    void checkNamesRepeatedAndEmptyTexts() {
+        // Texts are compared one at a time as they are read from the file, none held.
+        const QString folder = place("repeated-texts", m_bundled);
+        QVERIFY(sqlDamage(folder + "/comps.va",
+                          "UPDATE Comps SET Compliment = (SELECT Compliment FROM Comps WHERE "
+                          "Number = 1) WHERE Number IN (3, 7); "
+                          "UPDATE Comps SET Compliment = '' WHERE Number = 5"));
+        const Outcome check = run(KUDORA_DB_TOOL, {"check", folder + "/comps.va"}, folder);
+        QCOMPARE(check.code, 0);
+        for (const char *warning :
+             {"compliment 3 repeats an earlier text", "compliment 7 repeats an earlier text",
+              "compliment 5 has no text and is never shown"})
+            QVERIFY2(check.output.contains(warning), qPrintable(check.output));
+        QCOMPARE(check.output.count("repeats an earlier text"), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDamagedDatabases)

@@ -6,6 +6,7 @@
 #include "DatabaseSchema.h"
 #include "SqliteStatement.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -152,14 +153,11 @@ bool Repair(const QString &path, QString *error) {
     return ok;
 }
 
-ComplimentSource Export(const ComplimentDatabase &database) {
-    ComplimentSource source;
-    for (const auto &row : database.types()->rows)
-        source.types.append({row[0].toString(), static_cast<qint16>(row[1].toLongLong())});
+namespace {
 
-    const auto &comps = *database.comps();
-    // In Number order; every record kept, also one whose Number is used twice or is no number
-    // (those last, in table order).
+// Rows of Comps in Number order; every record kept, also one whose Number is used twice or is
+// no number (those last, in table order).
+QVector<int> numberOrder(const TableData &comps) {
     QVector<int> order(comps.rows.size());
     std::iota(order.begin(), order.end(), 0);
     const auto key = [&comps](int row) {
@@ -169,19 +167,42 @@ ComplimentSource Export(const ComplimentDatabase &database) {
                    : std::pair<int, qlonglong>(1, 0);
     };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
-    for (int rowIndex : order) {
-        const auto &row = comps.rows[rowIndex];
-        ComplimentSource::Compliment compliment;
+    return order;
+}
+
+// One record in its text form; its text only when asked, as texts stay in the file.
+ComplimentSource::Compliment complimentAt(const TableData &comps, int rowIndex, bool withText) {
+    const auto &row = comps.rows[rowIndex];
+    ComplimentSource::Compliment compliment;
+    if (withText)
         compliment.text = comps.value(rowIndex, 1).toString();
-        for (int i = 0; i < schema::kGenderFields; ++i) {
-            if (!row[2 + i].isNull())
-                compliment.genders << row[2 + i].toString();
-        }
-        for (int i = 0; i < schema::kTypeFields; ++i) {
-            const QVariant value = row[2 + schema::kGenderFields + i];
-            if (!value.isNull())
-                compliment.types << static_cast<qint16>(value.toLongLong());
-        }
+    for (int i = 0; i < schema::kGenderFields; ++i) {
+        if (!row[2 + i].isNull())
+            compliment.genders << row[2 + i].toString();
+    }
+    for (int i = 0; i < schema::kTypeFields; ++i) {
+        const QVariant value = row[2 + schema::kGenderFields + i];
+        if (!value.isNull())
+            compliment.types << static_cast<qint16>(value.toLongLong());
+    }
+    return compliment;
+}
+
+QVector<ComplimentSource::Type> typesOf(const ComplimentDatabase &database) {
+    QVector<ComplimentSource::Type> types;
+    for (const auto &row : database.types()->rows)
+        types.append({row[0].toString(), static_cast<qint16>(row[1].toLongLong())});
+    return types;
+}
+
+} // namespace
+
+ComplimentSource Export(const ComplimentDatabase &database) {
+    ComplimentSource source;
+    source.types = typesOf(database);
+    const auto &comps = *database.comps();
+    for (int rowIndex : numberOrder(comps)) {
+        ComplimentSource::Compliment compliment = complimentAt(comps, rowIndex, true);
         source.compliments.append(std::move(compliment));
     }
     return source;
@@ -242,10 +263,10 @@ void numberWarnings(const TableData &comps, QStringList &warnings) {
 QStringList Warnings(const ComplimentDatabase &database) {
     QStringList warnings;
     numberWarnings(*database.comps(), warnings);
-    const ComplimentSource source = Export(database);
+    const auto types = typesOf(database);
     QMap<qint16, int> perType;
     bool noRestriction = false;
-    for (const auto &type : source.types) {
+    for (const auto &type : types) {
         perType.insert(type.designator, 0);
         if (type.name == QLatin1String(schema::kNoRestriction) && type.designator == 0)
             noRestriction = true;
@@ -253,14 +274,20 @@ QStringList Warnings(const ComplimentDatabase &database) {
     if (!noRestriction)
         warnings << QStringLiteral("no type \"No Restriction\" with designator 0: the default "
                                    "restriction of both programs lists no such type");
-    QSet<QString> texts;
-    for (int i = 0; i < source.compliments.size(); ++i) {
-        const auto &compliment = source.compliments[i];
-        if (compliment.text.isEmpty())
+    // A digest of each text seen, not the texts: they may be long, and are read one at a time.
+    QSet<QByteArray> texts;
+    const auto &comps = *database.comps();
+    const QVector<int> order = numberOrder(comps);
+    for (int i = 0; i < order.size(); ++i) {
+        const auto compliment = complimentAt(comps, order[i], false);
+        const QString text = comps.value(order[i], 1).toString();
+        const QByteArray digest =
+            QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+        if (text.isEmpty())
             warnings << QStringLiteral("compliment %1 has no text and is never shown").arg(i + 1);
-        else if (texts.contains(compliment.text))
+        else if (texts.contains(digest))
             warnings << QStringLiteral("compliment %1 repeats an earlier text").arg(i + 1);
-        texts.insert(compliment.text);
+        texts.insert(digest);
         if (compliment.genders.isEmpty())
             warnings
                 << QStringLiteral("compliment %1 has no gender code and is never shown").arg(i + 1);
@@ -281,7 +308,7 @@ QStringList Warnings(const ComplimentDatabase &database) {
                 ++perType[designator];
         }
     }
-    for (const auto &type : source.types) {
+    for (const auto &type : types) {
         if (type.designator != 0 && perType.value(type.designator) == 0)
             warnings << QStringLiteral("the type \"%1\" has no compliments: choosing it finds "
                                        "nothing")
