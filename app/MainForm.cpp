@@ -192,9 +192,12 @@ void MainForm::startUp(const MainFormOptions &options) {
         restrictionDialog()->setTypeText(m_values.Restriction);
     m_speech = new Speech(this, options.speechEngine);
     m_speech->SelectStartupVoice();
+    // The stored voice replaces it at once, queued with it while the service starts: the
+    // voice list (below) selects it only when the voices are known, after the first compliment
+    // has been queued with the start-up voice.
+    m_speech->SetStoredVoice(m_values.CurrentVoice, m_values.CurrentVoiceName);
 
-    // The preferences exist, hidden, from the start: listing the voices selects the stored one,
-    // which replaces the start-up voice.
+    // The preferences exist, hidden, from the start: listing the voices selects the stored one.
     if (options.autostart) {
         m_autostart = options.autostart;
     } else {

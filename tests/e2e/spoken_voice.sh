@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kudora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The voice a user chose speaks from the first compliment on, as the speech service itself
+# reports it: a private speech-dispatcher that logs what each text was spoken with.
+# Usage: spoken_voice.sh BIN_DIR
+set -euo pipefail
+bin=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x11-session.sh"
+start_x11_session
+cd "$bin"
+
+speechd=$e2e_work/speechd
+mkdir -p "$speechd/conf/modules" "$speechd/log" "$speechd/run"
+chmod 700 "$speechd/run"
+sed 's/^LogLevel .*/LogLevel 5/' "$here/../../tools/speechd/speechd.conf" \
+    >"$speechd/conf/speechd.conf"
+cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/conf/modules/"
+XDG_RUNTIME_DIR=$speechd/run speech-dispatcher -d -t 0 -C "$speechd/conf" -L "$speechd/log" \
+    -P "$speechd/pid" >"$speechd/start.log" 2>&1 || fail "speech-dispatcher did not start"
+e2e_pids+=("$(cat "$speechd/pid")")
+socket=$speechd/run/speech-dispatcher/speechd.sock
+wait_for 10 test -S "$socket" || fail "speech-dispatcher made no socket"
+
+# The voice the service gave each text to its output module, one line per text.
+spoken_voices() {
+    awk '/^synthesis_voice=/ { voice = substr($0, 17) }
+         index($0, "Command sent to output module: |<speak>") { print voice }' \
+        "$speechd/log/speech-dispatcher.log"
+}
+spoken_at_least() { (($(spoken_voices | wc -l) >= $1)); }
+
+export LANG=C.UTF-8 LANGUAGE= LC_ALL= # the voice list of the C locale: American voices
+conf=$XDG_CONFIG_HOME/Kudorix/Kudorix.conf
+mkdir -p "$(dirname "$conf")"
+# Stored by name, at a position of the list that now holds the start-up voice: only the name
+# tells the two apart.
+voice="English (America)+Annie"
+printf '[Startup]\nUseVoice=True\nTimerOn=False\nCurrentVoice=3\nCurrentVoiceName=%s\n' "$voice" \
+    >"$conf"
+SPEECHD_ADDRESS=unix_socket:$socket start_kudorix
+wait_for 20 spoken_at_least 1 || fail "the first compliment was not spoken"
+xdotool windowactivate --sync "$win" 2>/dev/null || :
+xdotool key --window "$win" Return
+wait_for 20 spoken_at_least 2 || fail "the second compliment was not spoken"
+first=$(spoken_voices | head -1)
+second=$(spoken_voices | sed -n 2p)
+[[ $first == "$voice" ]] || fail "the first compliment was spoken by \"$first\""
+[[ $second == "$voice" ]] || fail "the second compliment was spoken by \"$second\""
+pass "the stored voice speaks the first compliment and the next"
+kill -TERM "$app"
+wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
+echo "1 passed, 0 failed"
