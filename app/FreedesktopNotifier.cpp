@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace kudora {
@@ -18,6 +19,8 @@ const QString kAnother = QStringLiteral("another");
 const QString kDefault = QStringLiteral("default");
 // A service that takes longer than this counts as none.
 constexpr int kTimeoutMs = 5000;
+// How long a late answer is still awaited, to take back what was shown after all.
+constexpr int kLateAnswerMs = 60000;
 
 QDBusMessage call(const QString &method) {
     return QDBusMessage::createMethodCall(kService, kPath, kService, method);
@@ -65,11 +68,30 @@ void FreedesktopNotifier::notify(const QString &compliment) {
                            QStringLiteral("Another one")}
             << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kudorix")}}
             << qint32(-1);
+    // The bus waits longer than the program: a service that answers after the program has
+    // given up (and shown the compliment its own way) has its notification taken back, so the
+    // compliment does not come twice.
     auto *watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(message, kTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        QDBusConnection::sessionBus().asyncCall(message, kLateAnswerMs), this);
+    auto *limit = new QTimer(watcher);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, this, [this] {
+        m_id = 0;
+        m_markup.reset();
+        emit failed(
+            tr("the notification service did not answer within %1 s").arg(kTimeoutMs / 1000));
+    });
+    limit->start(kTimeoutMs);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, limit] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> reply = *watcher;
+        if (!limit->isActive()) {
+            if (!reply.isError())
+                QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("CloseNotification"))
+                                                        << reply.value());
+            return;
+        }
+        limit->stop();
         if (reply.isError()) {
             m_id = 0;
             m_markup.reset();

@@ -272,6 +272,36 @@ private slots:
         QCOMPARE(form->settings().Restriction, QStringLiteral("Kindness"));
     }
 
+    // Esc and the close box both discard the dialog: an unconfirmed type is not kept in force
+    // for picking (while the stored restriction says otherwise), and the gender clicked stays.
+    void escapeDiscardsLikeTheCloseBox_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("close box") << false;
+    }
+    void escapeDiscardsLikeTheCloseBox() {
+        QFETCH(bool, escape);
+        put("Restriction", "Kindness");
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTimer::singleShot(100, [escape] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && dialog->objectName() == "frmSettings");
+            dialog->findChild<QRadioButton *>("optMale")->click();
+            auto *types = dialog->findChild<QComboBox *>("DBCombo1");
+            types->setFocus();
+            types->setCurrentText("Humour");
+            if (escape)
+                QTest::keyClick(types, Qt::Key_Escape);
+            else
+                dialog->close();
+        });
+        form->findChild<QPushButton *>("cmdSettings")->click();
+        QCOMPARE(form->restrictionDialog()->typeText(), QStringLiteral("No Restriction"));
+        QCOMPARE(form->settings().Restriction, QStringLiteral("Kindness"));
+        QCOMPARE(form->settings().Sex, QStringLiteral("M"));
+    }
+
     void storedRestrictionAndGenderAreShown() {
         put("Restriction", "Humour");
         put("Sex", "M");
