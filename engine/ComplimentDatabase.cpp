@@ -61,10 +61,9 @@ QString quoted(const QString &identifier) {
 
 QString sqliteFault(int code, const QString &message, const Place &place) {
     const QString name = QFileInfo(place.path).fileName();
-    const QString what = place.table.isEmpty() ? QStringLiteral("checking the file")
-                         : place.view          ? QStringLiteral("reading the view %1")
-                                               : QStringLiteral("reading the table %1");
-    const QString reading = what.arg(place.table);
+    const QString reading = place.table.isEmpty() ? QStringLiteral("checking the file")
+                            : place.view ? QStringLiteral("reading the view %1").arg(place.table)
+                                         : QStringLiteral("reading the table %1").arg(place.table);
     if (code == SQLITE_READONLY_ROLLBACK)
         return QStringLiteral("%1-journal beside it is left from a change that was interrupted, "
                               "and only a program that may write the database can undo that "

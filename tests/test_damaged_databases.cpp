@@ -86,7 +86,9 @@ class TestDamagedDatabases : public QObject {
                     QString("took %1 ms: %2").arg(outcome->milliseconds).arg(outcome->output)));
             QVERIFY2(outcome->output.contains(path) && outcome->output.contains(fault),
                      qPrintable(outcome->output));
-            QVERIFY2(!outcome->output.contains("Sanitizer"), qPrintable(outcome->output));
+            // The message alone: no sanitizer report, no warning of Qt's about the text.
+            QVERIFY2(!outcome->output.contains("Sanitizer") && !outcome->output.contains("QString"),
+                     qPrintable(outcome->output));
         }
         QCOMPARE(check.code, 1);
         QCOMPARE(tell.code, 2);
