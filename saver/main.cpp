@@ -3,6 +3,7 @@
 // kudora-saver: the screen saver. "/s" runs it, "/c" (or nothing) sets it up, "/p HANDLE" shows
 // the preview inside another window, "/a HANDLE" changes the password where the system keeps
 // one. As an XScreenSaver display module it takes "-root" or "-window-id ID" instead.
+#include "Artwork.h"
 #include "HostedSaverLine.h"
 #include "KudoraVersion.h"
 #include "PreviewForm.h"
@@ -82,6 +83,9 @@ int main(int argc, char *argv[]) {
                      [] { QCoreApplication::exit(0); });
     QApplication::setApplicationName(QStringLiteral("Kudora Saver"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
+    // The setup dialog and the preview carry the program's icon, as its menu entry does.
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("kudora-saver"));
 
     SaverContext context;
     context.programDir = QCoreApplication::applicationDirPath();

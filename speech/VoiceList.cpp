@@ -4,13 +4,25 @@
 
 #include "Speech.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace kudora {
 
 namespace {
 
-void fill(QComboBox *list, const Speech &speech, const StoredVoiceChoice &stored) {
+// The designed tip, then the whole name of the voice chosen: voice names are longer than the
+// box is wide ("English (America)+Annie").
+void showWholeName(QComboBox *list, const QString &tip) {
+    const QString name = list->currentText();
+    list->setToolTip(name.isEmpty() ? tip : tip + u'\n' + name);
+}
+
+void fill(QComboBox *list, const Speech &speech, const StoredVoiceChoice &stored,
+          const QString &tip) {
     {
         const QSignalBlocker quiet(list);
         list->clear();
@@ -21,23 +33,34 @@ void fill(QComboBox *list, const Speech &speech, const StoredVoiceChoice &stored
             list->setPlaceholderText(speech.isStarting() ? QObject::tr("Starting speech...")
                                                          : QObject::tr("No voices"));
             list->setToolTip(speech.unavailableReason());
-        } else {
-            list->setToolTip(QString());
         }
         list->setCurrentIndex(-1);
+        // The open list is as wide as its longest name.
+        int widest = 0;
+        const QFontMetrics metrics(list->view()->font());
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+        const int margins = 4 * metrics.averageCharWidth();
+        list->view()->setMinimumWidth(widest + margins +
+                                      list->view()->verticalScrollBar()->sizeHint().width());
     }
     if (const int number = speech.StoredVoice(stored.position, stored.name); number > 0)
         list->setCurrentIndex(number - 1);
+    if (list->count() > 0)
+        showWholeName(list, tip);
 }
 
 } // namespace
 
 void FillVoiceList(QComboBox *list, Speech &speech, std::function<StoredVoiceChoice()> stored,
                    std::function<void(int position)> onChoice) {
+    const QString tip = list->toolTip();
     QObject::connect(list, &QComboBox::currentIndexChanged, list, std::move(onChoice));
-    fill(list, speech, stored());
+    QObject::connect(list, &QComboBox::currentTextChanged, list,
+                     [list, tip] { showWholeName(list, tip); });
+    fill(list, speech, stored(), tip);
     QObject::connect(&speech, &Speech::voicesReady, list,
-                     [list, &speech, stored] { fill(list, speech, stored()); });
+                     [list, &speech, stored, tip] { fill(list, speech, stored(), tip); });
 }
 
 } // namespace kudora

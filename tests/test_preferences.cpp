@@ -12,6 +12,7 @@
 #include "TrayController.h"
 #include "TrayHost.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -349,6 +350,14 @@ private slots:
         QCOMPARE(voices->currentIndex(), 2);
         // The stored voice replaced the start-up voice, as when the list filled at once.
         QCOMPARE(form->speech()->ActiveVoice(), 3);
+        // Names are longer than the box: the tip says the whole one, the open list shows all.
+        QCOMPARE(voices->toolTip().split('\n').last(), form->speech()->VoiceName(3));
+        voices->setCurrentIndex(5);
+        QCOMPARE(voices->toolTip().split('\n').last(), form->speech()->VoiceName(6));
+        const QFontMetrics metrics(voices->view()->font());
+        for (int i = 0; i < voices->count(); ++i)
+            QVERIFY(voices->view()->minimumWidth() >
+                    metrics.horizontalAdvance(voices->itemText(i)));
     }
 
     void theStoredVoiceNameOutweighsItsPosition() {

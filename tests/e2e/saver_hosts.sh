@@ -83,11 +83,13 @@ setup=$!
 e2e_pids+=($setup)
 wait_for 20 visible_window '^Kudora Saver Setup$' || fail "no setup dialog"
 dialog=$(visible_window '^Kudora Saver Setup$')
+# The window manager's title bar and task list show the program's icon.
+xprop -id "$dialog" _NET_WM_ICON | grep -q '= ' || fail "the setup dialog has no icon"
 xdotool windowactivate --sync "$dialog" 2>/dev/null || :
 wait_for 10 active_window_is "$dialog" || fail "the setup dialog did not take the focus"
 xdotool key Escape
 wait_for 10 sh -c "! kill -0 $setup 2>/dev/null" || fail "Esc did not end the setup"
 keys=$(awk '/^\[Saver\]/ {on=1; next} /^\[/ {on=0} on && /=/' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" | wc -l)
 [[ $keys -eq 16 ]] || fail "Esc stored $keys keys of Saver, not 16"
-pass "/c shows the setup dialog and Esc stores all sixteen keys"
+pass "/c shows the setup dialog with its icon, and Esc stores all sixteen keys"
 echo "6 passed, 0 failed"

@@ -9,7 +9,7 @@
 // Resources of a static library must be registered by hand.
 static void initArtwork() {
     static const bool done = [] {
-        Q_INIT_RESOURCE(app);
+        Q_INIT_RESOURCE(artwork);
         return true;
     }();
     Q_UNUSED(done);
