@@ -49,25 +49,10 @@ pass "the icon shows in the bottom panel's notification area ($icon_x,$icon_y)"
 open_menu
 xdotool key Escape
 wait_for 10 menus_open 0 || fail "Escape did not close the panel's menu"
-expected='Show Compliment|Timer On|Pause|For an hour|Until tomorrow|Resume|Start Screen Saver|-|'
-expected+='Screen Saver Setup...|Preferences...|-|Close'
-labels=$(menu_layout | sed 's/ ([a-z]*)//g')
-[[ $labels == "$expected" ]] || fail "the icon's exported menu reads \"$labels\""
+menu_holds_the_programs_items
 pass "a right click opens the panel's menu with the program's items"
 
-# "Timer On" is the second item: Down twice from the top.
-first=$(tip)
-case $first in
-"Kudora Timer On") other="Kudora Timer Off" ;;
-"Kudora Timer Off") other="Kudora Timer On" ;;
-*) fail "the tool tip reads \"$first\"" ;;
-esac
-for want in "$other" "$first"; do
-    open_menu
-    choose Down Down Return
-    wait_for 10 tip_is "$want" ||
-        fail "Timer On in the menu left the tip at \"$(tip)\", not \"$want\""
-done
+toggle_the_timer_twice
 pass "Timer On in the panel's menu turns the timer off and on (the tip follows)"
 
 minimize_and_restore_five_times 1400 600

@@ -74,6 +74,34 @@ menu_layout() {
 }
 menu_reads() { [[ $(menu_layout) == *"$1"* ]]; }
 
+# The exported menu holds the program's items in their order.
+menu_holds_the_programs_items() {
+    local expected labels
+    expected='Show Compliment|Timer On|Pause|For an hour|Until tomorrow|Resume|Start Screen Saver|-|'
+    expected+='Screen Saver Setup...|Preferences...|-|Close'
+    labels=$(menu_layout | sed 's/ ([a-z]*)//g')
+    [[ $labels == "$expected" ]] || fail "the icon's exported menu reads \"$labels\""
+}
+
+# "Timer On" of the menu, twice: the timer goes off and on again (or on and off), the tip
+# following. Sets `first` to the tip before.
+toggle_the_timer_twice() {
+    local other want
+    first=$(tip)
+    case $first in
+    "Kudora Timer On") other="Kudora Timer Off" ;;
+    "Kudora Timer Off") other="Kudora Timer On" ;;
+    *) fail "the tool tip reads \"$first\"" ;;
+    esac
+    # "Timer On" is the second item: Down twice from the top.
+    for want in "$other" "$first"; do
+        open_menu
+        choose Down Down Return
+        wait_for 10 tip_is "$want" ||
+            fail "Timer On in the menu left the tip at \"$(tip)\", not \"$want\""
+    done
+}
+
 # The place of window $1 on the screen: "X Y".
 window_place() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }

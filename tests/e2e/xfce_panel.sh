@@ -65,25 +65,10 @@ menu_changed() { [[ $(window_print "$menu") != "$before" ]]; }
 xdotool key Down
 wait_for 5 menu_changed || fail "Down did not move in the panel's menu"
 xdotool key Escape
-expected='Show Compliment|Timer On|Pause|For an hour|Until tomorrow|Resume|Start Screen Saver|-|'
-expected+='Screen Saver Setup...|Preferences...|-|Close'
-labels=$(menu_layout | sed 's/ ([a-z]*)//g')
-[[ $labels == "$expected" ]] || fail "the icon's exported menu reads \"$labels\""
+menu_holds_the_programs_items
 pass "a right click opens the panel's menu with the program's items, and the keys move in it"
 
-# "Timer On" is the second item: Down twice from the top.
-first=$(tip)
-case $first in
-"Kudora Timer On") other="Kudora Timer Off" ;;
-"Kudora Timer Off") other="Kudora Timer On" ;;
-*) fail "the tool tip reads \"$first\"" ;;
-esac
-for want in "$other" "$first"; do
-    open_menu
-    choose Down Down Return
-    wait_for 10 tip_is "$want" ||
-        fail "Timer On in the menu left the tip at \"$(tip)\", not \"$want\""
-done
+toggle_the_timer_twice
 [[ $first == "Kudora Timer On" ]] || {
     open_menu
     choose Down Down Return
