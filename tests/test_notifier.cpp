@@ -19,31 +19,35 @@ class TestNotifier : public QObject {
     }
 
 private slots:
-    void aServiceThatAnswersInTimeShowsIt() {
-        QProcess service;
-        QVERIFY(startService(service, 0));
-        FreedesktopNotifier notifier("kudorix");
-        QSignalSpy failed(&notifier, &ComplimentNotifier::failed);
-        notifier.Show("You light up a room.");
-        QTRY_VERIFY(notifier.shownId() != 0);
-        QCOMPARE(failed.count(), 0);
-        service.kill();
-        service.waitForFinished();
+    // A service that answers late (busy, swapped out) has shown the compliment after the
+    // program gave up and showed it in its window: the notification is taken back, so the
+    // compliment does not come twice.
+    void aServiceAnswersInTimeOrItsNotificationIsTakenBack_data() {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("inTime");
+        QTest::newRow("at once") << 0 << true;
+        QTest::newRow("after the 5 s limit") << 6500 << false;
     }
-
-    void aLateAnswerTakesTheNotificationBack() {
-        // The program gave up after 5 s and showed the compliment in its window; the service
-        // then showed it too: it is taken back, so it does not come twice.
+    void aServiceAnswersInTimeOrItsNotificationIsTakenBack() {
+        QFETCH(int, delayMs);
+        QFETCH(bool, inTime);
         QProcess service;
-        QVERIFY(startService(service, 6500));
+        QVERIFY(startService(service, delayMs));
         FreedesktopNotifier notifier("kudorix");
         QSignalSpy failed(&notifier, &ComplimentNotifier::failed);
         notifier.Show("You light up a room.");
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 6000);
-        QCOMPARE(notifier.shownId(), 0u);
         QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += service.readAll()).contains("closed 1\n"), 5000);
-        QCOMPARE(failed.count(), 1);
+        if (inTime) {
+            QTRY_VERIFY(notifier.shownId() != 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 6000);
+            QCOMPARE(notifier.shownId(), 0u);
+            QTRY_VERIFY_WITH_TIMEOUT((said += service.readAll()).contains("closed 1\n"), 5000);
+        }
+        QTest::qWait(200);
+        said += service.readAll();
+        QCOMPARE(failed.count(), inTime ? 0 : 1);
+        QCOMPARE(said.contains("closed"), !inTime);
         service.kill();
         service.waitForFinished();
     }
