@@ -191,8 +191,32 @@ e2e_pids+=($setup)
 wait_for 20 has_window kudora-saver || fail "the saver setup did not appear"
 window_of kudora-saver | awk '$6 == "True"' | grep -q . ||
     fail "the saver setup is tiled: $(windows)"
-kill "$setup"
 pass "the saver setup floats"
+
+# Its "Preview" button (160,280 and 65x25 in the dialog at 96 dpi) runs the saver full screen
+# in the same process, with its text; a key brings the dialog back.
+content_origin() {
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("app_id") == sys.argv[1]:
+        print(node["rect"]["x"] + node["window_rect"]["x"], node["rect"]["y"] + node["window_rect"]["y"])
+        return True
+    return any(walk(child) for child in node.get("nodes", []) + node.get("floating_nodes", []))
+walk(json.load(sys.stdin))' "$1"
+}
+read -r setup_x setup_y < <(content_origin kudora-saver)
+click $((setup_x + 192)) $((setup_y + 292))
+preview_runs() { window_of kudora-saver | awk '$5 == 1' | grep -q .; }
+wait_for 20 preview_runs || fail "Preview did not show the saver full screen: $(windows)"
+wait_for 10 shows_text || fail "the preview shows no compliment"
+sleep 1
+wtype -s 1500 -k space
+preview_ended() { ! preview_runs; }
+wait_for 10 preview_ended || fail "a key did not end the preview: $(windows)"
+kill -0 "$setup" || fail "ending the preview ended the setup"
+kill "$setup"
+pass "Preview in the saver setup covers the screen with a compliment, and a key ends it"
 
 kill -0 "$app" || fail "kudorix went away"
 echo "$passed passed, 0 failed"
