@@ -62,7 +62,8 @@ bool isForm(QWindow *window) {
 
 MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     : QMainWindow(parent), m_options(options),
-      m_db(ComplimentDatabase::Open(options.databasePath)) {
+      m_session(options.databasePath, ComplimentPicker::Variant::MainProgram, m_memory,
+                options.random ? *options.random : m_random, static_cast<PickerView *>(this)) {
     startUp(options);
 }
 
@@ -172,15 +173,6 @@ void MainForm::startUp(const MainFormOptions &options) {
     m_timer.setObjectName(QStringLiteral("Timer1"));
     connect(&m_timer, &QTimer::timeout, this, &MainForm::TimerTick);
 
-    if (m_db.isOpen()) {
-        m_comps = m_db.OpenRecordSet(QString::fromLatin1(schema::kComps));
-        m_types = m_db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
-        connect(m_comps.get(), &RecordSet::currentChanged, this, &MainForm::showCurrentCompliment);
-        m_picker = std::make_unique<ComplimentPicker>(
-            ComplimentPicker::Variant::MainProgram, *m_comps, *m_types, m_memory,
-            options.random ? *options.random : m_random, static_cast<PickerView *>(this));
-    }
-
     // The restriction dialog exists, hidden, before the settings: the stored type goes into
     // its list.
     restrictionDialog();
@@ -232,8 +224,8 @@ void MainForm::startUp(const MainFormOptions &options) {
     palette.setColor(QPalette::Text, font.color);
     m_text->setPalette(palette);
 
-    if (!m_db.isOpen()) {
-        m_text->setPlainText(m_db.errorText() +
+    if (!m_session.isOpen()) {
+        m_text->setPlainText(m_session.errorText() +
                              tr("\nKudora runs without compliments until the database can be "
                                 "read."));
         m_text->show();
@@ -307,7 +299,7 @@ void MainForm::showRestrictionDialog() {
 
 RestrictionDialog *MainForm::restrictionDialog() {
     if (!m_restriction) {
-        m_restriction = new RestrictionDialog(m_db.RestrictionChoices(), this);
+        m_restriction = new RestrictionDialog(m_session.RestrictionChoices(), this);
         connect(m_restriction, &RestrictionDialog::genderClicked, this,
                 [this](const QString &code) { m_values.Sex = code; });
         connect(m_restriction, &RestrictionDialog::typeConfirmed, this,
@@ -407,51 +399,36 @@ bool MainForm::restrictionDialogVisible() const {
 }
 
 bool MainForm::TellMeNow() {
-    if (!m_picker)
+    if (!m_session.isOpen())
         return false;
-    const bool found = m_picker->PickCompliment(m_values.Sex, restrictionDialog()->typeText());
-    if (!found)
+    // The first pick stores the "either" code where no gender was chosen yet.
+    if (m_values.Sex.isEmpty())
+        m_values.Sex = QStringLiteral("B");
+    const PickResult pick = m_session.Tell(m_values.Sex, restrictionDialog()->typeText());
+    if (!pick.found)
         return false;
-    emit complimentShown(m_text->toPlainText());
+    emit complimentShown(pick.text);
     if (m_values.UseVoice)
-        m_speech->SpeakText(m_text->toPlainText());
+        m_speech->SpeakText(pick.text);
     return true;
 }
 
-void MainForm::showCurrentCompliment() {
-    if (m_picking) {
-        m_textPending = true;
-        return;
-    }
-    m_textPending = false;
-    m_text->setPlainText(m_comps->Field(QString::fromLatin1(schema::kCompliment)).toString());
+void MainForm::ShowCompliment(const QString &text, bool found) {
+    // The box shows where the pick ended, then appears or goes.
+    m_text->setPlainText(text);
     m_text->selectAll();
     m_text->setAlignment(Qt::AlignCenter);
     QTextCursor cursor = m_text->textCursor();
     cursor.clearSelection();
     m_text->setTextCursor(cursor);
+    m_text->setVisible(found);
 }
 
 void MainForm::SetBusy(bool busy) {
-    if (busy) {
-        m_picking = true;
+    if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        endPick();
+    else
         QApplication::restoreOverrideCursor();
-    }
-}
-
-void MainForm::endPick() {
-    m_picking = false;
-    if (m_textPending)
-        showCurrentCompliment();
-}
-
-void MainForm::SetComplimentVisible(bool visible) {
-    // The pick has ended: the box shows where it stopped, then appears or goes.
-    endPick();
-    m_text->setVisible(visible);
 }
 
 void MainForm::ShowNoHits() {

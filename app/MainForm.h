@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AboutBox.h"
-#include "ComplimentDatabase.h"
+#include "ComplimentSession.h"
 #include "ComplimentTimer.h"
 #include "MainSettings.h"
 #include "PickerView.h"
@@ -117,7 +117,7 @@ public:
     const RecentCompliments &memory() const { return m_memory; }
     QTimer &timer() { return m_timer; }
     QTextEdit *complimentBox() const { return m_text; }
-    QString databaseError() const { return m_db.errorText(); }
+    QString databaseError() const { return m_session.errorText(); }
     // Decided when the window is minimised: a notification area must show the icon now.
     bool hidesWhenMinimised() const;
     // Asked whenever that is decided: whether a notification area shows the icon.
@@ -150,7 +150,7 @@ protected:
 private:
     // PickerView
     void SetBusy(bool busy) override;
-    void SetComplimentVisible(bool visible) override;
+    void ShowCompliment(const QString &text, bool found) override;
     void ShowNoHits() override;
     // PreferencesHost
     void SetTimerFromPreferences(bool on) override;
@@ -162,9 +162,7 @@ private:
     void buildMenus();
     void startUp(const MainFormOptions &options);
     void onActivate();
-    void showCurrentCompliment();
     // The box shows the record where the pick stopped, once.
-    void endPick();
     void aboutSpeech();
     bool saveSettings();
     void reportSaveFailure(bool withMessageBox);
@@ -195,11 +193,8 @@ private:
     SettingsStore m_store;
     MainSettings m_values;
     RecentCompliments m_memory;
-    ComplimentDatabase m_db;
-    std::unique_ptr<RecordSet> m_comps;
-    std::unique_ptr<RecordSet> m_types;
     ClockSeededRandom m_random;
-    std::unique_ptr<ComplimentPicker> m_picker;
+    ComplimentSession m_session;
     ComplimentTimer m_timerState;
     QTimer m_timer;
     std::unique_ptr<QuietTimeProbe> m_ownQuietTimes;
@@ -237,8 +232,6 @@ private:
     ActivationTracker *m_activation = nullptr;
     int m_activations = 0;
     // A pick moves through many candidates; the box shows only where it ends.
-    bool m_picking = false;
-    bool m_textPending = false;
     QString m_saveFailure;
     bool m_saveFailureReported = false;
     // Where the window was when it went into the notification area.

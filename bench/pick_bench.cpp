@@ -36,7 +36,7 @@ ComplimentSource generated() {
 double median(ComplimentPicker &picker, RecentCompliments &memory, const QString &type, int rounds,
               int picks) {
     std::vector<double> times;
-    QString sex = "B";
+    const QString sex = "B";
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer timer;
         timer.start();

@@ -105,7 +105,7 @@ std::optional<qint16> ComplimentPicker::typeRestriction(const QString &typeName)
     return static_cast<qint16>(qint64(*designator));
 }
 
-bool ComplimentPicker::PickCompliment(QString &sex, const QString &typeName) {
+PickResult ComplimentPicker::PickCompliment(const QString &sex, const QString &typeName) {
     const bool main = m_variant == Variant::MainProgram;
     if (main && m_view)
         m_view->SetBusy(true);
@@ -114,9 +114,7 @@ bool ComplimentPicker::PickCompliment(QString &sex, const QString &typeName) {
     const std::optional<qint16> designator = typeRestriction(typeName);
     m_comps.MoveLast();
     const int count = m_comps.RecordCount();
-    if (sex.isEmpty())
-        sex = QStringLiteral("B");
-    const QString code = sex;
+    const QString code = sex.isEmpty() ? QStringLiteral("B") : sex;
 
     bool found = false;
     m_examined = 0;
@@ -138,7 +136,7 @@ bool ComplimentPicker::PickCompliment(QString &sex, const QString &typeName) {
     const QString shown = m_comps.Field(m_columns.compliment).toString();
     if (main) {
         if (m_view) {
-            m_view->SetComplimentVisible(found);
+            m_view->ShowCompliment(shown, found);
             if (!found)
                 m_view->ShowNoHits();
         }
@@ -149,7 +147,7 @@ bool ComplimentPicker::PickCompliment(QString &sex, const QString &typeName) {
     } else {
         m_memory.Insert(shown);
     }
-    return found;
+    return {found, shown};
 }
 
 } // namespace kudora

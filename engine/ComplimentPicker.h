@@ -13,9 +13,16 @@ class RandomSource;
 class RecentCompliments;
 class RecordSet;
 
+// What a pick found: the compliment it ended on, and whether that one qualified (the saver
+// shows the one it ended on either way).
+struct PickResult {
+    bool found = false;
+    QString text;
+};
+
 // Chooses a random compliment under a gender code, a type and the recent-compliment memory,
-// and makes it the current record of the compliment record set. The main program and the saver
-// differ only where a search comes up empty.
+// and leaves it the current record of the compliment record set. The main program and the
+// saver differ only where a search comes up empty.
 class ComplimentPicker {
 public:
     enum class Variant { MainProgram, Saver };
@@ -26,9 +33,8 @@ public:
     ComplimentPicker(Variant variant, RecordSet &comps, RecordSet &types, RecentCompliments &memory,
                      RandomSource &random, PickerView *view = nullptr);
 
-    // `sex` is the gender setting itself: an empty one becomes "B". A type name that names no
-    // type lifts the type restriction. True when a qualifying compliment was found.
-    bool PickCompliment(QString &sex, const QString &typeName);
+    // An empty `sex` picks as "B". A type name that names no type lifts the type restriction.
+    PickResult PickCompliment(const QString &sex, const QString &typeName);
 
     // How many candidates the last pick examined (for tests and benchmarks).
     int lastExamined() const { return m_examined; }

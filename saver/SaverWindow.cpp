@@ -3,7 +3,6 @@
 #include "SaverWindow.h"
 
 #include "ColorValue.h"
-#include "ComplimentPicker.h"
 #include "CompositorRules.h"
 #include "DatabaseLocator.h"
 #include "DatabaseSchema.h"
@@ -96,17 +95,9 @@ QRect SaverWindow::drawnRect() const {
 void SaverWindow::openDatabase() {
     const QString path = DatabaseLocator::FirstExisting(DatabaseLocator::SaverCandidates(
         m_context.settings.AppPath, m_context.programDir, m_context.dataDir));
-    m_db = ComplimentDatabase::Open(path);
-    m_picker.reset();
-    m_comps.reset();
-    m_types.reset();
-    if (!m_db.isOpen())
-        return;
-    m_comps = m_db.OpenRecordSet(QString::fromLatin1(schema::kComps));
-    m_types = m_db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
-    connect(m_comps.get(), &RecordSet::currentChanged, this, &SaverWindow::showCurrentCompliment);
-    m_picker = std::make_unique<ComplimentPicker>(ComplimentPicker::Variant::Saver, *m_comps,
-                                                  *m_types, m_context.memory, m_context.random);
+    m_session.reset();
+    m_session = std::make_unique<ComplimentSession>(path, ComplimentPicker::Variant::Saver,
+                                                    m_context.memory, m_context.random);
 }
 
 void SaverWindow::grabDesktop() {
@@ -168,8 +159,8 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     else
         m_background = QColorFromColorText(s.BackColor).value_or(QColor(Qt::black));
 
-    if (!m_db.isOpen())
-        m_text = m_db.errorText();
+    if (!m_session->isOpen())
+        m_text = m_session->errorText();
     const int formWidth = int(RoundHalfEven(main.width() * m_twipsPerPixel));
     const int formHeight = int(RoundHalfEven(main.height() * m_twipsPerPixel));
     m_motion.Start(formWidth, formHeight, s.SaverType, s.Speed, s.RandomColors, pointSize, color);
@@ -235,10 +226,10 @@ void SaverWindow::watchHost() {
 }
 
 void SaverWindow::pickAndSpeak() {
-    if (!m_picker)
+    if (!m_session || !m_session->isOpen())
         return;
-    QString sex = m_context.settings.Sex;
-    m_picker->PickCompliment(sex, m_context.settings.Restriction);
+    // The saver shows the compliment the pick ended on, found or not.
+    showCompliment(m_session->Tell(m_context.settings.Sex, m_context.settings.Restriction).text);
     if (m_context.settings.UseVoice) {
         Speech &speech = m_setup.speech();
         speech.SetStoredVoice(m_context.settings.CurrentVoice, m_context.settings.CurrentVoiceName);
@@ -246,12 +237,10 @@ void SaverWindow::pickAndSpeak() {
     }
 }
 
-void SaverWindow::showCurrentCompliment() {
+void SaverWindow::showCompliment(const QString &text) {
     const QRect before = drawnRect();
-    m_text = m_comps->Field(QString::fromLatin1(schema::kCompliment)).toString();
+    m_text = text;
     m_motion.Remeasure();
-    // A pick passes through candidates it refuses: the window system draws only the one it
-    // ends on, with the next frame.
     if (m_canvas) {
         m_canvasStale = m_canvasStale.united(before);
         return;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ComplimentDatabase.h"
+#include "ComplimentSession.h"
 #include "SaverMotion.h"
 
 #include <QElapsedTimer>
@@ -54,7 +54,7 @@ public:
     int minuteCount() const { return m_minuteCount; }
     bool overDesktop() const { return !m_snapshot.isNull(); }
     QColor backgroundColor() const { return m_background; }
-    QString databaseError() const { return m_db.errorText(); }
+    QString databaseError() const { return m_session ? m_session->errorText() : QString(); }
     // Where the compliment is, in window pixels: the box its text advances through.
     QRect labelRect() const;
     // Every pixel its drawing may touch: the box and the ink beyond it (italic slants, large
@@ -78,7 +78,8 @@ private:
     void watchHost();
     void openDatabase();
     void pickAndSpeak();
-    void showCurrentCompliment();
+    // The text the pick ended on, redrawn with the next frame.
+    void showCompliment(const QString &text);
     void unload();
     QFont labelFont(double pointSize) const;
     QSizeF measure(double pointSize) const;
@@ -94,10 +95,8 @@ private:
 
     SaverContext &m_context;
     SetupDialog &m_setup;
-    ComplimentDatabase m_db;
-    std::unique_ptr<RecordSet> m_comps;
-    std::unique_ptr<RecordSet> m_types;
-    std::unique_ptr<ComplimentPicker> m_picker;
+    // Made anew at each start: the saver reads where its database is from the settings then.
+    std::unique_ptr<ComplimentSession> m_session;
     SaverMotion m_motion;
     QTimer m_motionTimer;
     QTimer m_minuteTimer;

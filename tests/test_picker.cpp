@@ -25,9 +25,11 @@ public:
     QStringList events;
     bool visible = false;
     void SetBusy(bool busy) override { events << (busy ? "busy" : "idle"); }
-    void SetComplimentVisible(bool v) override {
-        visible = v;
-        events << (v ? "show" : "hide");
+    QString text;
+    void ShowCompliment(const QString &t, bool found) override {
+        text = t;
+        visible = found;
+        events << (found ? "show" : "hide");
     }
     void ShowNoHits() override { events << "nohits"; }
 };
@@ -46,11 +48,13 @@ struct Program {
         types = db.OpenRecordSet("Types");
     }
     QString shown() const { return comps->Field("Compliment").toString(); }
-    bool pick(Variant variant, RandomSource &random, QString &sex,
+    bool pick(Variant variant, RandomSource &random, const QString &sex,
               const QString &type = "No Restriction") {
         ComplimentPicker picker(variant, *comps, *types, memory, random, &view);
-        return picker.PickCompliment(sex, type);
+        last = picker.PickCompliment(sex, type);
+        return last.found;
     }
+    PickResult last;
 };
 
 } // namespace
@@ -115,12 +119,20 @@ private slots:
         QVERIFY(!ComplimentPicker::Qualifies(*p.comps, "B", std::nullopt, p.memory));
     }
 
-    void emptyGenderBecomesB() {
+    void aPickSaysWhatItEndedOnAndTheWindowShowsThatOne() {
+        // The window shows the compliment once, the one the pick ended on: not each candidate.
+        Program p(genders());
+        ScriptedRandom random({drawFor(2, 7), drawFor(1, 7)});
+        QVERIFY(p.pick(Variant::MainProgram, random, "M"));
+        QCOMPARE(p.last.text, QStringLiteral("man"));
+        QCOMPARE(p.view.text, p.last.text);
+        QCOMPARE(p.view.events, QStringList({"busy", "show", "idle"}));
+    }
+
+    void emptyGenderPicksAsB() {
         Program p(genders());
         ScriptedRandom random({drawFor(1, 7), drawFor(4, 7)});
-        QString sex;
-        QVERIFY(p.pick(Variant::MainProgram, random, sex));
-        QCOMPARE(sex, QStringLiteral("B"));
+        QVERIFY(p.pick(Variant::MainProgram, random, QString()));
         QCOMPARE(p.shown(), QStringLiteral("anyone"));
     }
 
@@ -202,12 +214,14 @@ private slots:
         RecentCompliments fresh;
         ScriptedRandom misses({drawFor(2, 2)});
         QVERIFY(!ComplimentPicker(Variant::MainProgram, *p.comps, *p.types, fresh, misses)
-                     .PickCompliment(sex, "No Restriction"));
+                     .PickCompliment(sex, "No Restriction")
+                     .found);
         QCOMPARE(misses.draws(), 352); // every try counted, none found
         // And a miss among hits is one try more.
         ScriptedRandom mixed({drawFor(2, 2), drawFor(1, 2)});
         QVERIFY(ComplimentPicker(Variant::MainProgram, *p.comps, *p.types, fresh, mixed)
-                    .PickCompliment(sex, "No Restriction"));
+                    .PickCompliment(sex, "No Restriction")
+                    .found);
         QCOMPARE(mixed.draws(), 2);
     }
 
@@ -223,7 +237,7 @@ private slots:
         p.view.events.clear();
         ComplimentPicker picker(Variant::MainProgram, *p.comps, *p.types, p.memory, random,
                                 &p.view);
-        QVERIFY(!picker.PickCompliment(sex, "Humour"));
+        QVERIFY(!picker.PickCompliment(sex, "Humour").found);
         QCOMPARE(picker.lastExamined(), 351);
         QCOMPARE(p.view.events, QStringList({"busy", "hide", "nohits", "idle"}));
         QCOMPARE(p.memory.At(1), QStringLiteral("man and woman")); // unchanged
@@ -247,7 +261,9 @@ private slots:
         ScriptedRandom random(script);
         QString sex = "M";
         ComplimentPicker picker(Variant::Saver, *p.comps, *p.types, p.memory, random, &p.view);
-        QVERIFY(!picker.PickCompliment(sex, "No Restriction"));
+        const PickResult result = picker.PickCompliment(sex, "No Restriction");
+        QVERIFY(!result.found);
+        QCOMPARE(result.text, QStringLiteral("lower case"));
         QCOMPARE(random.draws(), 352);
         QCOMPARE(picker.lastExamined(), 351);
         QCOMPARE(p.shown(), QStringLiteral("lower case")); // breaks the restriction, shown anyway

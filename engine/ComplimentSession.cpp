@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ComplimentSession.h"
+
+#include "DatabaseSchema.h"
+#include "RecordSet.h"
+
+namespace kudora {
+
+ComplimentSession::ComplimentSession(const QString &path, ComplimentPicker::Variant variant,
+                                     RecentCompliments &memory, RandomSource &random,
+                                     PickerView *view)
+    : m_db(ComplimentDatabase::Open(path)) {
+    if (!m_db.isOpen())
+        return;
+    m_comps = m_db.OpenRecordSet(QString::fromLatin1(schema::kComps));
+    m_types = m_db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
+    m_picker =
+        std::make_unique<ComplimentPicker>(variant, *m_comps, *m_types, memory, random, view);
+}
+
+ComplimentSession::~ComplimentSession() = default;
+
+QStringList ComplimentSession::TypeNames() const {
+    return m_types ? m_types->ColumnValues(QString::fromLatin1(schema::kTypeText)) : QStringList();
+}
+
+PickResult ComplimentSession::Tell(const QString &sex, const QString &typeName) {
+    if (!m_picker)
+        return {};
+    return m_picker->PickCompliment(sex, typeName);
+}
+
+} // namespace kudora
