@@ -84,7 +84,8 @@ e2e_pids+=($setup)
 wait_for 20 visible_window '^Kudora Saver Setup$' || fail "no setup dialog"
 dialog=$(visible_window '^Kudora Saver Setup$')
 # The window manager's title bar and task list show the program's icon.
-xprop -id "$dialog" _NET_WM_ICON | grep -q '= ' || fail "the setup dialog has no icon"
+# (Read whole: grep -q would end the pipe under xprop's long output, which pipefail counts.)
+[[ $(xprop -id "$dialog" _NET_WM_ICON) == *"= "* ]] || fail "the setup dialog has no icon"
 xdotool windowactivate --sync "$dialog" 2>/dev/null || :
 wait_for 10 active_window_is "$dialog" || fail "the setup dialog did not take the focus"
 xdotool key Escape
