@@ -132,10 +132,9 @@ void MainForm::buildMenus() {
         return action;
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(item(file, "ExitMenu", QStringLiteral("E&xit")), &QAction::triggered, this, [this] {
-        saveSettings();
-        Unload();
-    });
+    // Unload saves: the file is written once at the end.
+    connect(item(file, "ExitMenu", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &MainForm::Unload);
 
     // The saver, preferences, help and removal commands arrive with their own windows.
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -689,11 +688,6 @@ void MainForm::reportSaveFailure(bool withMessageBox) {
         box.setObjectName(QStringLiteral("SaveFailed"));
         box.exec();
     }
-}
-
-void MainForm::CloseFromIcon() {
-    saveSettings();
-    Unload();
 }
 
 void MainForm::SaveWithoutEnding() {

@@ -90,8 +90,6 @@ public:
     void Unload();
     // Unload, when the session ends or the process is told to stop: no question is asked.
     void EndWithSession();
-    // "&Close Kudora" of the icon's menu.
-    void CloseFromIcon();
     // Saves the settings and the memory as at the end, but goes on (a session's checkpoint, or
     // a last save when the display server is gone); failures are said on stderr only.
     void SaveWithoutEnding();

@@ -77,7 +77,7 @@ void ProgramWindows::connectIcon() {
             [form] { form->StartSaver(QStringLiteral("/s")); });
     connect(tray, &TrayController::saverSetup, form,
             [form] { form->StartSaver(QStringLiteral("/c")); });
-    connect(tray, &TrayController::closeProgram, form, &MainForm::CloseFromIcon);
+    connect(tray, &TrayController::closeProgram, form, &MainForm::Unload);
 }
 
 } // namespace kudora
