@@ -135,13 +135,16 @@ void Speech::onStarted(const SpeechStart &start) {
         return;
     }
     m_problem.clear();
-    m_voices.clear();
-    for (int i = 0; i < start.voiceNames.size(); ++i)
-        m_voices.append(
-            {start.voiceNames[i], start.voiceGenders.value(i), start.voiceRanks.value(i)});
+    m_voices = start.voices;
     m_locale = start.locale;
     m_engineVoice = start.voiceInForce;
-    m_active = int(start.voiceNames.indexOf(start.voiceInForce)) + 1;
+    m_active = 0;
+    for (int i = 0; i < m_voices.size(); ++i) {
+        if (m_voices[i].name == start.voiceInForce) {
+            m_active = i + 1;
+            break;
+        }
+    }
     m_state = QTextToSpeech::Ready;
     m_ready = true;
     // What the program asked while the engine was starting, in its order.

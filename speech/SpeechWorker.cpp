@@ -67,9 +67,7 @@ void SpeechWorker::startEngine() {
         m_voices.clear();
         for (const auto &[rank, voice] : std::as_const(ranked)) {
             m_voices.append(voice);
-            result.voiceNames << voice.name();
-            result.voiceGenders << genderCode(voice, espeak);
-            result.voiceRanks << rank;
+            result.voices.append({voice.name(), genderCode(voice, espeak), rank});
         }
         result.locale = m_tts->locale().name();
         result.voiceInForce = m_tts->voice().name();

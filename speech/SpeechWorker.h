@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QVoice>
 
+#include "VoiceMatch.h"
+
 class QTextToSpeech;
 
 namespace kudora {
@@ -16,9 +18,7 @@ namespace kudora {
 struct SpeechStart {
     bool ok = false;
     QString error;
-    QStringList voiceNames;
-    QVector<int> voiceGenders; // 0 unknown, 1 female, 2 male
-    QVector<int> voiceRanks;   // LocaleRank for the user's locale
+    QVector<VoiceInfo> voices; // in the list's order
     QString locale;
     QString voiceInForce;
 };
