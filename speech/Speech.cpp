@@ -149,22 +149,8 @@ void Speech::onStarted(const SpeechStart &start) {
     m_ready = true;
     // What the program asked while the engine was starting, in its order.
     const QList<EarlyRequest> early = std::exchange(m_early, {});
-    for (const EarlyRequest &request : early) {
-        switch (request.kind) {
-        case EarlyRequest::Kind::StartupVoice:
-            SelectStartupVoice();
-            break;
-        case EarlyRequest::Kind::Voice:
-            SetActiveVoice(request.voice);
-            break;
-        case EarlyRequest::Kind::StoredVoice:
-            SetStoredVoice(qint16(request.voice), request.text);
-            break;
-        case EarlyRequest::Kind::Speak:
-            enqueue(request.text);
-            break;
-        }
-    }
+    for (const EarlyRequest &request : early)
+        request.call();
     emit voicesReady();
 }
 
@@ -179,7 +165,7 @@ void Speech::onStartTimeout() {
 
 void Speech::dropEarlyRequests() {
     for (const EarlyRequest &request : std::as_const(m_early))
-        m_dropped += request.kind == EarlyRequest::Kind::Speak ? 1 : 0;
+        m_dropped += request.speaks ? 1 : 0;
     m_early.clear();
 }
 
@@ -202,7 +188,9 @@ QString Speech::VoiceName(int number) const {
 
 void Speech::SetActiveVoice(int number) {
     if (m_starting) {
-        m_early.append({EarlyRequest::Kind::Voice, number, {}});
+        m_early.append({[this, number] {
+            SetActiveVoice(number);
+        }});
         return;
     }
     if (number >= 1 && number <= m_voices.size())
@@ -221,7 +209,9 @@ int Speech::StoredVoice(qint16 position, const QString &name) const {
 
 void Speech::SetStoredVoice(qint16 position, const QString &name) {
     if (m_starting) {
-        m_early.append({EarlyRequest::Kind::StoredVoice, position, name});
+        m_early.append({[this, position, name] {
+            SetStoredVoice(position, name);
+        }});
         return;
     }
     SetActiveVoice(StoredVoice(position, name));
@@ -229,7 +219,9 @@ void Speech::SetStoredVoice(qint16 position, const QString &name) {
 
 void Speech::SelectStartupVoice() {
     if (m_starting) {
-        m_early.append({EarlyRequest::Kind::StartupVoice, 0, {}});
+        m_early.append({[this] {
+            SelectStartupVoice();
+        }});
         return;
     }
     SetActiveVoice(FindVoice(QString::fromLatin1(kStartupVoice)));
@@ -244,7 +236,7 @@ void Speech::SpeakText(const QString &text) {
         return;
     if (m_starting) {
         if (m_early.size() < kMaxQueued * 2)
-            m_early.append({EarlyRequest::Kind::Speak, 0, text});
+            m_early.append({[this, text] { enqueue(text); }, true});
         return;
     }
     enqueue(text);

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTextToSpeech>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace kudora {
@@ -95,11 +96,11 @@ private:
         QString text;
         int voice;
     };
-    // What was asked before the engine answered, in the order it was asked.
+    // What was asked before the engine answered, in the order it was asked: the call itself,
+    // made again once the engine has answered, and whether it speaks (dropped ones are counted).
     struct EarlyRequest {
-        enum class Kind { StartupVoice, Voice, StoredVoice, Speak } kind;
-        int voice = 0;
-        QString text;
+        std::function<void()> call;
+        bool speaks = false;
     };
     void onStarted(const SpeechStart &start);
     void onStartTimeout();
