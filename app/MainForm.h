@@ -109,6 +109,10 @@ public:
     QString ProgramFile(const QString &name);
     AboutBox *aboutBox() const { return m_about; }
     bool restrictionDialogVisible() const;
+    // What the icon's menu shows: the "Timer On" check mark, a pause, a running timer.
+    bool timerOn() const { return m_values.TimerOn; }
+    bool timerPaused() const { return m_timerState.pause().isPaused(); }
+    bool timerRunning() const { return m_timer.isActive(); }
     Speech *speech() const { return m_speech; }
     MainSettings &settings() { return m_values; }
     const ComplimentTimer &timerState() const { return m_timerState; }

@@ -21,7 +21,7 @@ ProgramWindows::ProgramWindows(const MainFormOptions &options)
     // The icon with the timer state of this moment. It is added whether or not a notification
     // area exists yet, and shows as soon as one does.
     m_tray = new TrayController(ProgramIcon(), *host, this);
-    m_tray->timerAction()->setChecked(m_form->timer().isActive());
+    m_tray->timerAction()->setChecked(m_form->timerRunning());
     connectIcon();
     m_tray->Add(m_form->timerState().tip());
     m_form->Present();
@@ -53,14 +53,12 @@ void ProgramWindows::connectIcon() {
                 form->TellMeNow();
                 form->Restore();
             }));
-    connect(tray, &TrayController::contextRequested, form, guarded([form, tray] {
-                tray->PopUp(form->settings().TimerOn, form->timerState().pause().isPaused());
-            }));
+    connect(tray, &TrayController::contextRequested, form,
+            guarded([form, tray] { tray->PopUp(form->timerOn(), form->timerPaused()); }));
     // A panel that opens the exported menu itself cannot be kept from opening it: while the
     // restriction dialog is open, the menu it opens offers nothing.
     connect(tray, &TrayController::menuAboutToShow, form, [form, tray] {
-        tray->PrepareMenu(form->settings().TimerOn, form->timerState().pause().isPaused(),
-                          !form->restrictionDialogVisible());
+        tray->PrepareMenu(form->timerOn(), form->timerPaused(), !form->restrictionDialogVisible());
     });
     connect(tray, &TrayController::showCompliment, form, [form] {
         form->TellMeNow();
