@@ -16,13 +16,6 @@ namespace kudora {
 namespace {
 
 constexpr int kStartWaitMs = 2000;
-constexpr int kFileNotFound = 2;
-constexpr int kPathNotFound = 3;
-constexpr int kAccessDenied = 5;
-constexpr int kInvalidAssociation = 27;
-constexpr int kNoAssociation = 31;
-constexpr int kUnknownError = 0;
-constexpr int kOpened = 42;
 
 // Openers still running when the program stopped waiting for them.
 std::set<QProcess *> &handedOver() {
@@ -30,58 +23,45 @@ std::set<QProcess *> &handedOver() {
     return *processes;
 }
 
-// xdg-open's exit statuses as the system's codes.
-int fromExitStatus(int status) {
+// What xdg-open's exit status says.
+OpenResult fromExitStatus(int status) {
     switch (status) {
     case 0:
-        return kOpened;
+        return OpenResult::Opened;
     case 2: // a file named on its command line does not exist
-        return kFileNotFound;
+        return OpenResult::FileNotFound;
     case 3: // no program, browser or tool found for it
-        return kNoAssociation;
+        return OpenResult::NoAssociation;
     case 4: // the program it chose failed
-        return kInvalidAssociation;
+        return OpenResult::InvalidAssociation;
     default:
-        return kUnknownError;
+        return OpenResult::UnknownError;
     }
 }
 
 } // namespace
 
-QString ShellErrorMessage(int code) {
-    if (code > 32)
+QString ShellErrorMessage(OpenResult result) {
+    switch (result) {
+    case OpenResult::Opened:
         return {};
-    switch (code) {
-    case 2:
+    case OpenResult::FileNotFound:
         return QStringLiteral("File not found");
-    case 3:
+    case OpenResult::PathNotFound:
         return QStringLiteral("Path not found");
-    case 5:
+    case OpenResult::AccessDenied:
         return QStringLiteral("Access denied");
-    case 8:
-        return QStringLiteral("Out of memory");
-    case 11:
-        return QStringLiteral("Invalid EXE file or error in EXE image");
-    case 26:
-        return QStringLiteral("A sharing violation occurred");
-    case 27:
-        return QStringLiteral("Incomplete or invalid file association");
-    case 28:
-        return QStringLiteral("DDE Time out");
-    case 29:
-        return QStringLiteral("DDE transaction failed");
-    case 30:
-        return QStringLiteral("DDE busy");
-    case 31:
+    case OpenResult::NoAssociation:
         return QStringLiteral("No association for file extension");
-    case 32:
-        return QStringLiteral("DLL not found");
-    default:
-        return QStringLiteral("Unknown error");
+    case OpenResult::InvalidAssociation:
+        return QStringLiteral("Incomplete or invalid file association");
+    case OpenResult::UnknownError:
+        break;
     }
+    return QStringLiteral("Unknown error");
 }
 
-int XdgShellOpener::Open(const QString &target) {
+OpenResult XdgShellOpener::Open(const QString &target) {
     const QUrl url(target);
     const bool local =
         url.scheme().isEmpty() || url.scheme().size() == 1 || url.scheme() == QLatin1String("file");
@@ -91,13 +71,13 @@ int XdgShellOpener::Open(const QString &target) {
             path = url.toLocalFile();
         const QFileInfo info(path);
         if (!info.exists())
-            return info.dir().exists() ? kFileNotFound : kPathNotFound;
+            return info.dir().exists() ? OpenResult::FileNotFound : OpenResult::PathNotFound;
         if (!info.isReadable())
-            return kAccessDenied;
+            return OpenResult::AccessDenied;
     }
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
-        return kNoAssociation;
+        return OpenResult::NoAssociation;
     // No guess beforehand of whether something opens it: xdg-open knows fallbacks ($BROWSER,
     // x-www-browser...) that a look at the associations does not. Its exit status says.
     // An argument list, never a shell string: the name is opened, not run.
@@ -105,7 +85,7 @@ int XdgShellOpener::Open(const QString &target) {
     process->start(opener, {path});
     if (!process->waitForStarted(kStartWaitMs)) {
         delete process;
-        return kNoAssociation;
+        return OpenResult::NoAssociation;
     }
     QEventLoop loop;
     QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -120,13 +100,13 @@ int XdgShellOpener::Open(const QString &target) {
             handedOver().erase(process);
             process->deleteLater();
         });
-        return kOpened;
+        return OpenResult::Opened;
     }
-    const int code = process->exitStatus() == QProcess::NormalExit
-                         ? fromExitStatus(process->exitCode())
-                         : kUnknownError;
+    const OpenResult result = process->exitStatus() == QProcess::NormalExit
+                                  ? fromExitStatus(process->exitCode())
+                                  : OpenResult::UnknownError;
     delete process;
-    return code;
+    return result;
 }
 
 } // namespace kudora

@@ -6,13 +6,22 @@
 
 namespace kudora {
 
-// Opens a file or an address with the program the desktop associates with it. Results follow
-// the system's codes: above 32 is success; 2 file not found, 3 path not found, 5 access
-// denied, 31 no program for the file.
+// How an attempt to open something ended.
+enum class OpenResult {
+    Opened,
+    FileNotFound,
+    PathNotFound,
+    AccessDenied,
+    NoAssociation,      // no program for it
+    InvalidAssociation, // the program chosen for it failed
+    UnknownError,
+};
+
+// Opens a file or an address with the program the desktop associates with it.
 class ShellOpener {
 public:
     virtual ~ShellOpener() = default;
-    virtual int Open(const QString &target) = 0;
+    virtual OpenResult Open(const QString &target) = 0;
 };
 
 // Through the desktop's opener, xdg-open, started with an argument list. Its exit status,
@@ -20,13 +29,13 @@ public:
 class XdgShellOpener : public ShellOpener {
 public:
     explicit XdgShellOpener(int waitMs = 3000) : m_waitMs(waitMs) {}
-    int Open(const QString &target) override;
+    OpenResult Open(const QString &target) override;
 
 private:
     int m_waitMs;
 };
 
-// The message for a result, empty for success.
-QString ShellErrorMessage(int code);
+// The message the user reads for a result, empty for success.
+QString ShellErrorMessage(OpenResult result);
 
 } // namespace kudora

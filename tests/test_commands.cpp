@@ -29,8 +29,8 @@ namespace {
 class RecordingOpener : public ShellOpener {
 public:
     QStringList opened;
-    int result = 42;
-    int Open(const QString &target) override {
+    OpenResult result = OpenResult::Opened;
+    OpenResult Open(const QString &target) override {
         opened << target;
         return result;
     }
@@ -73,45 +73,20 @@ private slots:
         QDir(m_env.filePath("data")).removeRecursively();
     }
 
-    void messages_data() {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("2") << 2 << "File not found";
-        QTest::newRow("3") << 3 << "Path not found";
-        QTest::newRow("5") << 5 << "Access denied";
-        QTest::newRow("8") << 8 << "Out of memory";
-        QTest::newRow("11") << 11 << "Invalid EXE file or error in EXE image";
-        QTest::newRow("26") << 26 << "A sharing violation occurred";
-        QTest::newRow("27") << 27 << "Incomplete or invalid file association";
-        QTest::newRow("28") << 28 << "DDE Time out";
-        QTest::newRow("29") << 29 << "DDE transaction failed";
-        QTest::newRow("30") << 30 << "DDE busy";
-        QTest::newRow("31") << 31 << "No association for file extension";
-        QTest::newRow("32") << 32 << "DLL not found";
-        QTest::newRow("0") << 0 << "Unknown error";
-        QTest::newRow("4") << 4 << "Unknown error";
-        QTest::newRow("negative") << -1 << "Unknown error";
-        QTest::newRow("33 is success") << 33 << "";
-    }
-    void messages() {
-        QFETCH(int, code);
-        QFETCH(QString, message);
-        QCOMPARE(ShellErrorMessage(code), message);
-    }
-
     void desktopOpenerCodes() {
         XdgShellOpener opener;
-        QCOMPARE(opener.Open(m_env.filePath("no-such-file.html")), 2);
-        QCOMPARE(opener.Open(m_env.filePath("no-such-folder/KUDORIX.html")), 3);
+        QCOMPARE(opener.Open(m_env.filePath("no-such-file.html")), OpenResult::FileNotFound);
+        QCOMPARE(opener.Open(m_env.filePath("no-such-folder/KUDORIX.html")),
+                 OpenResult::PathNotFound);
         const QString odd = m_env.filePath("notes.kudora-unknown-kind");
         QFile file(odd);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(64, '\x01'));
         file.close();
-        QCOMPARE(opener.Open(odd), 31);
+        QCOMPARE(opener.Open(odd), OpenResult::NoAssociation);
         if (::geteuid() != 0) {
             QFile::setPermissions(odd, QFileDevice::Permissions());
-            QCOMPARE(opener.Open(odd), 5);
+            QCOMPARE(opener.Open(odd), OpenResult::AccessDenied);
         }
     }
 
@@ -132,13 +107,13 @@ private slots:
         qputenv("SEEN", QFile::encodeName(seen));
         qputenv("BROWSER", QFile::encodeName(browser));
         XdgShellOpener opener(5000);
-        QVERIFY(opener.Open(page) > 32);
+        QCOMPARE(opener.Open(page), OpenResult::Opened);
         QFile saw(seen);
         QVERIFY(saw.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLocal8Bit(saw.readAll()), page);
 
         qputenv("STATUS", "1"); // the browser fails, and nothing else is there
-        QCOMPARE(opener.Open(page), 31);
+        QCOMPARE(opener.Open(page), OpenResult::NoAssociation);
 
         // An opener that goes on running has handed the page over: success, without waiting.
         qunsetenv("STATUS");
@@ -146,7 +121,7 @@ private slots:
         XdgShellOpener brief(300);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(brief.Open(page) > 32);
+        QCOMPARE(brief.Open(page), OpenResult::Opened);
         QVERIFY(timer.elapsed() < 10000);
         qunsetenv("BROWSER");
         qunsetenv("PAUSE");
@@ -172,7 +147,7 @@ private slots:
     }
 
     void missingHelpSaysFileNotFound() {
-        m_opener.result = 2;
+        m_opener.result = OpenResult::FileNotFound;
         auto form = makeForm();
         test::BoxSeen seen;
         test::AnswerNextBox(&seen);
