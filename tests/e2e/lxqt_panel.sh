@@ -13,14 +13,7 @@ bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/x11-session.sh"
 source "$(dirname "$0")/sni-item.sh"
 source "$(dirname "$0")/panel-checks.sh"
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in kudorix.log panel.log openbox.log; do
-        [[ -s $e2e_work/$log ]] && { echo "--- $log"; cat "$e2e_work/$log"; } >&2
-    done
-    exit 1
-}
+desktop_logs=openbox.log
 
 start_x_server 1920x1080
 export XDG_CONFIG_HOME=$e2e_work/config XDG_RUNTIME_DIR=$e2e_work/runtime
@@ -34,16 +27,9 @@ export NO_AT_BRIDGE=1
 openbox >"$e2e_work/openbox.log" 2>&1 &
 e2e_pids+=($!)
 wait_for 20 window_manager_running || fail "openbox did not start"
-lxqt-panel >"$e2e_work/panel.log" 2>&1 &
-panel=$!
-e2e_pids+=($panel)
-wait_for 30 host_registered || fail "the panel's notification area did not start"
-
-cd "$bin"
-start_kudorix
+# The default layout's bottom panel: the notification area in its right half.
 icon_area=960x48+960+1032
-wait_for 20 find_item || fail "kudorix's item did not register with the panel"
-wait_for 20 find_icon || fail "no icon in the panel's notification area"
+start_panel_and_kudorix lxqt-panel
 pass "the icon shows in the bottom panel's notification area ($icon_x,$icon_y)"
 
 open_menu

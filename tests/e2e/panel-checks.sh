@@ -1,8 +1,31 @@
 # SPDX-FileCopyrightText: 2026 Kudora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests of Kudorix in a real desktop panel (a StatusNotifierItem host that opens
-# the exported menu itself), after x11-session.sh and sni-item.sh. The test sets `panel` (the
-# panel's process) and `icon_area` (WIDTHxHEIGHT+X+Y of the screen where the panel shows icons).
+# the exported menu itself), after x11-session.sh and sni-item.sh. The test sets `bin` (the
+# programs' folder), `icon_area` (WIDTHxHEIGHT+X+Y of the screen where the panel shows icons)
+# and `desktop_logs` (the logs of its desktop's own parts, in $e2e_work, said on a failure).
+
+fail() {
+    echo "FAIL: $*" >&2
+    local log
+    for log in kudorix.log panel.log ${desktop_logs:-}; do
+        [[ -s $e2e_work/$log ]] && { echo "--- $log"; cat "$e2e_work/$log"; } >&2
+    done
+    exit 1
+}
+
+# Starts the panel (the command $@), then kudorix once the panel's notification area is there,
+# and finds kudorix's item and its icon: sets `panel`, `app`, `win`, `icon_x` and `icon_y`.
+start_panel_and_kudorix() {
+    "$@" >"$e2e_work/panel.log" 2>&1 &
+    panel=$!
+    e2e_pids+=($panel)
+    wait_for 30 host_registered || fail "the panel's notification area did not start"
+    cd "$bin"
+    start_kudorix
+    wait_for 20 find_item || fail "kudorix's item did not register with the panel"
+    wait_for 20 find_icon || fail "no icon in the panel's notification area"
+}
 
 # The icon on the screen, by its yellow bubble and red heart in the icon area: sets icon_x and
 # icon_y to their centre.

@@ -13,14 +13,7 @@ bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/x11-session.sh"
 source "$(dirname "$0")/sni-item.sh"
 source "$(dirname "$0")/panel-checks.sh"
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in kudorix.log panel.log xfwm4.log xfconfd.log; do
-        [[ -s $e2e_work/$log ]] && { echo "--- $log"; cat "$e2e_work/$log"; } >&2
-    done
-    exit 1
-}
+desktop_logs="xfwm4.log xfconfd.log"
 
 # A full-HD screen for the panel's default layout: a top panel with the notification area left
 # of the clock.
@@ -44,18 +37,9 @@ wait_for 20 bus_name_owned org.xfce.Xfconf || fail "xfconfd did not start"
 xfwm4 >"$e2e_work/xfwm4.log" 2>&1 &
 e2e_pids+=($!)
 wait_for 20 window_manager_running || fail "xfwm4 did not start"
-xfce4-panel >"$e2e_work/panel.log" 2>&1 &
-panel=$!
-e2e_pids+=($panel)
-wait_for 30 host_registered || fail "the panel's notification area did not start"
-
-cd "$bin"
-start_kudorix
 # The default layout's top panel: the notification area in its right half.
 icon_area=960x32+960+0
-
-wait_for 20 find_item || fail "kudorix's item did not register with the panel"
-wait_for 20 find_icon || fail "no icon in the panel's notification area"
+start_panel_and_kudorix xfce4-panel
 pass "the icon shows in the top panel's notification area ($icon_x,$icon_y)"
 
 open_menu
