@@ -30,7 +30,6 @@ xfconfd=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.xfce.Xfconf.servic
 export SPEECHD_ADDRESS=unix_socket:$e2e_work/no-speech/speechd.sock
 export NO_AT_BRIDGE=1
 
-
 $xfconfd >"$e2e_work/xfconfd.log" 2>&1 &
 e2e_pids+=($!)
 wait_for 20 bus_name_owned org.xfce.Xfconf || fail "xfconfd did not start"
