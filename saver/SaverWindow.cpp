@@ -26,11 +26,6 @@
 
 namespace kudora {
 
-namespace {
-// HKEY_CURRENT_USER
-constexpr quint32 kCurrentUser = 0x80000001;
-} // namespace
-
 SaverWindow::SaverWindow(SaverContext &context, SetupDialog &setup, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint),
@@ -143,11 +138,8 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     const double refresh = primary ? primary->refreshRate() : 60.0;
     m_frameInterval = int(qBound(8.0, 1000.0 / (refresh > 1 ? refresh : 60.0), 40.0));
 
-    m_usePassword = int(RoundHalfEven(LeadingNumber(m_context.platform->ReadRegistryValue(
-        kCurrentUser, QStringLiteral("Control Panel\\Desktop"),
-        QStringLiteral("ScreenSaveUsePassword")))));
-    const int platformId = m_context.platform->PlatformId();
-    if (platformId != SaverPlatform::kNtFamily && m_usePassword != 0)
+    m_usePassword = m_context.platform->AsksPasswordOnClose();
+    if (m_usePassword)
         m_context.platform->SetScreenSaverRunning(true);
 
     m_snapshot = QPixmap();
@@ -386,9 +378,7 @@ void SaverWindow::closeEvent(QCloseEvent *event) {
 bool SaverWindow::RequestClose() {
     if (m_closing)
         return true;
-    const bool askPassword =
-        m_context.platform->PlatformId() != SaverPlatform::kNtFamily && m_usePassword != 0;
-    if (askPassword) {
+    if (m_usePassword) {
         unsetCursor();
         if (!m_context.platform->VerifyPassword(this)) {
             setCursor(Qt::BlankCursor);
@@ -413,7 +403,7 @@ void SaverWindow::unload() {
     m_closing = true;
     m_context.memory.Save(m_context.store);
     unsetCursor();
-    if (m_context.platform->PlatformId() != SaverPlatform::kNtFamily && m_usePassword != 0)
+    if (m_usePassword)
         m_context.platform->SetScreenSaverRunning(false);
     m_motionTimer.stop();
     m_minuteTimer.stop();

@@ -101,7 +101,7 @@ private:
     QTimer m_motionTimer;
     QTimer m_minuteTimer;
     int m_minuteCount = 0;
-    int m_usePassword = 0;
+    bool m_usePassword = false; // asked of the platform at each start
     double m_twipsPerPixel = 15;
     QPoint m_primaryOffset; // the primary screen's top-left inside this window
     QSize m_primarySize;

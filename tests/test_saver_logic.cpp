@@ -334,17 +334,6 @@ private slots:
         QCOMPARE(late.moveCount(), 0);
         QCOMPARE(late.moveStamp(), 0);
     }
-
-    void registryFormsAndPlatform() {
-        QCOMPARE(FormatRegistryDword(0), QStringLiteral("000"));
-        QCOMPARE(FormatRegistryDword(1), QStringLiteral("001"));
-        QCOMPARE(FormatRegistryDword(1234), QStringLiteral("1234"));
-        LinuxSaverPlatform linux;
-        QCOMPARE(linux.PlatformId(), SaverPlatform::kNtFamily);
-        QCOMPARE(
-            linux.ReadRegistryValue(0x80000001, "Control Panel\\Desktop", "ScreenSaveUsePassword"),
-            QString());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSaverLogic)

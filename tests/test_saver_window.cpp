@@ -17,20 +17,14 @@ using namespace kudora;
 
 namespace {
 
-// Answers as the 95/98 family with a password set; the test decides what the check says.
+// A system that makes the saver ask for the password (as Windows 95 and 98 did with a password
+// set); the test decides what the check says.
 class PasswordPlatform : public SaverPlatform {
 public:
     bool accept = false;
     int checks = 0;
     QList<bool> running;
-    int PlatformId() const override { return kWin9xFamily; }
-    QString ReadRegistryValue(quint32 root, const QString &key,
-                              const QString &name) const override {
-        return root == 0x80000001 && key == "Control Panel\\Desktop" &&
-                       name == "ScreenSaveUsePassword"
-                   ? FormatRegistryDword(1)
-                   : QString();
-    }
+    bool AsksPasswordOnClose() const override { return true; }
     bool VerifyPassword(QWidget *) override {
         ++checks;
         return accept;
