@@ -47,13 +47,11 @@ class TestCommands : public QObject {
 
     test::ProgramUnderTest makeForm(const QString &systemDir = QString()) {
         m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
-        MainFormOptions options;
-        options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
+        MainFormOptions options = test::ProgramUnderTest::Options();
         options.programDir = m_env.filePath("program");
         options.dataDir = m_env.filePath("data");
         options.systemDir = systemDir;
         options.programPath = "/opt/kudora/kudorix";
-        options.speechEngine = "none";
         options.autostart = m_autostart.get();
         options.opener = &m_opener;
         options.trayHost = &m_trayHost;

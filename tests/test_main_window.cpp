@@ -46,11 +46,9 @@ class TestMainWindow : public QObject {
     test::ProgramUnderTest makeForm(bool tray = true,
                                     const QString &db = KUDORA_TEST_BIN_DIR "/comps.va",
                                     RandomSource *random = nullptr) {
-        MainFormOptions options;
+        MainFormOptions options = test::ProgramUnderTest::Options();
         options.random = random;
         options.databasePath = db;
-        options.programDir = "/opt/kudora-test";
-        options.speechEngine = "none";
         m_host = std::make_unique<FixedTrayHost>(tray);
         options.trayHost = m_host.get();
         return test::ProgramUnderTest(options);

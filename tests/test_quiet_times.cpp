@@ -82,10 +82,7 @@ class TestQuietTimes : public QObject {
         put("TimerOn", "True");
         put("TimerMinutes", "1");
         put("StartMinimized", "True");
-        MainFormOptions options;
-        options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
-        options.programDir = "/opt/kudora-test";
-        options.speechEngine = "none";
+        MainFormOptions options = test::ProgramUnderTest::Options();
         options.trayHost = &m_host;
         options.clock = [this] {
             return m_now;

@@ -17,6 +17,16 @@ public:
     explicit ProgramUnderTest(const MainFormOptions &options)
         : m_windows(std::make_unique<ProgramWindows>(options)) {}
 
+    // What every test's program starts from: the bundled database, a program folder of its
+    // own and no speech; a test sets what its behaviour needs on top.
+    static MainFormOptions Options() {
+        MainFormOptions options;
+        options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
+        options.programDir = "/opt/kudora-test";
+        options.speechEngine = "none";
+        return options;
+    }
+
     MainForm *operator->() const { return &m_windows->form(); }
     MainForm &operator*() const { return m_windows->form(); }
     MainForm *get() const { return m_windows ? &m_windows->form() : nullptr; }
