@@ -6,10 +6,8 @@
 #include "SpeechWorker.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <cstdlib>
-#include <unistd.h>
 #include <vector>
 
 namespace kudora {
@@ -32,44 +30,8 @@ QString chooseEngine(const QString &requested) {
     return {};
 }
 
-// How long ending waits for the speech thread: briefly when an object goes, longer when the
-// program ends, since a thread still at work then would outlive what it uses.
+// How long an object that goes waits for its speech thread before it leaves it to end alone.
 constexpr int kStopWaitMs = 300;
-constexpr int kExitWaitMs = 5000;
-
-std::vector<std::unique_ptr<SpeechThread>> &unfinishedThreads() {
-    static auto *threads = new std::vector<std::unique_ptr<SpeechThread>>;
-    return *threads;
-}
-
-void waitForUnfinishedThreads() {
-    QDeadlineTimer deadline(kExitWaitMs);
-    for (auto &thread : std::exchange(unfinishedThreads(), {})) {
-        if (thread->WaitFinished(int(deadline.remainingTime())))
-            continue;
-        // Still inside a call to a service that never answers. Ending the usual way would
-        // tear down, beneath it, what it uses; everything of the program's own is saved by now.
-        // No stdio on the way out: the hung thread may hold the lock of a stream (the service
-        // library blocks in getline on its socket), and flushing all streams would wait on it.
-        static constexpr char kMessage[] =
-            "kudora: the speech service does not answer; ending without it\n";
-        [[maybe_unused]] const ssize_t written =
-            ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-        std::_Exit(0);
-    }
-}
-
-void keepUntilFinished(std::unique_ptr<SpeechThread> thread) {
-    static const bool waitsAtExit = [] {
-        qAddPostRoutine(waitForUnfinishedThreads);
-        return true;
-    }();
-    Q_UNUSED(waitsAtExit);
-    // Those that have ended since are freed now.
-    auto &threads = unfinishedThreads();
-    std::erase_if(threads, [](const auto &kept) { return kept->WaitFinished(0); });
-    threads.push_back(std::move(thread));
-}
 
 } // namespace
 
@@ -108,9 +70,8 @@ Speech::~Speech() {
     disconnect(m_worker, nullptr, this, nullptr);
     if (m_thread->Stop(kStopWaitMs))
         return;
-    // Still inside a call to a service that is slow or hung: no window waits for it. The
-    // thread ends by itself when the call returns, and is freed later or when the program ends.
-    keepUntilFinished(std::move(m_thread));
+    // Still inside a call to a service that is slow or hung: no window waits for it.
+    SpeechThread::Abandon(std::move(m_thread));
 }
 
 void Speech::WaitUntilStarted() {

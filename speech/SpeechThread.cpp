@@ -5,13 +5,58 @@
 #include "SpeechWorker.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace kudora {
+
+namespace {
+
+// How long the program's end waits for abandoned threads, in all.
+constexpr int kExitWaitMs = 5000;
+
+std::vector<std::unique_ptr<SpeechThread>> &abandonedThreads() {
+    static auto *threads = new std::vector<std::unique_ptr<SpeechThread>>;
+    return *threads;
+}
+
+void waitForAbandonedThreads() {
+    QDeadlineTimer deadline(kExitWaitMs);
+    for (auto &thread : std::exchange(abandonedThreads(), {})) {
+        if (thread->WaitFinished(int(deadline.remainingTime())))
+            continue;
+        // Everything of the program's own is saved by now. No stdio on the way out: the hung
+        // thread may hold the lock of a stream (the service library blocks in getline on its
+        // socket), and flushing all streams would wait on it.
+        static constexpr char kMessage[] =
+            "kudora: the speech service does not answer; ending without it\n";
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+        std::_Exit(0);
+    }
+}
+
+} // namespace
+
+void SpeechThread::Abandon(std::unique_ptr<SpeechThread> thread) {
+    static const bool waitsAtExit = [] {
+        qAddPostRoutine(waitForAbandonedThreads);
+        return true;
+    }();
+    Q_UNUSED(waitsAtExit);
+    // Those that have ended since are freed now.
+    auto &threads = abandonedThreads();
+    std::erase_if(threads, [](const auto &kept) { return kept->WaitFinished(0); });
+    threads.push_back(std::move(thread));
+}
 
 struct SpeechThread::Shared {
     std::mutex mutex;

@@ -31,6 +31,12 @@ public:
     // True when the thread has ended within `waitMs`, joined then.
     bool WaitFinished(int waitMs);
 
+    // A thread still inside a call to a service that is slow or hung: it ends by itself when
+    // the call returns and is freed then, or waited for when the program ends. A thread that
+    // still does not end then ends the program without the usual teardown, which would free
+    // what it uses beneath it.
+    static void Abandon(std::unique_ptr<SpeechThread> thread);
+
 private:
     struct Shared;
     static void Run(const std::shared_ptr<Shared> &shared, const QString &engine);
