@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstance.h"
 
+#include "SettingsFile.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,43 +50,33 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder) {
 }
 
 SingleInstance::~SingleInstance() {
-    if (m_descriptor >= 0 && !m_heldByProcess)
-        ::close(m_descriptor);
+    // Moved where only the process's end drops it: a static outlives the Qt teardown, which may
+    // still wait on a hung speech service.
+    if (m_heldByProcess && m_lock) {
+        static std::unique_ptr<FileLock> heldForLife;
+        heldForLife = std::move(m_lock);
+    }
 }
 
 SingleInstance::Result SingleInstance::TryAcquire() {
-    if (m_descriptor >= 0)
+    if (m_lock)
         return Result::Acquired;
     if (m_path.isEmpty()) {
         m_error =
             QStringLiteral("no lock for a single instance (%1); starting anyway").arg(m_error);
         return Result::Failed;
     }
-    const auto failed = [this](const QString &why) {
-        m_error = QStringLiteral("cannot use the lock %1 (%2); starting anyway").arg(m_path, why);
-        return Result::Failed;
-    };
-    // Never follow a link nor wait on a FIFO: what lies at the lock's place is only looked at.
-    const int descriptor =
-        ::open(QFile::encodeName(m_path).constData(),
-               O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-    if (descriptor < 0)
-        return failed(errno == ELOOP ? QStringLiteral("it is a symbolic link")
-                                     : QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(descriptor);
-        return failed(QStringLiteral("it is not a regular file"));
+    // No wait: a running Kudorix holds it for as long as it runs.
+    auto lock = std::make_unique<FileLock>(m_path, std::chrono::milliseconds(0));
+    if (lock->Locked()) {
+        m_lock = std::move(lock);
+        return Result::Acquired;
     }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(descriptor);
-        if (error == EWOULDBLOCK)
-            return Result::HeldByAnother;
-        return failed(QString::fromLocal8Bit(std::strerror(error)));
-    }
-    m_descriptor = descriptor;
-    return Result::Acquired;
+    if (lock->HeldByAnother())
+        return Result::HeldByAnother;
+    m_error =
+        QStringLiteral("cannot use the lock %1 (%2); starting anyway").arg(m_path, lock->Problem());
+    return Result::Failed;
 }
 
 } // namespace kudora

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace kudora {
+
+class FileLock;
 
 // One running main program per user: a kernel lock (flock) on a file in the user's runtime
 // folder. The kernel drops it when the process ends in any way, so no content of the file, nor
@@ -36,7 +39,7 @@ public:
 private:
     QString m_path;
     QString m_error;
-    int m_descriptor = -1; // held open while this instance runs: the lock lives with it
+    std::unique_ptr<FileLock> m_lock; // held while this instance runs
     bool m_heldByProcess = false;
 };
 

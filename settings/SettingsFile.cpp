@@ -208,7 +208,7 @@ bool SettingsFile::Replace(const QByteArray &bytes) {
     return true;
 }
 
-SettingsLock::SettingsLock(const QString &path, std::chrono::milliseconds wait) {
+FileLock::FileLock(const QString &path, std::chrono::milliseconds wait) {
     using Clock = std::chrono::steady_clock;
     const QByteArray name = native(path);
     const QString shown = QFileInfo(path).fileName();
@@ -240,8 +240,9 @@ SettingsLock::SettingsLock(const QString &path, std::chrono::milliseconds wait) 
                (errno == EWOULDBLOCK || errno == EINTR) && Clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (result != 0) {
+            m_heldByAnother = errno == EWOULDBLOCK || errno == EINTR;
             m_problem =
-                errno == EWOULDBLOCK || errno == EINTR
+                m_heldByAnother
                     ? held
                     : QStringLiteral("%1 cannot be locked (%2)").arg(shown, ErrorText(errno));
             return;
@@ -254,13 +255,14 @@ SettingsLock::SettingsLock(const QString &path, std::chrono::milliseconds wait) 
             return;
         }
         if (Clock::now() >= deadline) {
+            m_heldByAnother = true;
             m_problem = held;
             return;
         }
     }
 }
 
-SettingsLock::~SettingsLock() {
+FileLock::~FileLock() {
     if (m_fd >= 0)
         ::close(m_fd); // drops the lock
 }

@@ -35,21 +35,25 @@ private:
     QString m_problem;
 };
 
-// Keeps other processes out of the settings while this one reads, changes and writes them: a
-// kernel lock (flock) on a file beside the settings, dropped when the process ends however it
-// ends. Waits at most `wait` for another holder.
-class SettingsLock {
+// A kernel lock (flock) on a file, dropped when the process ends however it ends: it keeps other
+// processes out of the settings while this one reads, changes and writes them, and a second
+// Kudorix out while one runs. Waits at most `wait` for another holder. Only a regular file is
+// ever opened and locked, so nothing at the place can block or be changed by it.
+class FileLock {
 public:
-    SettingsLock(const QString &path, std::chrono::milliseconds wait);
-    ~SettingsLock();
-    SettingsLock(const SettingsLock &) = delete;
-    SettingsLock &operator=(const SettingsLock &) = delete;
+    FileLock(const QString &path, std::chrono::milliseconds wait);
+    ~FileLock();
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
 
     bool Locked() const { return m_fd >= 0; }
+    // Not locked because another process holds the lock (and did not let go within the wait).
+    bool HeldByAnother() const { return m_heldByAnother; }
     QString Problem() const { return m_problem; }
 
 private:
     int m_fd = -1;
+    bool m_heldByAnother = false;
     QString m_problem;
 };
 

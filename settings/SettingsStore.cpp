@@ -106,7 +106,7 @@ bool SettingsStore::UpdateSection(
     };
     if (const QString problem = MakeUserFolder(QFileInfo(path).path()); !problem.isEmpty())
         return fail(problem);
-    const SettingsLock lock(lockPath(path), kLockWait);
+    const FileLock lock(lockPath(path), kLockWait);
     if (!lock.Locked())
         return fail(lock.Problem());
 
@@ -133,7 +133,7 @@ bool SettingsStore::DeleteAppSettings(const QString &application) {
         m_lastError = QStringLiteral("Cannot remove the settings in %1: %2.").arg(path, problem);
         return false;
     };
-    const SettingsLock lock(lockPath(path), kLockWait);
+    const FileLock lock(lockPath(path), kLockWait);
     if (!lock.Locked())
         return fail(lock.Problem());
     // A link goes, not the file it leads to: that file is the user's own arrangement.
