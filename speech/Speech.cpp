@@ -7,8 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <cstdlib>
-#include <vector>
+#include <utility>
 
 namespace kudora {
 
