@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HostedSaverLine.h"
 
-#include "SaverSettings.h"
-
 namespace kudora {
 
 namespace {
@@ -46,13 +44,13 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
                     return fail(QStringLiteral("\"%1\" is not a window id").arg(value));
                 line.window = *id;
             } else if (arg == QLatin1String("-type")) {
-                if (value != "Bounce" && value != "Appear" && value != "Scroll")
+                line.saverType = SaverStyleFromText(value);
+                if (!line.saverType)
                     return fail(QStringLiteral("-type takes Bounce, Appear or Scroll"));
-                line.saverType = value;
             } else if (arg == QLatin1String("-speed")) {
-                line.speed = value;
+                line.speed = SaverSpeedFromText(value);
             } else if (arg == QLatin1String("-minutes")) {
-                line.minutes = value;
+                line.minutes = SaverMinutesFromText(value);
             } else {
                 if (value != "M" && value != "F" && value != "B")
                     return fail(QStringLiteral("-sex takes M, F or B"));

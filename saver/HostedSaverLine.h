@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SaverSettings.h"
+
 #include <QStringList>
 #include <optional>
 
 namespace kudora {
-
-struct SaverSettings;
 
 // The command line of an XScreenSaver display module: "-root" or "-window-id ID" (decimal or
 // 0x hex) says where to draw, XSCREENSAVER_WINDOW overrides "-root", and a few options override
@@ -15,7 +15,10 @@ struct SaverSettings;
 struct HostedSaverLine {
     bool root = false;
     quint64 window = 0;
-    std::optional<QString> saverType, speed, minutes, sex;
+    std::optional<SaverStyle> saverType;
+    // Read as the stored texts are.
+    std::optional<double> speed, minutes;
+    std::optional<QString> sex;
     std::optional<bool> randomColors, useVoice;
     QString error;
 

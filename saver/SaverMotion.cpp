@@ -16,16 +16,6 @@ namespace {
 constexpr int kMaxFitDraws = 1000;
 } // namespace
 
-SaverMotion::Style SaverMotion::StyleOf(const QString &saverType) {
-    if (saverType == QLatin1String("Bounce"))
-        return Style::Bounce;
-    if (saverType == QLatin1String("Scroll"))
-        return Style::Scroll;
-    if (saverType == QLatin1String("Appear"))
-        return Style::Appear;
-    return Style::None;
-}
-
 SaverMotion::SaverMotion(RandomSource &random, ColorCycle &colors, Measure measure)
     : m_random(random), m_colors(colors), m_measure(std::move(measure)) {}
 
@@ -44,13 +34,11 @@ void SaverMotion::placeAtRandom() {
     m_label.top = RoundHalfEven(random() * m_formHeight);
 }
 
-void SaverMotion::Start(int formWidth, int formHeight, const QString &saverType,
-                        const QString &speed, bool randomColors, double pointSize,
-                        const QColor &color) {
+void SaverMotion::Start(int formWidth, int formHeight, SaverStyle style, double speed,
+                        bool randomColors, double pointSize, const QColor &color) {
     m_formWidth = formWidth;
     m_formHeight = formHeight;
-    m_style = StyleOf(saverType);
-    m_speed = speed;
+    m_style = style;
     m_randomColors = randomColors;
     m_label.pointSize = pointSize;
     m_label.color = color;
@@ -58,8 +46,8 @@ void SaverMotion::Start(int formWidth, int formHeight, const QString &saverType,
     placeAtRandom();
     m_direction = int(std::floor(random() * 4 + 1));
     m_label.visible = true;
-    m_step = LeadingNumber(speed);
-    if (m_style == Style::Bounce || saverType.isEmpty())
+    m_step = speed;
+    if (m_style == SaverStyle::Bounce)
         FitFont();
 }
 
@@ -72,16 +60,14 @@ void SaverMotion::FitFont() {
 
 int SaverMotion::Tick(double ticks) {
     switch (m_style) {
-    case Style::Bounce:
+    case SaverStyle::Bounce:
         BounceStep(ticks);
         return 0;
-    case Style::Scroll:
+    case SaverStyle::Scroll:
         ScrollStep(ticks);
         return 0;
-    case Style::Appear:
+    case SaverStyle::Appear:
         return AppearStep();
-    case Style::None:
-        return 0;
     }
     return 0;
 }
@@ -180,11 +166,11 @@ int SaverMotion::AppearStep() {
         }
     }
     m_label.visible = true;
-    return AppearInterval(m_speed);
+    return AppearInterval(m_step);
 }
 
-int SaverMotion::AppearInterval(const QString &speed) {
-    const double value = std::clamp(StrictNumber(speed).value_or(20.0), 1.0, 99.0);
+int SaverMotion::AppearInterval(double speed) {
+    const double value = std::clamp(speed, 1.0, 99.0);
     return int(RoundHalfEven((100 - value) * 100));
 }
 

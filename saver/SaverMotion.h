@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SaverSettings.h"
+
 #include <QColor>
 #include <QSizeF>
-#include <QString>
 #include <functional>
 
 namespace kudora {
@@ -16,9 +17,6 @@ class RandomSource;
 // tick does a constant amount of work; the window draws what this leaves behind.
 class SaverMotion {
 public:
-    enum class Style { Bounce, Scroll, Appear, None };
-    static Style StyleOf(const QString &saverType); // exact, case-sensitive; anything else: None
-
     // The size in twips of the compliment at a font size.
     using Measure = std::function<QSizeF(double pointSize)>;
 
@@ -38,8 +36,8 @@ public:
     SaverMotion(RandomSource &random, ColorCycle &colors, Measure measure);
 
     // The load step: screen size, style, speed, colours, a random place and direction.
-    void Start(int formWidth, int formHeight, const QString &saverType, const QString &speed,
-               bool randomColors, double pointSize, const QColor &color);
+    void Start(int formWidth, int formHeight, SaverStyle style, double speed, bool randomColors,
+               double pointSize, const QColor &color);
     // The text changed: the label takes its new size where it stands.
     void Remeasure();
 
@@ -58,16 +56,15 @@ public:
     // A label wider than the screen drops to 10 points, once.
     void FitFont();
 
-    // (100 - Speed) x 100 ms; a Speed that is not a number from 1 to 99 counts as the nearest
-    // of them (non-numbers as 20, the default).
-    static int AppearInterval(const QString &speed);
+    // (100 - Speed) x 100 ms; a Speed outside 1 to 99 counts as the nearest of them.
+    static int AppearInterval(double speed);
 
     const Label &label() const { return m_label; }
     Label &label() { return m_label; }
     int direction() const { return m_direction; }
     void setDirection(int direction) { m_direction = direction; }
     double step() const { return m_step; }
-    Style style() const { return m_style; }
+    SaverStyle style() const { return m_style; }
     int formWidth() const { return m_formWidth; }
     int formHeight() const { return m_formHeight; }
 
@@ -80,9 +77,8 @@ private:
     ColorCycle &m_colors;
     Measure m_measure;
     Label m_label;
-    Style m_style = Style::None;
-    QString m_speed;
-    double m_step = 0;
+    SaverStyle m_style = SaverStyle::Bounce;
+    double m_step = 0; // the speed
     bool m_randomColors = false;
     int m_direction = 1;
     double m_colorTicks = 0; // parts of a tick not yet turned into colour steps

@@ -159,7 +159,7 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     // Drawn at the display's frame rate, moved by the time that passed; "Appear" sets its own
     // pace from its first step.
     m_motionClock.start();
-    m_motionTimer.start(m_motion.style() == SaverMotion::Style::Appear ? 1 : m_frameInterval);
+    m_motionTimer.start(m_motion.style() == SaverStyle::Appear ? 1 : m_frameInterval);
 }
 
 void SaverWindow::Start() {
@@ -261,7 +261,7 @@ void SaverWindow::Advance(double elapsedMs) {
     // A stall (a busy machine, a suspended session) is not made up for in one leap.
     const double ticks = std::min(elapsedMs / SaverMotion::kTickMs, 4.0);
     const QRect before = drawnRect();
-    const int interval = m_motion.Tick(m_motion.style() == SaverMotion::Style::Appear ? 1 : ticks);
+    const int interval = m_motion.Tick(m_motion.style() == SaverStyle::Appear ? 1 : ticks);
     if (interval > 0)
         m_motionTimer.setInterval(interval);
     updateLabelArea(before);
@@ -318,9 +318,7 @@ QImage SaverWindow::textCoverage(const QFont &font) const {
 
 void SaverWindow::MinuteTick() {
     ++m_minuteCount;
-    // A "Minutes" that is no plain number changes the compliment every minute.
-    const auto minutes = StrictNumber(m_context.settings.Minutes);
-    if (minutes && *minutes > m_minuteCount)
+    if (m_context.settings.Minutes > m_minuteCount)
         return;
     pickAndSpeak();
     m_minuteCount = 0;

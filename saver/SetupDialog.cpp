@@ -269,16 +269,21 @@ void SetupDialog::load() {
         StoredFontTexts{s.FontName, s.FontSize, s.FontBold, s.FontItalic, {}, {}}.Over(sampleBase);
     applySample();
 
-    if (s.SaverType == QLatin1String("Appear"))
-        m_appear->setChecked(true);
-    else if (s.SaverType == QLatin1String("Scroll"))
-        m_scroll->setChecked(true);
-    else
+    switch (s.SaverType) {
+    case SaverStyle::Bounce:
         m_bounce->setChecked(true);
+        break;
+    case SaverStyle::Appear:
+        m_appear->setChecked(true);
+        break;
+    case SaverStyle::Scroll:
+        m_scroll->setChecked(true);
+        break;
+    }
     // A code that is none of the three means either.
     if (!GenderButtons(m_male, m_female, m_both).Select(s.Sex))
         m_both->setChecked(true);
-    m_speed->setText(s.Speed);
+    m_speed->setText(SaverNumberText(s.Speed));
     int type = m_types->findText(s.Restriction, Qt::MatchExactly | Qt::MatchCaseSensitive);
     // A stored type the list does not hold (the database could not be read, or the type was
     // renamed) is still the restriction: shown and stored as it is, never replaced.
@@ -290,7 +295,7 @@ void SetupDialog::load() {
         m_types->setCurrentIndex(type);
     m_randomColors->setChecked(s.RandomColors);
     m_timer->setChecked(s.TimerOn);
-    m_minutes->setText(s.Minutes);
+    m_minutes->setText(SaverNumberText(s.Minutes));
     m_voice->setChecked(s.UseVoice);
 
     // A stored voice that is no position in the list selects nothing and stays stored.
@@ -366,14 +371,15 @@ void SetupDialog::Store() {
     s.FontSize = SetupRules::FontSizeText(m_sampleFont.pointSizeF());
     s.FontBold = FlagText(m_sampleFont.bold());
     s.FontItalic = FlagText(m_sampleFont.italic());
-    s.SaverType = m_bounce->isChecked()   ? QStringLiteral("Bounce")
-                  : m_appear->isChecked() ? QStringLiteral("Appear")
-                                          : QStringLiteral("Scroll");
+    s.SaverType = m_bounce->isChecked()   ? SaverStyle::Bounce
+                  : m_appear->isChecked() ? SaverStyle::Appear
+                                          : SaverStyle::Scroll;
     s.Sex = GenderButtons(m_male, m_female, m_both).Code();
-    s.Speed = m_speed->text();
+    // The boxes keep what was typed; stored, it is read as the saver reads a stored text.
+    s.Speed = SaverSpeedFromText(m_speed->text());
     s.RandomColors = m_randomColors->isChecked();
     s.TimerOn = m_timer->isChecked();
-    s.Minutes = m_minutes->text();
+    s.Minutes = SaverMinutesFromText(m_minutes->text());
     s.UseVoice = m_voice->isChecked();
     if (m_voices->currentIndex() >= 0) {
         s.CurrentVoice = qint16(m_voices->currentIndex());

@@ -9,11 +9,15 @@
 namespace kudora {
 
 namespace {
+
 const QString kApplication = QString::fromLatin1(SettingsStore::kApplication);
 const QString kSaver = QStringLiteral("Saver");
-} // namespace
+const QString kSaverType = QStringLiteral("SaverType");
+const QString kSpeed = QStringLiteral("Speed");
+const QString kMinutes = QStringLiteral("Minutes");
 
-const QList<SettingKey<SaverSettings>> &SaverSettingKeys() {
+// The keys kept as text, flag or small number; the three typed ones are read and written below.
+const QList<SettingKey<SaverSettings>> &textKeys() {
     using Key = SettingKey<SaverSettings>;
     static const QList<Key> keys{
         {"OnTop", &SaverSettings::OnTop},
@@ -23,13 +27,10 @@ const QList<SettingKey<SaverSettings>> &SaverSettingKeys() {
         {"FontSize", &SaverSettings::FontSize},
         {"FontBold", &SaverSettings::FontBold},
         {"FontItalic", &SaverSettings::FontItalic},
-        {"SaverType", &SaverSettings::SaverType},
-        {"Speed", &SaverSettings::Speed},
         {"Sex", &SaverSettings::Sex},
         {"Restriction", &SaverSettings::Restriction},
         {"RandomColors", &SaverSettings::RandomColors},
         {"TimerOn", &SaverSettings::TimerOn},
-        {"Minutes", &SaverSettings::Minutes},
         {"UseVoice", &SaverSettings::UseVoice},
         {"CurrentVoice", &SaverSettings::CurrentVoice},
         {"CurrentVoiceName", &SaverSettings::CurrentVoiceName, Key::Form::TextWrittenIfSet},
@@ -37,20 +38,83 @@ const QList<SettingKey<SaverSettings>> &SaverSettingKeys() {
     return keys;
 }
 
+} // namespace
+
+std::optional<SaverStyle> SaverStyleFromText(const QString &text) {
+    for (SaverStyle style : {SaverStyle::Bounce, SaverStyle::Appear, SaverStyle::Scroll}) {
+        if (text == SaverStyleText(style))
+            return style;
+    }
+    return std::nullopt;
+}
+
+QString SaverStyleText(SaverStyle style) {
+    switch (style) {
+    case SaverStyle::Appear:
+        return QStringLiteral("Appear");
+    case SaverStyle::Scroll:
+        return QStringLiteral("Scroll");
+    case SaverStyle::Bounce:
+        break;
+    }
+    return QStringLiteral("Bounce");
+}
+
+double SaverSpeedFromText(const QString &text) {
+    return StrictNumber(text).value_or(SaverSettings::kDefaultSpeed);
+}
+
+double SaverMinutesFromText(const QString &text) {
+    return StrictNumber(text).value_or(1);
+}
+
+QString SaverNumberText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+const QStringList &SaverSettingKeyNames() {
+    static const QStringList names{
+        "OnTop",      "BackColor", "ForeColor", "FontName",     "FontSize",         "FontBold",
+        "FontItalic", "SaverType", "Speed",     "Sex",          "Restriction",      "RandomColors",
+        "TimerOn",    "Minutes",   "UseVoice",  "CurrentVoice", "CurrentVoiceName",
+    };
+    return names;
+}
+
 void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
                        SaverSettings &values) {
     const QHash<QString, QString> startup =
         store.ReadSection(kApplication, QStringLiteral("Startup"));
     memory.Load(startup);
-    ReadSettingKeys(SaverSettingKeys(), store.ReadSection(kApplication, kSaver), values);
-    values.AppPath = startup.value(QStringLiteral("AppPath"), SaverSettings().AppPath);
+    const QHash<QString, QString> saver = store.ReadSection(kApplication, kSaver);
+    ReadSettingKeys(textKeys(), saver, values);
+    const SaverSettings defaults;
+    values.SaverType =
+        SaverStyleFromText(saver.value(kSaverType, SaverStyleText(defaults.SaverType)))
+            .value_or(defaults.SaverType);
+    values.Speed =
+        saver.contains(kSpeed) ? SaverSpeedFromText(saver.value(kSpeed)) : defaults.Speed;
+    values.Minutes =
+        saver.contains(kMinutes) ? SaverMinutesFromText(saver.value(kMinutes)) : defaults.Minutes;
+    values.AppPath = startup.value(QStringLiteral("AppPath"), defaults.AppPath);
 }
 
 void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
                        const QString &shownRestriction) {
-    store.WriteSettings(kApplication, kSaver,
-                        SettingKeyEntries(SaverSettingKeys(), values,
-                                          {{QStringLiteral("Restriction"), shownRestriction}}));
+    QHash<QString, QString> texts;
+    for (const auto &[name, text] :
+         SettingKeyEntries(textKeys(), values, {{QStringLiteral("Restriction"), shownRestriction}}))
+        texts.insert(name, text);
+    texts.insert(kSaverType, SaverStyleText(values.SaverType));
+    texts.insert(kSpeed, SaverNumberText(values.Speed));
+    texts.insert(kMinutes, SaverNumberText(values.Minutes));
+    // In the order of the names; a key the table leaves out (an unset voice name) stays out.
+    SettingsStore::Entries entries;
+    for (const QString &name : SaverSettingKeyNames()) {
+        if (texts.contains(name))
+            entries.append({name, texts.value(name)});
+    }
+    store.WriteSettings(kApplication, kSaver, entries);
 }
 
 } // namespace kudora

@@ -5,15 +5,23 @@
 #include "SettingKeys.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace kudora {
 
 class RecentCompliments;
 class SettingsStore;
 
-// The saver's choices, section "Saver", plus the main program's folder from "Startup".
+// How the compliment moves; stored as "Bounce", "Appear" or "Scroll".
+enum class SaverStyle { Bounce, Appear, Scroll };
+
+// The saver's choices, section "Saver", plus the main program's folder from "Startup". The
+// style, the speed and the minutes are converted when read; other texts hold the stored form.
 struct SaverSettings {
     static constexpr auto kDefaultAppPath = "C:\\program files\\kudora";
+    static constexpr double kDefaultSpeed = 20;
+    static constexpr double kDefaultMinutes = 10;
 
     QString OnTop = QStringLiteral("0");
     QString BackColor = QStringLiteral("0");
@@ -22,13 +30,15 @@ struct SaverSettings {
     QString FontSize = QStringLiteral("12");
     QString FontBold = QStringLiteral("False");
     QString FontItalic = QStringLiteral("False");
-    QString SaverType = QStringLiteral("Bounce");
-    QString Speed = QStringLiteral("20");
+    SaverStyle SaverType = SaverStyle::Bounce;
+    // Twips per tick of "Bounce" and "Scroll"; "Appear" waits (100 - Speed) tenths of a second.
+    double Speed = kDefaultSpeed;
     QString Sex = QStringLiteral("B");
     QString Restriction = QStringLiteral("No Restriction");
     bool RandomColors = false;
     bool TimerOn = true;
-    QString Minutes = QStringLiteral("10");
+    // A new compliment once this many minutes have passed; 1 or less: every minute.
+    double Minutes = kDefaultMinutes;
     bool UseVoice = false;
     qint16 CurrentVoice = 6;
     // The same voice by name: positions change when the voice list does.
@@ -39,12 +49,22 @@ struct SaverSettings {
     bool overDesktop() const { return OnTop == QLatin1String("1"); }
 };
 
+// The stored names, exact and case-sensitive; nothing for any other text.
+std::optional<SaverStyle> SaverStyleFromText(const QString &text);
+QString SaverStyleText(SaverStyle style);
+// A speed that is no plain number is the default speed.
+double SaverSpeedFromText(const QString &text);
+// Minutes that are no plain number change the compliment every minute.
+double SaverMinutesFromText(const QString &text);
+// The stored form of the speed and the minutes: "20", "2.5".
+QString SaverNumberText(double value);
+
 // The keys of "Saver", in the order they are written.
-const QList<SettingKey<SaverSettings>> &SaverSettingKeys();
+const QStringList &SaverSettingKeyNames();
 
 // Reads the memory from "Startup", every key of "Saver", then "AppPath". Every call reads the
-// store afresh; a key that cannot be converted keeps its default. The caller selects the
-// start-up voice.
+// store afresh; a key that is missing keeps its default, and so does one that cannot be
+// converted (except "Minutes", see above). The caller selects the start-up voice.
 void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
                        SaverSettings &values);
 

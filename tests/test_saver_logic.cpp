@@ -28,9 +28,11 @@ struct Fixture {
         : random(std::move(draws)), motion(random, colors, [this](double size) {
               return size == SaverMotion::kFittedPointSize ? small : big;
           }) {}
+    // The type and the speed as stored.
     void start(const QString &type, const QString &speed = "20", bool colours = false,
                int width = 15360, int height = 11520) {
-        motion.Start(width, height, type, speed, colours, 18, QColor(255, 0, 0));
+        motion.Start(width, height, SaverStyleFromText(type).value(), SaverSpeedFromText(speed),
+                     colours, 18, QColor(255, 0, 0));
     }
 };
 
@@ -98,12 +100,6 @@ private slots:
         // A whole cycle brings it back to the start.
         QCOMPARE(full.color(), QColor(255, 1, 1));
         QCOMPARE(full.state(), ColorCycle::State::AddGreen);
-    }
-
-    void styles() {
-        QCOMPARE(SaverMotion::StyleOf("Bounce"), SaverMotion::Style::Bounce);
-        QCOMPARE(SaverMotion::StyleOf("bounce"), SaverMotion::Style::None);
-        QCOMPARE(SaverMotion::StyleOf(""), SaverMotion::Style::None);
     }
 
     void startPlacesAtRandom() {

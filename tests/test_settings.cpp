@@ -153,7 +153,8 @@ private slots:
         for (const char *key : {"StartMinimized", "TimerOn", "Startup", "UseVoice", "CurrentVoice",
                                 "TimerMinutes", "Sex"})
             put("Startup", key, junk);
-        for (const char *key : {"RandomColors", "TimerOn", "UseVoice", "CurrentVoice", "Speed"})
+        for (const char *key : {"RandomColors", "TimerOn", "UseVoice", "CurrentVoice", "SaverType",
+                                "Speed", "Minutes"})
             put("Saver", key, junk);
         MainSettings main;
         RecentCompliments memory;
@@ -168,6 +169,70 @@ private slots:
         QCOMPARE(saver.TimerOn, true);
         QCOMPARE(saver.UseVoice, false);
         QCOMPARE(saver.CurrentVoice, qint16(6));
+        QCOMPARE(saver.SaverType, SaverStyle::Bounce);
+        QCOMPARE(saver.Speed, 20.0);
+        QCOMPARE(saver.Minutes, 1.0); // every minute
+    }
+
+    void saverStylesAreTheExactNames_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<SaverStyle>("style");
+        QTest::newRow("Bounce") << "Bounce" << SaverStyle::Bounce;
+        QTest::newRow("Appear") << "Appear" << SaverStyle::Appear;
+        QTest::newRow("Scroll") << "Scroll" << SaverStyle::Scroll;
+        QTest::newRow("another case is the default") << "scroll" << SaverStyle::Bounce;
+        QTest::newRow("a blank around is the default") << "Appear " << SaverStyle::Bounce;
+        QTest::newRow("empty is the default") << "" << SaverStyle::Bounce;
+    }
+    void saverStylesAreTheExactNames() {
+        QFETCH(QString, stored);
+        QFETCH(SaverStyle, style);
+        put("Saver", "SaverType", stored);
+        SaverSettings values;
+        RecentCompliments memory;
+        LoadSaverSettings(m_store, memory, values);
+        QCOMPARE(values.SaverType, style);
+    }
+
+    void saverNumbersAsRead_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("value");
+        QTest::newRow("speed") << "Speed"
+                               << "40" << 40.0;
+        QTest::newRow("speed with the arrows' blank") << "Speed"
+                                                      << " 19" << 19.0;
+        QTest::newRow("speed fraction") << "Speed"
+                                        << "20.5" << 20.5;
+        // Beyond what the setup dialog allows: still the step of "Bounce" and "Scroll".
+        QTest::newRow("speed 150 is kept") << "Speed"
+                                           << "150" << 150.0;
+        QTest::newRow("speed below 1 is kept") << "Speed"
+                                               << "-5" << -5.0;
+        QTest::newRow("speed no number") << "Speed"
+                                         << "fast" << 20.0;
+        QTest::newRow("speed number and text") << "Speed"
+                                               << "12abc" << 20.0;
+        QTest::newRow("minutes") << "Minutes"
+                                 << "3" << 3.0;
+        QTest::newRow("minutes fraction") << "Minutes"
+                                          << "2.5" << 2.5;
+        QTest::newRow("minutes 0") << "Minutes"
+                                   << "0" << 0.0;
+        QTest::newRow("minutes number and text: every minute") << "Minutes"
+                                                               << "5x" << 1.0;
+        QTest::newRow("minutes empty: every minute") << "Minutes"
+                                                     << "" << 1.0;
+    }
+    void saverNumbersAsRead() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(double, value);
+        put("Saver", key, stored);
+        SaverSettings values;
+        RecentCompliments memory;
+        LoadSaverSettings(m_store, memory, values);
+        QCOMPARE(key == "Speed" ? values.Speed : values.Minutes, value);
     }
 
     void flagsAcceptWordsInAnyCaseAndNumbers_data() {
@@ -217,13 +282,13 @@ private slots:
         QCOMPARE(values.FontSize, QStringLiteral("12"));
         QCOMPARE(values.FontBold, QStringLiteral("False"));
         QCOMPARE(values.FontItalic, QStringLiteral("False"));
-        QCOMPARE(values.SaverType, QStringLiteral("Bounce"));
-        QCOMPARE(values.Speed, QStringLiteral("20"));
+        QCOMPARE(values.SaverType, SaverStyle::Bounce);
+        QCOMPARE(values.Speed, 20.0);
         QCOMPARE(values.Sex, QStringLiteral("B"));
         QCOMPARE(values.Restriction, QStringLiteral("No Restriction"));
         QCOMPARE(values.RandomColors, false);
         QCOMPARE(values.TimerOn, true);
-        QCOMPARE(values.Minutes, QStringLiteral("10"));
+        QCOMPARE(values.Minutes, 10.0);
         QCOMPARE(values.UseVoice, false);
         QCOMPARE(values.CurrentVoice, qint16(6));
         QCOMPARE(values.AppPath, QStringLiteral("C:\\program files\\kudora"));
@@ -253,7 +318,9 @@ private slots:
 
     void saverRoundTripWritesSixteenKeys() {
         SaverSettings values;
-        values.Speed = " 19";
+        values.SaverType = SaverStyle::Scroll;
+        values.Speed = 19;
+        values.Minutes = 2.5;
         values.RandomColors = true;
         values.UseVoice = true;
         values.CurrentVoice = 2;
@@ -265,14 +332,18 @@ private slots:
                          "TimerOn", "Minutes", "UseVoice", "CurrentVoice"}));
         QCOMPARE(stored("Saver", "Restriction"), QStringLiteral("Humour"));
         QCOMPARE(stored("Saver", "RandomColors"), QStringLiteral("True"));
-        QCOMPARE(stored("Saver", "Speed"), QStringLiteral(" 19"));
+        QCOMPARE(stored("Saver", "SaverType"), QStringLiteral("Scroll"));
+        QCOMPARE(stored("Saver", "Speed"), QStringLiteral("19"));
+        QCOMPARE(stored("Saver", "Minutes"), QStringLiteral("2.5"));
         QCOMPARE(stored("Saver", "CurrentVoice"), QStringLiteral("2"));
         QCOMPARE(keysOf("Startup"), QStringList()); // the saver writes nothing there
 
         SaverSettings back;
         RecentCompliments memory;
         LoadSaverSettings(m_store, memory, back);
-        QCOMPARE(back.Speed, QStringLiteral(" 19"));
+        QCOMPARE(back.SaverType, SaverStyle::Scroll);
+        QCOMPARE(back.Speed, 19.0);
+        QCOMPARE(back.Minutes, 2.5);
         QCOMPARE(back.Restriction, QStringLiteral("Humour"));
         QCOMPARE(back.UseVoice, true);
     }
@@ -325,8 +396,7 @@ private slots:
         // Hand edits, half-written files from other tools, binary rubbish: whatever the file
         // holds, both programs load their settings (fixed seed, so a failure repeats).
         std::mt19937 random(1216);
-        const QStringList keys = SettingKeyNames(MainSettingKeys()) +
-                                 SettingKeyNames(SaverSettingKeys()) +
+        const QStringList keys = SettingKeyNames(MainSettingKeys()) + SaverSettingKeyNames() +
                                  QStringList{"RememberedComp1", "RememberedComp10"};
         const QList<QByteArray> values = {"",
                                           "True",

@@ -174,11 +174,11 @@ private slots:
         SaverSettings settings;
         settings.UseVoice = true;
         line->Apply(settings);
-        QCOMPARE(settings.SaverType, QStringLiteral("Scroll"));
-        QCOMPARE(settings.Speed, QStringLiteral("40"));
+        QCOMPARE(settings.SaverType, SaverStyle::Scroll);
+        QCOMPARE(settings.Speed, 40.0);
         QVERIFY(settings.RandomColors);
         QCOMPARE(settings.Sex, QStringLiteral("F"));
-        QCOMPARE(settings.Minutes, QStringLiteral("3"));
+        QCOMPARE(settings.Minutes, 3.0);
         QVERIFY(!settings.UseVoice);
         QCOMPARE(settings.Restriction, QStringLiteral("No Restriction")); // untouched
     }
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(!s.get<QCheckBox>("chkTransparent")->isChecked());
         QVERIFY(s.get<QRadioButton>("OptBounce")->isChecked());
         QVERIFY(s.get<QRadioButton>("optBoth")->isChecked());
-        QCOMPARE(s.get<QLineEdit>("txtSpeed")->text(), QStringLiteral(" 35"));
+        QCOMPARE(s.get<QLineEdit>("txtSpeed")->text(), QStringLiteral("35"));
         QCOMPARE(s.get<QComboBox>("DBCombo1")->currentText(), QStringLiteral("Mother's Day"));
         QCOMPARE(s.get<QComboBox>("DBCombo1")->count(), 3);
         QCOMPARE(s.get<QLineEdit>("txtMinutes")->text(), QStringLiteral("480"));
@@ -237,6 +237,38 @@ private slots:
         QCOMPARE(minutes->text(), QStringLiteral("1"));
         minutes->setText("12abc");
         QCOMPARE(minutes->text(), QStringLiteral("12abc"));
+    }
+
+    void theNumberBoxesStoreWhatTheSaverReads_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("speed") << "txtSpeed"
+                               << "55"
+                               << "55";
+        QTest::newRow("speed from the arrows") << "txtSpeed"
+                                               << " 19"
+                                               << "19";
+        QTest::newRow("speed number and text") << "txtSpeed"
+                                               << "12abc"
+                                               << "20";
+        QTest::newRow("minutes fraction") << "txtMinutes"
+                                          << "2.5"
+                                          << "2.5";
+        QTest::newRow("minutes number and text: every minute") << "txtMinutes"
+                                                               << "12abc"
+                                                               << "1";
+    }
+    void theNumberBoxesStoreWhatTheSaverReads() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Setup s(&m_choosers);
+        QLineEdit *edit = s.get<QLineEdit>(qPrintable(box));
+        edit->setText(typed);
+        QCOMPARE(edit->text(), typed); // the box keeps what was typed
+        s.dialog->Store();
+        QCOMPARE(this->stored(box == "txtSpeed" ? "Speed" : "Minutes"), stored);
     }
 
     void coloursAndFont() {
