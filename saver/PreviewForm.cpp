@@ -17,14 +17,15 @@ namespace {
 const QString kPictureName = QStringLiteral("KDPreview.bmp");
 }
 
-PreviewForm::PreviewForm(SaverContext &context, quint64 host, QWidget *parent)
+PreviewForm::PreviewForm(SaverContext &context, const QString &appPath, quint64 host,
+                         QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_windows(*context.windows), m_host(host) {
     setObjectName(QStringLiteral("ControlForm"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The folder the main program stored first, then the saver's own and the installed one.
-    for (const QString &path : {FileInFolder(context.settings.AppPath, kPictureName),
-                                QDir(context.programDir).filePath(kPictureName),
-                                QDir(context.dataDir).filePath(kPictureName)}) {
+    for (const QString &path :
+         {FileInFolder(appPath, kPictureName), QDir(context.programDir).filePath(kPictureName),
+          QDir(context.dataDir).filePath(kPictureName)}) {
         if (QFileInfo(path).isFile() && m_picture.load(path))
             break;
     }

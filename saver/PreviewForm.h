@@ -18,7 +18,10 @@ class PreviewForm : public QWidget {
 public:
     static constexpr int kWatchMs = 250; // a few looks a second, no busy loop
 
-    PreviewForm(SaverContext &context, quint64 host, QWidget *parent = nullptr);
+    // `appPath`: the main program's folder from the settings, where its picture is looked for
+    // first.
+    PreviewForm(SaverContext &context, const QString &appPath, quint64 host,
+                QWidget *parent = nullptr);
     // False when there is no such host window: the program ends at once.
     bool Attach();
 

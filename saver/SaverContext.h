@@ -5,7 +5,6 @@
 #include "ColorCycle.h"
 #include "NativeWindows.h"
 #include "RandomSource.h"
-#include "RecentCompliments.h"
 #include "SaverInput.h"
 #include "SaverPlatform.h"
 #include "SaverSettings.h"
@@ -16,12 +15,12 @@
 
 namespace kudora {
 
-// What one saver process keeps for its whole life: the settings, the memory, the colour cycle
-// and the input counts survive a saver window shown again by the setup dialog's preview.
+// What one saver process keeps for its whole life, whatever it shows: the store, the colour
+// cycle and the input counts survive a saver window shown again by the setup dialog's preview;
+// the system's services are the ones a test may replace. The settings and the memory live in
+// the SaverSession.
 struct SaverContext {
     SettingsStore store;
-    SaverSettings settings;
-    RecentCompliments memory;
     ColorCycle colors;
     SaverInput input;
     ClockSeededRandom random;

@@ -3,14 +3,12 @@
 #include "SaverWindow.h"
 
 #include "ColorValue.h"
+#include "ComplimentSession.h"
 #include "CompositorRules.h"
-#include "DatabaseLocator.h"
-#include "DatabaseSchema.h"
 #include "LabelCanvas.h"
 #include "NumberText.h"
 #include "SaverContext.h"
-#include "SetupDialog.h"
-#include "Speech.h"
+#include "SaverSession.h"
 #include "StoredFontTexts.h"
 #include "Twips.h"
 
@@ -26,10 +24,10 @@
 
 namespace kudora {
 
-SaverWindow::SaverWindow(SaverContext &context, SetupDialog &setup, QWidget *parent)
+SaverWindow::SaverWindow(SaverContext &context, SaverSession &session, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint),
-      m_context(context), m_setup(setup),
+      m_context(context), m_session(session),
       m_motion(context.random, context.colors, [this](double size) { return measure(size); }) {
     setObjectName(QStringLiteral("frmSaver"));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -87,12 +85,8 @@ QRect SaverWindow::drawnRect() const {
     return box.united(m_ink.translated(box.topLeft())) & primaryRect();
 }
 
-void SaverWindow::openDatabase() {
-    const QString path = DatabaseLocator::FirstExisting(DatabaseLocator::SaverCandidates(
-        m_context.settings.AppPath, m_context.programDir, m_context.dataDir));
-    m_session.reset();
-    m_session = std::make_unique<ComplimentSession>(path, ComplimentPicker::Variant::Saver,
-                                                    m_context.memory, m_context.random);
+QString SaverWindow::databaseError() const {
+    return m_session.compliments().errorText();
 }
 
 void SaverWindow::grabDesktop() {
@@ -107,9 +101,7 @@ void SaverWindow::grabDesktop() {
 }
 
 void SaverWindow::load(const QRect &area, const QRect &main) {
-    SaverSettings &s = m_context.settings;
-    m_setup.LoadSettings();
-    openDatabase();
+    const SaverSettings &s = m_session.settings();
 
     QFont base(QStringLiteral("Arial"));
     base.setPointSizeF(18);
@@ -151,8 +143,8 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     else
         m_background = QColorFromColorText(s.BackColor).value_or(QColor(Qt::black));
 
-    if (!m_session->isOpen())
-        m_text = m_session->errorText();
+    if (const ComplimentSession &compliments = m_session.compliments(); !compliments.isOpen())
+        m_text = compliments.errorText();
     const int formWidth = int(RoundHalfEven(main.width() * m_twipsPerPixel));
     const int formHeight = int(RoundHalfEven(main.height() * m_twipsPerPixel));
     m_motion.Start(formWidth, formHeight, s.SaverType, s.Speed, s.RandomColors, pointSize, color);
@@ -218,15 +210,8 @@ void SaverWindow::watchHost() {
 }
 
 void SaverWindow::pickAndSpeak() {
-    if (!m_session || !m_session->isOpen())
-        return;
-    // The saver shows the compliment the pick ended on, found or not.
-    showCompliment(m_session->Tell(m_context.settings.Sex, m_context.settings.Restriction).text);
-    if (m_context.settings.UseVoice) {
-        Speech &speech = m_setup.speech();
-        speech.SetStoredVoice(m_context.settings.CurrentVoice, m_context.settings.CurrentVoiceName);
-        speech.SpeakText(m_text);
-    }
+    if (const auto text = m_session.PickAndSpeak())
+        showCompliment(*text);
 }
 
 void SaverWindow::showCompliment(const QString &text) {
@@ -318,7 +303,7 @@ QImage SaverWindow::textCoverage(const QFont &font) const {
 
 void SaverWindow::MinuteTick() {
     ++m_minuteCount;
-    if (m_context.settings.Minutes > m_minuteCount)
+    if (m_session.settings().Minutes > m_minuteCount)
         return;
     pickAndSpeak();
     m_minuteCount = 0;
@@ -388,18 +373,13 @@ bool SaverWindow::RequestClose() {
 }
 
 void SaverWindow::Terminate() {
-    if (m_closing)
-        return;
-    const bool fromSetup = m_setup.isVisible();
-    unload();
-    // A preview from the setup dialog ends with the process too.
-    if (fromSetup)
-        emit ended();
+    if (!m_closing)
+        unload();
 }
 
 void SaverWindow::unload() {
     m_closing = true;
-    m_context.memory.Save(m_context.store);
+    m_session.SaveMemory();
     unsetCursor();
     if (m_usePassword)
         m_context.platform->SetScreenSaverRunning(false);
@@ -411,8 +391,7 @@ void SaverWindow::unload() {
         releaseMouse();
         hide();
     }
-    if (!m_setup.isVisible())
-        emit ended();
+    emit ended();
 }
 
 } // namespace kudora

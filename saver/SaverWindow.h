@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ComplimentSession.h"
 #include "SaverMotion.h"
 
 #include <QElapsedTimer>
@@ -15,9 +14,8 @@
 
 namespace kudora {
 
-class ComplimentPicker;
 class LabelCanvas;
-class SetupDialog;
+class SaverSession;
 struct SaverContext;
 
 // "KDSaver Main Form": covers every screen, moves the compliment over a colour or a still
@@ -27,11 +25,11 @@ class SaverWindow : public QWidget {
 public:
     static constexpr auto kCaption = "KDSaver Main Form";
 
-    SaverWindow(SaverContext &context, SetupDialog &setup, QWidget *parent = nullptr);
+    SaverWindow(SaverContext &context, SaverSession &session, QWidget *parent = nullptr);
     ~SaverWindow() override;
 
-    // The load step and showing: settings, database, background, first place; then the first
-    // compliment.
+    // The load step and showing, from the session's settings and database: background, first
+    // place; then the first compliment.
     void Start();
     // Draws into another program's window (an XScreenSaver module): that program owns input
     // and ending; the run ends when its window goes away.
@@ -54,7 +52,7 @@ public:
     int minuteCount() const { return m_minuteCount; }
     bool overDesktop() const { return !m_snapshot.isNull(); }
     QColor backgroundColor() const { return m_background; }
-    QString databaseError() const { return m_session ? m_session->errorText() : QString(); }
+    QString databaseError() const;
     // Where the compliment is, in window pixels: the box its text advances through.
     QRect labelRect() const;
     // Every pixel its drawing may touch: the box and the ink beyond it (italic slants, large
@@ -63,7 +61,7 @@ public:
     QRect primaryRect() const { return QRect(m_primaryOffset, m_primarySize); }
 
 signals:
-    // The window closed while the setup dialog was hidden: the program ends.
+    // The saver stopped: closed by input or from outside, or its host window went away.
     void ended();
 
 protected:
@@ -76,7 +74,6 @@ protected:
 private:
     void load(const QRect &area, const QRect &main);
     void watchHost();
-    void openDatabase();
     void pickAndSpeak();
     // The text the pick ended on, redrawn with the next frame.
     void showCompliment(const QString &text);
@@ -94,9 +91,7 @@ private:
     QFont prepareText() const;
 
     SaverContext &m_context;
-    SetupDialog &m_setup;
-    // Made anew at each start: the saver reads where its database is from the settings then.
-    std::unique_ptr<ComplimentSession> m_session;
+    SaverSession &m_session;
     SaverMotion m_motion;
     QTimer m_motionTimer;
     QTimer m_minuteTimer;

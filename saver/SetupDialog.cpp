@@ -3,14 +3,10 @@
 #include "SetupDialog.h"
 
 #include "ColorValue.h"
-#include "ComplimentDatabase.h"
-#include "DatabaseLocator.h"
 #include "DatabaseSchema.h"
 #include "GenderButtons.h"
 #include "NumberText.h"
-#include "PathText.h"
-#include "SaverContext.h"
-#include "SaverWindow.h"
+#include "SaverSession.h"
 #include "SetupChoosers.h"
 #include "SetupRules.h"
 #include "Speech.h"
@@ -56,9 +52,8 @@ void paintBackground(QWidget *widget, const QColor &color) {
 
 } // namespace
 
-SetupDialog::SetupDialog(SaverContext &context, const QString &speechEngine,
-                         SetupChoosers *choosers, QWidget *parent)
-    : QDialog(parent), m_context(context), m_speech(new Speech(this, speechEngine)) {
+SetupDialog::SetupDialog(SaverSession &session, SetupChoosers *choosers, QWidget *parent)
+    : QDialog(parent), m_session(session) {
     if (choosers) {
         m_choosers = choosers;
     } else {
@@ -241,21 +236,10 @@ void SetupDialog::build() {
     connect(m_close, &QPushButton::clicked, this, &SetupDialog::CloseAndStore);
 }
 
-void SetupDialog::LoadSettings() {
-    LoadSaverSettings(m_context.store, m_context.memory, m_context.settings);
-    if (m_context.adjust)
-        m_context.adjust(m_context.settings);
-    m_speech->SelectStartupVoice();
-}
-
 void SetupDialog::load() {
-    LoadSettings();
-    SaverSettings &s = m_context.settings;
-    AddSlash(s.AppPath);
+    const SaverSettings &s = m_session.settings();
     // The type list, from the database the stored folder leads to.
-    const ComplimentDatabase db = ComplimentDatabase::Open(DatabaseLocator::FirstExisting(
-        DatabaseLocator::SaverCandidates(s.AppPath, m_context.programDir, m_context.dataDir)));
-    m_types->addItems(db.RestrictionChoices());
+    m_types->addItems(m_session.RestrictionChoices());
     m_types->setCurrentText(QString::fromLatin1(schema::kNoRestriction));
 
     m_onTop->setChecked(s.overDesktop());
@@ -300,9 +284,9 @@ void SetupDialog::load() {
 
     // A stored voice that is no position in the list selects nothing and stays stored.
     FillVoiceList(
-        m_voices, *m_speech,
+        m_voices, m_session.speech(),
         [this] {
-            const SaverSettings &s = m_context.settings;
+            const SaverSettings &s = m_session.settings();
             return StoredVoiceChoice{s.CurrentVoice, s.CurrentVoiceName};
         },
         [this](int position) { chooseVoice(position); });
@@ -322,9 +306,10 @@ void SetupDialog::applySample() {
 void SetupDialog::chooseVoice(int position) {
     if (position < 0)
         return;
-    m_speech->SetActiveVoice(position + 1);
-    m_context.settings.CurrentVoice = qint16(position);
-    m_context.settings.CurrentVoiceName = m_speech->VoiceName(position + 1);
+    Speech &speech = m_session.speech();
+    speech.SetActiveVoice(position + 1);
+    m_session.settings().CurrentVoice = qint16(position);
+    m_session.settings().CurrentVoiceName = speech.VoiceName(position + 1);
 }
 
 void SetupDialog::chooseBackColor() {
@@ -363,7 +348,7 @@ void SetupDialog::SpeedDown() {
 }
 
 void SetupDialog::Store() {
-    SaverSettings &s = m_context.settings;
+    SaverSettings &s = m_session.settings();
     s.OnTop = m_onTop->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     s.BackColor = ColorText(m_backColor);
     s.ForeColor = ColorText(m_foreColor);
@@ -385,7 +370,7 @@ void SetupDialog::Store() {
         s.CurrentVoice = qint16(m_voices->currentIndex());
         s.CurrentVoiceName = m_voices->currentText();
     }
-    SaveSaverSettings(m_context.store, s, m_types->currentText());
+    m_session.StoreSettings(m_types->currentText());
 }
 
 void SetupDialog::CloseAndStore() {
@@ -396,9 +381,7 @@ void SetupDialog::CloseAndStore() {
 
 void SetupDialog::Preview() {
     Store();
-    if (!m_preview)
-        m_preview = std::make_unique<SaverWindow>(m_context, *this);
-    m_preview->Start();
+    emit previewRequested();
 }
 
 void SetupDialog::reject() {

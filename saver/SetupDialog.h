@@ -14,33 +14,27 @@ class QRadioButton;
 
 namespace kudora {
 
-class SaverWindow;
+class SaverSession;
 class SetupChoosers;
-class Speech;
-struct SaverContext;
 
-// "Kudora Saver Setup". Every saver mode that reads the settings loads it, hidden where it is
-// not shown: it holds the saver's speech, and a running saver is recognised by it.
+// "Kudora Saver Setup": the session's settings in controls. A running saver makes it too,
+// hidden, for a running saver is recognised by its window.
 class SetupDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr auto kCaption = "Kudora Saver Setup";
 
     // `choosers` null: Qt's colour and font dialogs.
-    SetupDialog(SaverContext &context, const QString &speechEngine,
-                SetupChoosers *choosers = nullptr, QWidget *parent = nullptr);
+    explicit SetupDialog(SaverSession &session, SetupChoosers *choosers = nullptr,
+                         QWidget *parent = nullptr);
     ~SetupDialog() override;
-    Speech &speech() const { return *m_speech; }
 
-    // Reads the settings afresh and selects the start-up voice.
-    void LoadSettings();
-    // Copies the controls into the settings and stores them.
+    // Copies the controls into the session's settings and stores them.
     void Store();
     // "Close": store, then the process ends. Enter and Esc do the same.
     void CloseAndStore();
-    // "Preview": store, then the saver full screen over this dialog.
+    // "Preview": store, then ask for the saver full screen over this dialog.
     void Preview();
-    SaverWindow *previewWindow() const { return m_preview.get(); }
 
     // The arrows beside the speed box.
     void SpeedUp();
@@ -49,6 +43,8 @@ public:
 signals:
     // "Close" stored the settings: the program ends.
     void finished();
+    // "Preview" stored the settings: the saver is to run over this dialog.
+    void previewRequested();
 
 public slots:
     void reject() override; // Esc: "Close"
@@ -65,11 +61,9 @@ private:
     void chooseFont();
     void applySample();
 
-    SaverContext &m_context;
-    Speech *m_speech;
+    SaverSession &m_session;
     std::unique_ptr<SetupChoosers> m_ownChoosers;
     SetupChoosers *m_choosers;
-    std::unique_ptr<SaverWindow> m_preview;
 
     QCheckBox *m_onTop = nullptr;
     QLabel *m_backSwatch = nullptr;

@@ -9,6 +9,7 @@
 #include "PreviewForm.h"
 #include "SaverCommandLine.h"
 #include "SaverContext.h"
+#include "SaverProgram.h"
 #include "SaverWindow.h"
 #include "SetupDialog.h"
 #include "TerminationSignal.h"
@@ -21,16 +22,14 @@ using namespace kudora;
 
 namespace {
 
-// The speech engine for a running saver: none when the settings say it never speaks. Starting
-// one lists every voice the speech service has (thousands with espeak-ng), seconds of work that
-// a silent saver would do at every start for nothing.
-QString runningSaverSpeech(SaverContext &context) {
-    SaverSettings settings;
-    RecentCompliments memory;
-    LoadSaverSettings(context.store, memory, settings);
-    if (context.adjust)
-        context.adjust(settings);
-    return settings.UseVoice ? QString() : QStringLiteral("none");
+// A running saver ends the program when it stops; a stop from outside (a locker taking over,
+// logout) ends it without a question, the memory saved all the same.
+void endWith(SaverProgram &program, TerminationSignal &termination) {
+    QObject::connect(&program, &SaverProgram::finished, &program,
+                     [] { QCoreApplication::exit(0); });
+    termination.disconnect();
+    QObject::connect(&termination, &TerminationSignal::received, &program,
+                     [&program] { program.Terminate(); });
 }
 
 int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &line,
@@ -42,14 +41,10 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     context.adjust = [line](SaverSettings &settings) {
         line.Apply(settings);
     };
-    SetupDialog setup(context, runningSaverSpeech(context));
-    SaverWindow saver(context, setup);
+    SaverProgram program(context, SaverSession::Speaking::AsTheSettingsSay);
     const quint64 window = line.window ? line.window : context.windows->DesktopRootWindow();
-    QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
-    termination.disconnect();
-    QObject::connect(&termination, &TerminationSignal::received, &saver,
-                     [&saver] { saver.Terminate(); });
-    if (!saver.StartEmbedded(window)) {
+    endWith(program, termination);
+    if (!program.RunIn(window)) {
         std::fprintf(stderr, "kudora-saver: there is no window 0x%llx to draw in\n",
                      static_cast<unsigned long long>(window));
         return 1;
@@ -103,27 +98,22 @@ int main(int argc, char *argv[]) {
         if (context.windows->Exists(QString::fromLatin1(SetupDialog::kCaption)) &&
             context.windows->Exists(QString::fromLatin1(SaverWindow::kCaption)))
             return 0;
-        SetupDialog setup(context, runningSaverSpeech(context));
-        setup.winId(); // exists, hidden, so that a further "/s" finds it
-        SaverWindow saver(context, setup);
-        QObject::connect(&saver, &SaverWindow::ended, &app, [] { QCoreApplication::exit(0); });
-        // Stopped from outside (a locker taking over, logout): the memory is saved all the same.
-        termination.disconnect();
-        QObject::connect(&termination, &TerminationSignal::received, &saver,
-                         [&saver] { saver.Terminate(); });
-        saver.Start();
+        SaverProgram program(context, SaverSession::Speaking::AsTheSettingsSay);
+        endWith(program, termination);
+        program.Run();
         return app.exec();
     }
     case SaverCommandLine::Mode::Setup: {
-        SetupDialog setup(context, QString());
-        QObject::connect(&setup, &SetupDialog::finished, &app, [] { QCoreApplication::exit(0); });
-        setup.show();
+        SaverProgram program(context, SaverSession::Speaking::Always);
+        QObject::connect(&program, &SaverProgram::finished, &app,
+                         [] { QCoreApplication::exit(0); });
+        program.ShowSetup();
         return app.exec();
     }
     case SaverCommandLine::Mode::Preview: {
         // Reads the settings, as every mode does; a preview never speaks.
-        SetupDialog setup(context, QStringLiteral("none"));
-        PreviewForm preview(context, quint64(quint32(line.handle)));
+        const SaverSession session(context, SaverSession::Speaking::Never);
+        PreviewForm preview(context, session.settings().AppPath, quint64(quint32(line.handle)));
         if (!preview.Attach())
             return 0;
         QObject::connect(&preview, &PreviewForm::ended, &app, [] { QCoreApplication::exit(0); });

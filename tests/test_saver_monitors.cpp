@@ -4,8 +4,8 @@
 // compliment moves, and is drawn, on the primary one only.
 #include "FixtureDatabase.h"
 #include "SaverContext.h"
+#include "SaverSession.h"
 #include "SaverWindow.h"
-#include "SetupDialog.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -51,8 +51,8 @@ private slots:
         put("FontSize", "36");
         put("TimerOn", "False");
         SaverContext context;
-        SetupDialog setup(context, "none");
-        SaverWindow saver(context, setup);
+        SaverSession session(context, SaverSession::Speaking::Never);
+        SaverWindow saver(context, session);
         saver.Start();
         saver.motionTimer().stop();
         QVERIFY(QTest::qWaitForWindowExposed(&saver));

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixtureDatabase.h"
 #include "SaverContext.h"
+#include "SaverSession.h"
 #include "SaverWindow.h"
-#include "SetupDialog.h"
 #include "StandInNativeWindows.h"
 #include "TestEnvironment.h"
 
@@ -56,12 +56,8 @@ class TestSaverWindow : public QObject {
 
     struct Saver {
         SaverContext context;
-        std::unique_ptr<SetupDialog> setup;
-        std::unique_ptr<SaverWindow> window;
-        Saver() {
-            setup = std::make_unique<SetupDialog>(context, "none");
-            window = std::make_unique<SaverWindow>(context, *setup);
-        }
+        SaverSession session{context, SaverSession::Speaking::Never};
+        std::unique_ptr<SaverWindow> window = std::make_unique<SaverWindow>(context, session);
     };
 
     void put(const QString &key, const QString &value) {
@@ -89,7 +85,7 @@ private slots:
         QCOMPARE(s.window->windowTitle(), QStringLiteral("KDSaver Main Form"));
         QCOMPARE(s.window->geometry(), QGuiApplication::primaryScreen()->virtualGeometry());
         QVERIFY(s.window->shownText().startsWith("Compliment number"));
-        QCOMPARE(s.context.memory.At(1), s.window->shownText());
+        QCOMPARE(s.session.memory().At(1), s.window->shownText());
         QVERIFY(!s.window->overDesktop());
         QCOMPARE(s.window->backgroundColor(), QColor(0x40, 0x30, 0x20));
         QCOMPARE(s.window->cursor().shape(), Qt::BlankCursor);
@@ -218,16 +214,6 @@ private slots:
         s.window->Start();
         QTest::keyClick(s.window.get(), Qt::Key_Shift);
         QCOMPARE(ended.count(), 1);
-    }
-
-    void aPreviewReturnsToTheSetupDialog() {
-        Saver s;
-        QSignalSpy ended(s.window.get(), &SaverWindow::ended);
-        s.setup->show();
-        s.window->Start();
-        QTest::keyClick(s.window.get(), Qt::Key_A);
-        QVERIFY(!s.window->isVisible());
-        QCOMPARE(ended.count(), 0);
     }
 
     void insideAHostWindowUntilItGoes() {

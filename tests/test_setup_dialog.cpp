@@ -4,6 +4,8 @@
 #include "HostedSaverLine.h"
 #include "NumberText.h"
 #include "SaverContext.h"
+#include "SaverProgram.h"
+#include "SaverSession.h"
 #include "SaverWindow.h"
 #include "SetupChoosers.h"
 #include "SetupDialog.h"
@@ -52,9 +54,24 @@ class TestSetupDialog : public QObject {
 
     struct Setup {
         SaverContext context;
+        SaverSession session{context, SaverSession::Speaking::Never};
         std::unique_ptr<SetupDialog> dialog;
         explicit Setup(SetupChoosers *choosers) {
-            dialog = std::make_unique<SetupDialog>(context, "none", choosers);
+            dialog = std::make_unique<SetupDialog>(session, choosers);
+        }
+        template <typename T> T *get(const char *name) const {
+            return dialog->findChild<T *>(name);
+        }
+    };
+    // The dialog as "/c" shows it, with the saver its Preview runs.
+    struct Program {
+        SaverContext context;
+        SaverProgram program;
+        SetupDialog *dialog;
+        explicit Program(SetupChoosers *choosers)
+            : program(context, SaverSession::Speaking::Never, choosers) {
+            program.ShowSetup();
+            dialog = program.setup();
         }
         template <typename T> T *get(const char *name) const {
             return dialog->findChild<T *>(name);
@@ -344,18 +361,17 @@ private slots:
     }
 
     void previewStoresRunsAndReturns() {
-        Setup s(&m_choosers);
-        s.dialog->show();
+        Program s(&m_choosers);
+        QSignalSpy finished(&s.program, &SaverProgram::finished);
         s.get<QLineEdit>("txtSpeed")->setText("55");
         s.get<QPushButton>("Command2")->click();
         QCOMPARE(stored("Speed"), QStringLiteral("55"));
-        SaverWindow *saver = s.dialog->previewWindow();
+        SaverWindow *saver = s.program.saver();
         QVERIFY(saver && saver->isVisible());
         QCOMPARE(saver->motion().step(), 55.0);
-        QSignalSpy ended(saver, &SaverWindow::ended);
         QTest::keyClick(saver, Qt::Key_Space);
         QVERIFY(!saver->isVisible());
-        QCOMPARE(ended.count(), 0); // the dialog is back, the program goes on
+        QCOMPARE(finished.count(), 0); // the dialog is back, the program goes on
         QVERIFY(s.dialog->isVisible());
         QCOMPARE(s.get<QLineEdit>("txtSpeed")->text(), QStringLiteral("55"));
 
@@ -365,6 +381,9 @@ private slots:
         QCOMPARE(saver->cursor().shape(), Qt::BlankCursor);
         QTest::keyClick(saver, Qt::Key_Space);
         QCOMPARE(saver->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(finished.count(), 0);
+        s.get<QPushButton>("Command1")->click();
+        QCOMPARE(finished.count(), 1);
     }
 
     void aStoredTypeTheListLacksIsKept_data() {
@@ -376,13 +395,12 @@ private slots:
         // Renamed in the database since, or the database unreadable now.
         QFETCH(QString, button);
         put("Restriction", "Birthdays");
-        Setup s(&m_choosers);
+        Program s(&m_choosers);
         QComboBox *types = s.get<QComboBox>("DBCombo1");
         QCOMPARE(types->currentText(), QStringLiteral("Birthdays"));
-        s.dialog->show();
         s.get<QPushButton>(qPrintable(button))->click();
         QCOMPARE(stored("Restriction"), QStringLiteral("Birthdays"));
-        if (SaverWindow *saver = s.dialog->previewWindow())
+        if (SaverWindow *saver = s.program.saver())
             QTest::keyClick(saver, Qt::Key_Space);
     }
 };

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The saver's modes as the program wires them: what each start reads and opens, and when the
+// program ends.
+#include "FixtureDatabase.h"
+#include "SaverContext.h"
+#include "SaverProgram.h"
+#include "SaverWindow.h"
+#include "SetupDialog.h"
+#include "StandInNativeWindows.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kudora;
+
+class TestSaverProgram : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    QString m_dbFolder;
+
+    static void put(const QString &key, const QString &value) {
+        SettingsStore().WriteSetting("Kudorix", "Saver", key, value);
+    }
+
+private slots:
+    void initTestCase() {
+        m_dbFolder = m_env.filePath("kudora");
+        QDir().mkpath(m_dbFolder);
+        test::FixtureDatabase db(m_dbFolder + "/comps.va");
+        db.createSchema().addType("No Restriction", 0).addType("Kindness", 3);
+        for (int i = 1; i <= 5; ++i)
+            db.add("Compliment number " + QString::number(i), "M,F,B");
+    }
+    void init() {
+        m_env.clearSettings();
+        SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", m_dbFolder);
+    }
+
+    void aRunReadsTheSettingsAndOpensTheDatabaseOnce() {
+        put("Speed", "33");
+        SaverContext context;
+        SaverProgram program(context, SaverSession::Speaking::Never);
+        QSignalSpy finished(&program, &SaverProgram::finished);
+        program.Run();
+        // The setup dialog exists as a window, hidden, beside the saver.
+        QVERIFY(program.setup() && program.setup()->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!program.setup()->isVisible());
+        SaverWindow *saver = program.saver();
+        QVERIFY(saver && saver->isVisible());
+        QVERIFY(saver->shownText().startsWith("Compliment number"));
+        QCOMPARE(saver->motion().step(), 33.0);
+        QCOMPARE(program.session().settingsReads(), 1);
+        QCOMPARE(program.session().databaseOpens(), 1);
+        QTest::keyClick(saver, Qt::Key_Space);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void aHostedRunReadsTheSettingsOnceWithItsOptions() {
+        QWidget host;
+        host.resize(320, 200);
+        const quint64 id = host.winId();
+        put("Speed", "33");
+        SaverContext context;
+        auto windows = std::make_unique<test::StandInNativeWindows>();
+        windows->sizes[id] = QSize(320, 200);
+        context.windows = std::move(windows);
+        context.adjust = [](SaverSettings &settings) {
+            settings.Speed = 77;
+        };
+        SaverProgram program(context, SaverSession::Speaking::Never);
+        QVERIFY(program.RunIn(id));
+        QVERIFY(!program.setup()); // no dialog to recognise: the host owns the saver
+        QCOMPARE(program.saver()->motion().step(), 77.0);
+        QCOMPARE(program.session().settingsReads(), 1);
+        QCOMPARE(program.session().databaseOpens(), 1);
+        program.Terminate();
+    }
+
+    void eachPreviewReadsWhatTheDialogJustStored() {
+        SaverContext context;
+        context.programDir = m_env.filePath("nowhere");
+        context.dataDir = m_env.filePath("nowhere");
+        SaverProgram program(context, SaverSession::Speaking::Never);
+        program.ShowSetup();
+        SetupDialog *setup = program.setup();
+        QCOMPARE(program.session().settingsReads(), 1);
+        QCOMPARE(program.session().databaseOpens(), 1); // the type list
+        for (const QString speed : {"55", "44"}) {
+            setup->findChild<QLineEdit *>("txtSpeed")->setText(speed);
+            // Another program moved the database meanwhile: the preview follows it.
+            SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", m_env.filePath("gone"));
+            setup->findChild<QPushButton *>("Command2")->click();
+            SaverWindow *saver = program.saver();
+            QVERIFY(saver->isVisible());
+            QCOMPARE(saver->motion().step(), speed.toDouble());
+            QVERIFY(!saver->databaseError().isEmpty());
+            QTest::keyClick(saver, Qt::Key_Space);
+            SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", m_dbFolder);
+        }
+        QCOMPARE(program.session().settingsReads(), 3);
+        QCOMPARE(program.session().databaseOpens(), 3);
+    }
+
+    void aPreviewReturnsToTheSetupDialog() {
+        SaverContext context;
+        SaverProgram program(context, SaverSession::Speaking::Never);
+        QSignalSpy finished(&program, &SaverProgram::finished);
+        program.ShowSetup();
+        program.setup()->Preview();
+        SaverWindow *saver = program.saver();
+        QTest::keyClick(saver, Qt::Key_A);
+        QVERIFY(!saver->isVisible());
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(program.setup()->isVisible());
+        // Stopped from outside during a preview: the program ends with it, once.
+        program.setup()->Preview();
+        QVERIFY(saver->isVisible());
+        program.Terminate();
+        QVERIFY(!saver->isVisible());
+        QCOMPARE(finished.count(), 1);
+        // The memory of what the previews showed is saved.
+        QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Startup", "RememberedComp1"),
+                 saver->shownText());
+    }
+};
+
+QTEST_MAIN(TestSaverProgram)
+#include "test_saver_program.moc"
