@@ -10,10 +10,6 @@ QString ComplimentTimer::TipFor(bool on) {
     return on ? QStringLiteral("Kudora Timer On") : QStringLiteral("Kudora Timer Off");
 }
 
-double ComplimentTimer::MinutesOf(const QString &timerMinutes) {
-    return StrictNumber(timerMinutes).value_or(10.0);
-}
-
 QString ComplimentTimer::tip() const {
     return m_enabled && m_pause.isPaused() ? m_pause.Tip() : TipFor(m_enabled);
 }
@@ -37,7 +33,7 @@ void ComplimentTimer::RestorePause(const QString &stored, const QDateTime &now) 
     m_waiting = false;
 }
 
-ComplimentTimer::Outcome ComplimentTimer::Advance(const QString &timerMinutes, const QDateTime &now,
+ComplimentTimer::Outcome ComplimentTimer::Advance(double minutes, const QDateTime &now,
                                                   const std::function<bool()> &mustWait) {
     if (!m_enabled)
         return Outcome::Nothing;
@@ -47,17 +43,17 @@ ComplimentTimer::Outcome ComplimentTimer::Advance(const QString &timerMinutes, c
     }
     if (m_pause.isPaused())
         return Outcome::Nothing;
-    if (!m_waiting && !Tick(timerMinutes))
+    if (!m_waiting && !Tick(minutes))
         return Outcome::Nothing;
     m_waiting = mustWait && mustWait();
     return m_waiting ? Outcome::Nothing : Outcome::Due;
 }
 
-bool ComplimentTimer::Tick(const QString &timerMinutes) {
+bool ComplimentTimer::Tick(double minutes) {
     if (!m_enabled)
         return false;
     ++m_minuteCount;
-    if (MinutesOf(timerMinutes) > m_minuteCount)
+    if (minutes > m_minuteCount)
         return false;
     m_minuteCount = 0;
     return true;

@@ -18,16 +18,16 @@ public:
     // Starts (count 0) or stops the minute tick; returns the tray tip for the new state. A
     // pause stays as it is.
     QString Apply(bool timerOn);
-    // One minute passed: true when a compliment is due now, and the count starts again.
-    // `timerMinutes` must be a number text ("10", "2.5"); anything else counts as 10.
-    bool Tick(const QString &timerMinutes);
+    // One minute passed: true when a compliment is due now, every `minutes` (2.5 counts
+    // three ticks), and the count starts again.
+    bool Tick(double minutes);
 
     // What a minute's tick calls for once pauses and quiet times are counted.
     enum class Outcome { Nothing, PauseEnded, Due };
     // A tick at `now`: a pause whose time has come ends (the count starts again); while paused
     // nothing is due. A compliment that is due while `mustWait` says so waits, asking again
     // each minute, and is due at the first minute it does not.
-    Outcome Advance(const QString &timerMinutes, const QDateTime &now,
+    Outcome Advance(double minutes, const QDateTime &now,
                     const std::function<bool()> &mustWait = {});
     void Pause(const QDateTime &until);
     // The pause a store kept (TimerPause::StoredText), if it still lies ahead of `now`.
@@ -43,8 +43,6 @@ public:
     QString tip() const;
 
     static QString TipFor(bool on);
-    // The minutes a text stands for, as the tick judges it.
-    static double MinutesOf(const QString &timerMinutes);
 
 private:
     bool m_enabled = false;

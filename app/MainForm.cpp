@@ -5,24 +5,17 @@
 #include "AboutBox.h"
 #include "ActivationTracker.h"
 #include "Artwork.h"
-#include "ComplimentNotifier.h"
-#include "ComplimentPicker.h"
 #include "CompositorRules.h"
-#include "DatabaseLocator.h"
-#include "DatabaseSchema.h"
-#include "FreedesktopNotifier.h"
-#include "KudoraVersion.h"
+#include "KudorixCore.h"
+#include "KudorixServices.h"
 #include "MainLayout.h"
 #include "PathText.h"
 #include "ProgramCommands.h"
-#include "QuietTimeProbe.h"
 #include "RestrictionDialog.h"
-#include "SessionAutostart.h"
-#include "ShellOpener.h"
 #include "Speech.h"
 #include "SpeechAboutDialog.h"
 #include "StoredFont.h"
-#include "SystemFolders.h"
+#include "TimedCompliments.h"
 #include "Twips.h"
 #include "TwipsGeometry.h"
 #include "WindowSystemParts.h"
@@ -38,10 +31,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
-#include <cstdio>
 #include <utility>
-
 namespace kudora {
 
 namespace {
@@ -60,14 +52,15 @@ bool isForm(QWindow *window) {
 
 } // namespace
 
-MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
-    : QMainWindow(parent), m_options(options),
-      m_session(options.databasePath, ComplimentPicker::Variant::MainProgram, m_memory,
-                options.random ? *options.random : m_random, static_cast<PickerView *>(this)) {
-    startUp(options);
+MainForm::MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
+                   const MainFormOptions &options, QWidget *parent)
+    : QMainWindow(parent), m_core(core), m_services(services), m_timed(timed), m_options(options) {
+    m_core.session().SetView(this);
+    startUp();
 }
 
 MainForm::~MainForm() {
+    m_core.session().SetView(nullptr);
     delete m_restriction;
     delete m_preferences;
     delete m_about;
@@ -122,7 +115,7 @@ void MainForm::buildControls() {
     connect(m_tell, &QPushButton::clicked, this, &MainForm::TellMeNow);
     connect(m_settingsButton, &QPushButton::clicked, this, &MainForm::showRestrictionDialog);
     connect(m_minimize, &QPushButton::clicked, this, &MainForm::Minimize);
-    connect(m_exit, &QPushButton::clicked, this, &MainForm::Unload);
+    connect(m_exit, &QPushButton::clicked, this, &MainForm::exitRequested);
 }
 
 void MainForm::buildMenus() {
@@ -132,9 +125,8 @@ void MainForm::buildMenus() {
         return action;
     };
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    // Unload saves: the file is written once at the end.
     connect(item(file, "ExitMenu", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &MainForm::Unload);
+            &MainForm::exitRequested);
 
     // The saver, preferences, help and removal commands arrive with their own windows.
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -162,79 +154,51 @@ void MainForm::buildMenus() {
             &MainForm::RemoveKudora);
 }
 
-void MainForm::startUp(const MainFormOptions &options) {
+void MainForm::startUp() {
     // Invisible while starting; the compliment box stays hidden until a pick shows it.
     buildControls();
     buildMenus();
     // The designed client area lies below the menu bar, which Qt counts as client.
     resize(TwipsRect(0, 0, 5415, 1815, ScreenTwipsPerPixel(this)).size() +
            QSize(0, menuBar()->sizeHint().height()));
-    m_timer.setObjectName(QStringLiteral("Timer1"));
-    connect(&m_timer, &QTimer::timeout, this, &MainForm::TimerTick);
-
     // The restriction dialog exists, hidden, before the settings: the stored type goes into
     // its list.
     restrictionDialog();
 
-    // The settings, the stored restriction into the dialog, the start-up voice.
-    LoadSettings(m_store, m_memory, m_values);
-    m_timerState.RestorePause(m_values.PausedUntil, now());
-    if (!m_values.Restriction.isEmpty())
-        restrictionDialog()->setTypeText(m_values.Restriction);
-    m_speech = new Speech(this, options.speechEngine);
-    m_speech->SelectStartupVoice();
-    // The stored voice replaces it at once, queued with it while the service starts: the
-    // voice list (below) selects it only when the voices are known, after the first compliment
-    // has been queued with the start-up voice.
-    m_speech->SetStoredVoice(m_values.CurrentVoice, m_values.CurrentVoiceName);
+    // The stored restriction into the dialog.
+    const MainSettings &values = m_core.settings();
+    if (!values.Restriction.isEmpty())
+        restrictionDialog()->setTypeText(values.Restriction);
 
     // The preferences exist, hidden, from the start: listing the voices selects the stored one.
-    if (options.autostart) {
-        m_autostart = options.autostart;
-    } else {
-        m_ownAutostart = std::make_unique<XdgSessionAutostart>();
-        m_autostart = m_ownAutostart.get();
-    }
-    if (options.fonts) {
-        m_fonts = options.fonts;
-    } else {
-        m_ownFonts = std::make_unique<DialogFontChooser>();
-        m_fonts = m_ownFonts.get();
-    }
-    if (options.opener) {
-        m_opener = options.opener;
-    } else {
-        m_ownOpener = std::make_unique<XdgShellOpener>();
-        m_opener = m_ownOpener.get();
-    }
     m_commands = std::make_unique<ProgramCommands>(
-        ProgramCommands::Folders{options.systemDir, options.programDir, options.dataDir}, *m_opener,
-        *m_autostart, m_store, *this);
+        ProgramCommands::Folders{m_options.systemDir, m_options.programDir, m_options.dataDir},
+        m_services.opener(), m_services.autostart(), m_core.store(), *this);
     preferences();
 
     // A second instance has already ended in main(), before any of this.
-    restrictionDialog()->selectGender(m_values.Sex);
+    restrictionDialog()->selectGender(values.Sex);
 
     // The stored font and colour over the design.
     const StoredFont font =
-        StoredFont::Apply(m_values, m_text->font(), m_text->palette().color(QPalette::Text));
+        StoredFont::Apply(values, m_text->font(), m_text->palette().color(QPalette::Text));
     m_text->setFont(font.font);
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::Text, font.color);
     m_text->setPalette(palette);
 
-    if (!m_session.isOpen()) {
-        m_text->setPlainText(m_session.errorText() +
+    if (!m_core.session().isOpen()) {
+        m_text->setPlainText(m_core.session().errorText() +
                              tr("\nKudora runs without compliments until the database can be "
                                 "read."));
         m_text->show();
         m_tell->setEnabled(false);
     }
 
+    connectTimedCompliments();
     // Started minimised, no activation will start the timer: its state applies now.
-    if (m_values.StartMinimized)
-        ApplyTimerState();
-
+    if (values.StartMinimized)
+        m_timed.Apply();
     m_activation = new ActivationTracker([this] { return windowHandle(); }, isForm,
                                          ActivationTracker::kWaitMs, this);
     connect(m_activation, &ActivationTracker::activated, this, [this](bool withFocus) {
@@ -249,9 +213,21 @@ void MainForm::startUp(const MainFormOptions &options) {
             &ActivationTracker::FocusChanged);
 }
 
+void MainForm::connectTimedCompliments() {
+    m_timed.SetScreenQuery([this] { return screenForTimedCompliment(); });
+    connect(&m_timed, &TimedCompliments::dueInWindow, this, &MainForm::showTimedCompliment);
+    connect(&m_timed, &TimedCompliments::dueAsNotification, this, &MainForm::notifyCompliment);
+    connect(&m_timed, &TimedCompliments::anotherOneWanted, this, &MainForm::notifyCompliment);
+    connect(&m_timed, &TimedCompliments::notificationOpened, this, &MainForm::showWindowAsItIs);
+    connect(&m_timed, &TimedCompliments::windowWanted, this, &MainForm::Restore);
+    // The menu's change shows in the preferences, the preferences' in the menu.
+    connect(&m_timed, &TimedCompliments::checkedChanged, this,
+            [this](bool on) { preferences()->setTimerChecked(on); });
+}
+
 void MainForm::Present() {
     m_loading = false;
-    if (m_values.StartMinimized) {
+    if (m_core.settings().StartMinimized) {
         if (!hidesWhenMinimised())
             showMinimized();
     } else {
@@ -298,11 +274,11 @@ void MainForm::showRestrictionDialog() {
 
 RestrictionDialog *MainForm::restrictionDialog() {
     if (!m_restriction) {
-        m_restriction = new RestrictionDialog(m_session.RestrictionChoices(), this);
+        m_restriction = new RestrictionDialog(m_core.session().RestrictionChoices(), this);
         connect(m_restriction, &RestrictionDialog::genderClicked, this,
-                [this](const QString &code) { m_values.Sex = code; });
+                [this](const QString &code) { m_core.settings().Sex = code; });
         connect(m_restriction, &RestrictionDialog::typeConfirmed, this,
-                [this](const QString &text) { m_values.Restriction = text; });
+                [this](const QString &text) { m_core.settings().Restriction = text; });
         connect(m_restriction, &RestrictionDialog::discarded, this, [this] {
             m_restriction->hide();
             m_restriction->deleteLater();
@@ -315,7 +291,8 @@ RestrictionDialog *MainForm::restrictionDialog() {
 PreferencesDialog *MainForm::preferences() {
     if (!m_preferences) {
         m_preferences =
-            new PreferencesDialog(m_values, *m_speech, *m_autostart, *m_fonts, *this, this);
+            new PreferencesDialog(m_core.settings(), m_core.speech(), m_services.autostart(),
+                                  m_services.fonts(), *this, this);
         connect(m_preferences, &PreferencesDialog::discarded, this, [this] {
             m_preferences->deleteLater();
             m_preferences.clear();
@@ -344,7 +321,7 @@ void MainForm::StartSaver(const QString &argument) {
 }
 
 QString MainForm::ProgramFile(const QString &name) {
-    return m_commands->ProgramFile(name, m_values.AppPath);
+    return m_commands->ProgramFile(name, m_core.settings().AppPath);
 }
 
 void MainForm::ShellOpenChecked(const QString &target) {
@@ -352,31 +329,21 @@ void MainForm::ShellOpenChecked(const QString &target) {
 }
 
 void MainForm::OpenHelp() {
-    m_commands->OpenHelp(m_values.AppPath);
+    m_commands->OpenHelp(m_core.settings().AppPath);
 }
 
 void MainForm::OpenWebPage() {
-    m_commands->OpenWebPage(m_values.AppPath);
+    m_commands->OpenWebPage(m_core.settings().AppPath);
 }
 
 void MainForm::RemoveKudora() {
     // The icon goes before the final box: the program ends without its usual exit steps.
-    const bool removed = m_commands->RemoveSettings([this] { emit iconUnwanted(); });
-    if (!removed)
-        return;
-    // Ends without saving, so the store stays empty of Kudora's settings.
-    m_unloaded = true;
-    m_timer.stop();
-    hide();
-    emit unloaded();
+    if (m_commands->RemoveSettings([this] { emit iconUnwanted(); }))
+        emit removed();
 }
 
 void MainForm::SetTimerFromPreferences(bool on) {
-    const bool wasOn = m_values.TimerOn;
-    m_values.TimerOn = on;
-    endPauseIfTimerChanged(wasOn);
-    emit timerChecked(on);
-    ApplyTimerState();
+    m_timed.SetOn(on);
 }
 
 void MainForm::ApplyComplimentFont(const FontChoice &choice) {
@@ -398,17 +365,14 @@ bool MainForm::restrictionDialogVisible() const {
 }
 
 bool MainForm::TellMeNow() {
-    if (!m_session.isOpen())
+    if (!m_core.session().isOpen())
         return false;
-    // The first pick stores the "either" code where no gender was chosen yet.
-    if (m_values.Sex.isEmpty())
-        m_values.Sex = QStringLiteral("B");
-    const PickResult pick = m_session.Tell(m_values.Sex, restrictionDialog()->typeText());
+    const PickResult pick = m_core.Tell(restrictionDialog()->typeText());
     if (!pick.found)
         return false;
     emit complimentShown(pick.text);
-    if (m_values.UseVoice)
-        m_speech->SpeakText(pick.text);
+    if (m_core.settings().UseVoice)
+        m_core.speech().SpeakText(pick.text);
     return true;
 }
 
@@ -443,56 +407,13 @@ void MainForm::ShowNoHits() {
 void MainForm::onActivate() {
     ++m_activations;
     TellMeNow();
-    ApplyTimerState();
-}
-
-void MainForm::ApplyTimerState() {
-    m_timerState.Apply(m_values.TimerOn);
-    if (m_timerState.enabled()) {
-        m_timer.start(ComplimentTimer::kIntervalMs);
-    } else {
-        m_timer.stop();
-    }
-    showTimerTip();
-}
-
-void MainForm::showTimerTip() {
-    emit tipChanged(m_timerState.tip());
-}
-
-void MainForm::TimerTick() {
-    const auto mustWait = [this] {
-        if (!m_values.WaitWhileFullScreen)
-            return false;
-        if (!m_quietTimes) {
-            m_quietTimes = m_options.quietTimes;
-            if (!m_quietTimes) {
-                m_ownQuietTimes = QuietTimeProbe::ForSession();
-                m_quietTimes = m_ownQuietTimes.get();
-            }
-        }
-        return m_quietTimes->ShouldWait(screenForTimedCompliment());
-    };
-    switch (m_timerState.Advance(m_values.TimerMinutes, now(), mustWait)) {
-    case ComplimentTimer::Outcome::Nothing:
-        break;
-    case ComplimentTimer::Outcome::PauseEnded:
-        showTimerTip();
-        break;
-    case ComplimentTimer::Outcome::Due:
-        showTimedCompliment();
-        break;
-    }
+    m_timed.Apply();
 }
 
 void MainForm::showTimedCompliment() {
-    if (!m_values.TimedAsNotification) {
-        TellMeNow();
-        m_timedAwaitingFocus = true;
-        Restore();
-        return;
-    }
-    notifyCompliment();
+    TellMeNow();
+    m_timedAwaitingFocus = true;
+    Restore();
 }
 
 void MainForm::reachUserWithoutFocus(bool timed) {
@@ -502,52 +423,14 @@ void MainForm::reachUserWithoutFocus(bool timed) {
     QApplication::alert(this);
     if (!timed || !m_text->isVisible())
         return;
-    m_notifyingAsFallback = true;
-    notifier()->Show(m_text->toPlainText());
+    m_timed.Notify(m_text->toPlainText(), true);
 }
 
 void MainForm::notifyCompliment() {
     // Picked, remembered and spoken as any compliment; only the window stays where it is.
-    if (!TellMeNow())
+    if (m_unloaded || !TellMeNow())
         return;
-    m_notifyingAsFallback = false;
-    notifier()->Show(m_text->toPlainText());
-}
-
-ComplimentNotifier *MainForm::notifier() {
-    if (!m_notifier) {
-        if (m_options.notifier) {
-            m_notifier = m_options.notifier;
-        } else {
-            // The icon the package installs in the icon theme.
-            m_notifier = new FreedesktopNotifier(QStringLiteral("kudorix"), this);
-        }
-        connect(m_notifier, &ComplimentNotifier::anotherOne, this, [this] {
-            if (!m_unloaded)
-                notifyCompliment();
-        });
-        connect(m_notifier, &ComplimentNotifier::opened, this, [this] {
-            if (!m_unloaded)
-                showWindowAsItIs();
-        });
-        connect(m_notifier, &ComplimentNotifier::failed, this, &MainForm::onNotifyFailed);
-    }
-    return m_notifier;
-}
-
-void MainForm::onNotifyFailed(const QString &reason) {
-    // The window already shows a compliment that only came as a notification as well.
-    if (m_unloaded || m_notifyingAsFallback)
-        return;
-    if (!m_notifyFailureReported) {
-        m_notifyFailureReported = true;
-        std::fprintf(stderr,
-                     "kudorix: no desktop notification service answers (%s); timed "
-                     "compliments appear in the window instead.\n",
-                     qPrintable(reason));
-    }
-    // The compliment has been picked: the window shows it, as a timed compliment always did.
-    Restore();
+    m_timed.Notify(m_text->toPlainText(), false);
 }
 
 void MainForm::showWindowAsItIs() {
@@ -596,35 +479,6 @@ void MainForm::showFromTray() {
     show();
 }
 
-void MainForm::PauseForAnHour() {
-    PauseTimer(TimerPause::ForAnHour(now()));
-}
-
-void MainForm::PauseUntilTomorrow() {
-    PauseTimer(TimerPause::UntilTomorrow(now()));
-}
-
-void MainForm::PauseTimer(const QDateTime &until) {
-    if (!m_values.TimerOn)
-        return;
-    m_timerState.Pause(until);
-    showTimerTip();
-}
-
-void MainForm::ResumeTimer() {
-    m_timerState.Resume();
-    showTimerTip();
-}
-
-void MainForm::endPauseIfTimerChanged(bool wasOn) {
-    if (m_values.TimerOn != wasOn)
-        m_timerState.Resume();
-}
-
-QDateTime MainForm::now() const {
-    return m_options.clock ? m_options.clock() : QDateTime::currentDateTime();
-}
-
 QRect MainForm::screenForTimedCompliment() const {
     // Where the window comes back: the screen it was last on.
     const QScreen *screen =
@@ -634,14 +488,6 @@ QRect MainForm::screenForTimedCompliment() const {
     const QRect logical = screen->geometry();
     const qreal ratio = screen->devicePixelRatio();
     return QRect(logical.topLeft() * ratio, logical.size() * ratio);
-}
-
-void MainForm::SetTimerFromMenu(bool on) {
-    const bool wasOn = m_values.TimerOn;
-    m_values.TimerOn = on;
-    endPauseIfTimerChanged(wasOn);
-    preferences()->setTimerChecked(m_values.TimerOn);
-    ApplyTimerState();
 }
 
 void MainForm::Restore() {
@@ -662,58 +508,12 @@ void MainForm::Restore() {
 }
 
 void MainForm::aboutSpeech() {
-    m_speech->SpeakText(QStringLiteral("About the Speech Engine"));
-    ShowEngineAbout(*m_speech, this, QStringLiteral("About Speech Engine"));
+    m_core.speech().SpeakText(QStringLiteral("About the Speech Engine"));
+    ShowEngineAbout(m_core.speech(), this, QStringLiteral("About Speech Engine"));
 }
 
-bool MainForm::saveSettings() {
-    m_values.PausedUntil = m_timerState.pause().StoredText();
-    if (SaveSettings(m_store, m_memory, m_values, m_options.programDir)) {
-        m_saveFailure.clear();
-        return true;
-    }
-    // The store names the file and what is wrong with it (a full disk, a folder in its place).
-    m_saveFailure = m_store.LastError();
-    return false;
-}
-
-void MainForm::reportSaveFailure(bool withMessageBox) {
-    if (m_saveFailure.isEmpty() || m_saveFailureReported)
-        return;
-    m_saveFailureReported = true;
-    std::fprintf(stderr, "kudorix: %s\n", qPrintable(m_saveFailure));
-    if (withMessageBox) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kudora"), m_saveFailure,
-                        QMessageBox::Ok, isVisible() ? this : nullptr);
-        box.setObjectName(QStringLiteral("SaveFailed"));
-        box.exec();
-    }
-}
-
-void MainForm::SaveWithoutEnding() {
-    if (m_unloaded)
-        return; // saved at the end already
-    saveSettings();
-    reportSaveFailure(false);
-    m_saveFailureReported = false; // a later failure at the end is said again
-}
-
-void MainForm::EndWithSession() {
-    m_endingBySession = true;
-    Unload();
-}
-
-void MainForm::Unload() {
-    if (m_unloaded)
-        return;
+void MainForm::SetEnding() {
     m_unloaded = true;
-    saveSettings();
-    // Ended by the user, the failure is shown; ended by the session, only said on stderr.
-    reportSaveFailure(!m_endingBySession);
-    m_timer.stop();
-    emit iconUnwanted();
-    hide();
-    emit unloaded();
 }
 
 void MainForm::changeEvent(QEvent *event) {
@@ -781,7 +581,7 @@ void MainForm::keyPressEvent(QKeyEvent *event) {
 void MainForm::closeEvent(QCloseEvent *event) {
     // The close box behaves like "E&xit".
     event->accept();
-    Unload();
+    emit exitRequested();
 }
 
 } // namespace kudora

@@ -5,7 +5,6 @@
 #include "ColorValue.h"
 #include "MainSettings.h"
 #include "NumberText.h"
-#include "PathText.h"
 #include "SessionAutostart.h"
 #include "Speech.h"
 #include "StoredFont.h"
@@ -20,10 +19,6 @@
 #include <QPushButton>
 
 namespace kudora {
-
-QString PreferencesDialog::NumberText(double value) {
-    return QString::number(value, 'g', 15);
-}
 
 PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
                                      SessionAutostart &autostart, FontChooser &fonts,
@@ -111,7 +106,7 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
 void PreferencesDialog::load() {
     m_minimized->setChecked(m_values.StartMinimized);
     m_timer->setChecked(m_values.TimerOn);
-    m_minutes->setText(m_values.TimerMinutes);
+    m_minutes->setText(NumberText(m_values.TimerMinutes));
     m_startup->setChecked(m_values.LaunchAtStartup);
     m_useVoice->setChecked(m_values.UseVoice);
     m_waitFullScreen->setChecked(m_values.WaitWhileFullScreen);
@@ -155,10 +150,9 @@ bool PreferencesDialog::timerChecked() const {
 void PreferencesDialog::accept() {
     m_values.StartMinimized = m_minimized->isChecked();
     m_host.SetTimerFromPreferences(m_timer->isChecked());
-    m_values.TimerMinutes = NumberText(LeadingNumber(m_minutes->text()));
+    m_values.TimerMinutes = LeadingNumber(m_minutes->text());
     m_values.LaunchAtStartup = m_startup->isChecked();
     if (m_values.LaunchAtStartup) {
-        AddSlash(m_values.AppPath);
         // The entry starts the program that is running now: the stored folder may still be
         // the default, where the program is not.
         m_autostart.Enable(m_host.ProgramPath());

@@ -38,9 +38,6 @@ public:
     PreferencesDialog(MainSettings &values, Speech &speech, SessionAutostart &autostart,
                       FontChooser &fonts, PreferencesHost &host, QWidget *parent = nullptr);
 
-    // Plain decimal text of a number: "12", "2.5".
-    static QString NumberText(double value);
-
     void setTimerChecked(bool on);
     bool timerChecked() const;
 

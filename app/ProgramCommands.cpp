@@ -8,7 +8,6 @@
 #include "SessionAutostart.h"
 #include "SettingsStore.h"
 #include "ShellOpener.h"
-#include "SystemFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +28,7 @@ QWidget *ProgramCommands::boxParent() const {
 }
 
 void ProgramCommands::StartSaver(const QString &argument) {
-    const QString folder = m_folders.system.isEmpty() ? GetSystemDir() : m_folders.system;
+    const QString folder = m_folders.system.isEmpty() ? m_folders.program : m_folders.system;
     const QString saver = FileInFolder(folder, QStringLiteral("kudora-saver"));
     // One program and its argument, never a shell string; nobody waits for it.
     if (!QProcess::startDetached(saver, {argument})) {
@@ -40,8 +39,7 @@ void ProgramCommands::StartSaver(const QString &argument) {
     }
 }
 
-QString ProgramCommands::ProgramFile(const QString &name, QString &appPath) const {
-    AddSlash(appPath);
+QString ProgramCommands::ProgramFile(const QString &name, const QString &appPath) const {
     const QString stored = FileInFolder(appPath, name);
     // The stored folder is a default until the first exit, and an installed program keeps its
     // documents apart from its executable: its own folders come next.
@@ -63,11 +61,11 @@ void ProgramCommands::ShellOpenChecked(const QString &target) {
     box.exec();
 }
 
-void ProgramCommands::OpenHelp(QString &appPath) {
+void ProgramCommands::OpenHelp(const QString &appPath) {
     ShellOpenChecked(ProgramFile(QStringLiteral("KUDORIX.html"), appPath));
 }
 
-void ProgramCommands::OpenWebPage(QString &appPath) {
+void ProgramCommands::OpenWebPage(const QString &appPath) {
     const QString address = QStringLiteral(KUDORA_HOME_PAGE);
     ShellOpenChecked(address.isEmpty() ? ProgramFile(QStringLiteral("Kudora.html"), appPath)
                                        : address);

@@ -18,7 +18,7 @@ class ShellOpener;
 class ProgramCommands {
 public:
     struct Folders {
-        QString system;  // where the saver is
+        QString system;  // where the saver is; empty: beside the program
         QString program; // the running program's folder
         QString data;    // the installed data folder
     };
@@ -27,13 +27,13 @@ public:
 
     // Starts the saver with one argument ("/s", "/c"); a box says when it cannot.
     void StartSaver(const QString &argument);
-    // A document of the program: in the stored program folder `appPath` (given its trailing
-    // separator) where it is, else beside the program, else in the data folder.
-    QString ProgramFile(const QString &name, QString &appPath) const;
+    // A document of the program: in the stored program folder `appPath` where it is, else
+    // beside the program, else in the data folder.
+    QString ProgramFile(const QString &name, const QString &appPath) const;
     // Opens a document or address with the desktop; a box names what went wrong.
     void ShellOpenChecked(const QString &target);
-    void OpenHelp(QString &appPath);
-    void OpenWebPage(QString &appPath);
+    void OpenHelp(const QString &appPath);
+    void OpenWebPage(const QString &appPath);
     // Asks first; on Yes removes the session start entry and every setting, says what could
     // not be removed, and returns true: the program then ends without saving. `beforeReport`
     // runs between the removal and the final box.

@@ -7,30 +7,55 @@
 
 namespace kudora {
 
+class KudorixCore;
+class KudorixServices;
 class MainForm;
 struct MainFormOptions;
+class TimedCompliments;
 class TrayController;
-class TrayHost;
 
-// The main program's window and its notification icon, made and wired in one place: the window
-// is the window, the icon is the icon, and what each asks of the other is said here.
+// The main program made and wired in one place: its core, the timed compliments, the window
+// and its notification icon. What each asks of the others is said here, and here the program
+// ends: one save, its failure said, the icon gone.
 class ProgramWindows : public QObject {
     Q_OBJECT
 public:
-    // Makes both, adds the icon, then shows the window (or not, when started minimised into a
-    // notification area that shows the icon).
-    explicit ProgramWindows(const MainFormOptions &options);
+    // Makes all of them, adds the icon, then shows the window (or not, when started minimised
+    // into a notification area that shows the icon). `services` must outlive this object.
+    ProgramWindows(const MainFormOptions &options, KudorixServices &services);
     ~ProgramWindows() override;
 
+    KudorixCore &core() const { return *m_core; }
+    TimedCompliments &timed() const { return *m_timed; }
     MainForm &form() const { return *m_form; }
     TrayController &tray() const { return *m_tray; }
 
-private:
-    void connectIcon();
+    // "E&xit", the close box, the icon's "Close": saves, says a failure in a message box and
+    // ends.
+    void End();
+    // The same end when the session ends or the process is told to stop: a failure is said on
+    // stderr only, as no one may be there to answer a box.
+    void EndWithSession();
+    // Saves the settings and the memory as at the end, but goes on (a session's checkpoint, or
+    // a last save when the display server is gone); a failure is said on stderr.
+    void SaveWithoutEnding();
+    bool hasEnded() const { return m_ended; }
 
-    std::unique_ptr<TrayHost> m_ownHost;
+signals:
+    // The program should end now.
+    void ended();
+
+private:
+    void end(bool withMessageBox);
+    void reportSaveFailure(bool withMessageBox);
+    void connectIcon();
+    void connectTimer();
+
+    std::unique_ptr<KudorixCore> m_core;
+    std::unique_ptr<TimedCompliments> m_timed;
     std::unique_ptr<MainForm> m_form;
     TrayController *m_tray = nullptr;
+    bool m_ended = false;
 };
 
 } // namespace kudora

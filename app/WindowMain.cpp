@@ -6,6 +6,7 @@
 #include "DatabaseLocator.h"
 #include "ForcedExitSave.h"
 #include "KudoraVersion.h"
+#include "KudorixServices.h"
 #include "MainForm.h"
 #include "ProgramWindows.h"
 #include "ShowRequests.h"
@@ -59,7 +60,9 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
     options.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
 
-    ProgramWindows windows(options);
+    // The session's services, made once for everything the program shows.
+    KudorixServices services(options);
+    ProgramWindows windows(options, services);
     MainForm &form = windows.form();
     ShowRequests requests(ShowRequests::SocketFor(instance.lockPath()));
     if (instance.lockPath().isEmpty() || !requests.Listen())
@@ -68,17 +71,17 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         if (!form.restrictionDialogVisible())
             form.Restore();
     });
-    QObject::connect(&form, &MainForm::unloaded, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&windows, &ProgramWindows::ended, &app, [] { QCoreApplication::exit(0); });
     // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
-    QObject::connect(&termination, &TerminationSignal::received, &form,
-                     [&form] { form.EndWithSession(); });
+    QObject::connect(&termination, &TerminationSignal::received, &windows,
+                     &ProgramWindows::EndWithSession);
     // A session's save request (a checkpoint, or a logout another program may still cancel)
     // saves; the end comes with the session manager's quit or a signal.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager &) { form.SaveWithoutEnding(); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form,
-                     [&form] { form.EndWithSession(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &windows,
+                     [&windows](QSessionManager &) { windows.SaveWithoutEnding(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &windows,
+                     &ProgramWindows::EndWithSession);
     // Qt ends the process with exit() when the display server goes; what was picked is kept.
-    ForcedExitSave lastSave([&form] { form.SaveWithoutEnding(); });
+    ForcedExitSave lastSave([&windows] { windows.SaveWithoutEnding(); });
     return app.exec();
 }

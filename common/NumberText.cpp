@@ -109,6 +109,10 @@ bool ReadFlag(const QString &text, bool fallback) {
     return ParseFlag(text).value_or(fallback);
 }
 
+QString NumberText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
 QString FlagText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }

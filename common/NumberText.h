@@ -26,6 +26,9 @@ std::optional<bool> ParseFlag(const QString &text);
 // ParseFlag, with the fallback for text that is neither.
 bool ReadFlag(const QString &text, bool fallback);
 
+// The stored form of a number: plain decimal, as short as it reads back the same ("12", "2.5").
+QString NumberText(double value);
+
 // The stored form of a flag.
 QString FlagText(bool value);
 

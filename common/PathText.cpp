@@ -1,31 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PathText.h"
-
 namespace kudora {
 
-namespace {
-bool isBlank(QChar c) {
-    return c == u' ';
-}
-} // namespace
-
-void AddSlash(QString &path) {
-    qsizetype last = path.size();
-    while (last > 0 && isBlank(path.at(last - 1)))
+QString FileInFolder(const QString &folder, const QString &fileName) {
+    qsizetype last = folder.size();
+    while (last > 0 && folder.at(last - 1) == u' ')
         --last;
-    if (last > 0) {
-        const QChar end = path.at(last - 1);
-        if (end == u'/' || end == u'\\')
-            return;
-    }
-    path.truncate(last);
-    path.append(u'\\');
-}
-
-QString StripNull(const QString &text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return nul < 0 ? text : text.left(nul);
+    const bool endsInSeparator =
+        last > 0 && (folder.at(last - 1) == u'/' || folder.at(last - 1) == u'\\');
+    // A separator followed by blanks is kept as it stands, blanks and all.
+    QString path = endsInSeparator ? folder : folder.left(last) + u'/';
+    if (path.endsWith(u'\\'))
+        path.back() = u'/';
+    return path + fileName;
 }
 
 } // namespace kudora

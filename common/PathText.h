@@ -6,11 +6,9 @@
 
 namespace kudora {
 
-// Appends "\" unless the trimmed path already ends in "/" or "\"; trailing blanks go first.
-// An empty path becomes "\".
-void AddSlash(QString &path);
-
-// The text up to, not including, its first NUL character.
-QString StripNull(const QString &text);
+// A file in a folder as the settings keep it ("AppPath"): trailing blanks go, and a separator
+// comes between unless the folder already ends in one. A stored Windows path may end in "\",
+// which is this system's separator here; an empty folder names the file at the root.
+QString FileInFolder(const QString &folder, const QString &fileName);
 
 } // namespace kudora

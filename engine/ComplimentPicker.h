@@ -32,6 +32,8 @@ public:
 
     ComplimentPicker(Variant variant, RecordSet &comps, RecordSet &types, RecentCompliments &memory,
                      RandomSource &random, PickerView *view = nullptr);
+    // The window that shows picks, once it exists; null: none.
+    void SetView(PickerView *view) { m_view = view; }
 
     // An empty `sex` picks as "B". A type name that names no type lifts the type restriction.
     PickResult PickCompliment(const QString &sex, const QString &typeName);

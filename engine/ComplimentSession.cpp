@@ -25,6 +25,11 @@ QStringList ComplimentSession::TypeNames() const {
     return m_types ? m_types->ColumnValues(QString::fromLatin1(schema::kTypeText)) : QStringList();
 }
 
+void ComplimentSession::SetView(PickerView *view) {
+    if (m_picker)
+        m_picker->SetView(view);
+}
+
 PickResult ComplimentSession::Tell(const QString &sex, const QString &typeName) {
     if (!m_picker)
         return {};

@@ -25,6 +25,8 @@ public:
                       RecentCompliments &memory, RandomSource &random, PickerView *view = nullptr);
     ~ComplimentSession();
 
+    // The window that shows this program's picks, made after the session.
+    void SetView(PickerView *view);
     bool isOpen() const { return m_db.isOpen(); }
     const ComplimentDatabase &database() const { return m_db; }
     // One sentence for the user when the database cannot be used.

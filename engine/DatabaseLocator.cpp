@@ -10,16 +10,6 @@
 
 namespace kudora {
 
-QString FileInFolder(const QString &folder, const QString &fileName) {
-    QString path = folder;
-    AddSlash(path);
-#ifndef Q_OS_WIN
-    if (path.endsWith(u'\\'))
-        path.replace(path.size() - 1, 1, u'/');
-#endif
-    return path + fileName;
-}
-
 namespace DatabaseLocator {
 
 namespace {

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PathText.h"
+
 #include <QString>
 #include <QStringList>
-
 namespace kudora {
 
 // Where each program looks for "comps.va", in order; the first file that exists wins.
@@ -23,9 +24,5 @@ QStringList SaverCandidates(const QString &appPath, const QString &programDir,
 QString FirstExisting(const QStringList &candidates);
 
 } // namespace DatabaseLocator
-
-// A file in a folder given as a stored path: the folder gets its slash by AddSlash; on systems
-// whose separator is "/", the backslash AddSlash appends is read as that separator.
-QString FileInFolder(const QString &folder, const QString &fileName);
 
 } // namespace kudora

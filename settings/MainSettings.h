@@ -27,7 +27,8 @@ struct MainSettings {
     QString FontStrikethru;
     bool StartMinimized = false;
     bool TimerOn = false;
-    QString TimerMinutes = QStringLiteral("10");
+    // A stored text that is no plain number counts as 10.
+    double TimerMinutes = 10;
     bool LaunchAtStartup = false;
     QString AppPath = QString::fromLatin1(kDefaultAppPath);
     bool UseVoice = true;

@@ -21,7 +21,8 @@ template <typename Values> struct SettingKey {
         TextIfSet,        // only a non-empty stored text replaces the value
         TextWrittenIfSet, // written only when there is something to keep
     };
-    using Field = std::variant<QString Values::*, bool Values::*, qint16 Values::*>;
+    using Field =
+        std::variant<QString Values::*, bool Values::*, qint16 Values::*, double Values::*>;
 
     const char *name;
     Field field;
@@ -56,6 +57,9 @@ void ReadSettingKeys(const QList<SettingKey<Values>> &keys, const QHash<QString,
         } else if (const auto number = std::get_if<qint16 Values::*>(&key.field)) {
             const QString stored = section.value(name, QString::number(defaults.**number));
             values.**number = ParseInt16(stored).value_or(defaults.**number);
+        } else if (const auto real = std::get_if<double Values::*>(&key.field)) {
+            const QString stored = section.value(name);
+            values.**real = StrictNumber(stored).value_or(defaults.**real);
         }
     }
 }
@@ -78,6 +82,8 @@ SettingsStore::Entries SettingKeyEntries(const QList<SettingKey<Values>> &keys,
             text = FlagText(values.**flag);
         else if (const auto number = std::get_if<qint16 Values::*>(&key.field))
             text = QString::number(values.**number);
+        else if (const auto real = std::get_if<double Values::*>(&key.field))
+            text = NumberText(values.**real);
         if (key.form == Form::TextWrittenIfSet && text.isEmpty())
             continue;
         entries.append({name, text});

@@ -131,7 +131,6 @@ private slots:
         auto form = makeForm();
         form->findChild<QAction *>("mnuHelp")->trigger();
         QCOMPARE(m_opener.opened, QStringList({m_env.filePath("app/KUDORIX.html")}));
-        QCOMPARE(form->settings().AppPath, m_env.filePath("app") + "\\"); // kept with its slash
     }
 
     void helpFallsBackToTheProgramsOwnFolders() {
@@ -204,7 +203,7 @@ private slots:
         m_autostart = nullptr;
         auto form = makeForm();
         m_autostart->Enable("/opt/kudora/kudorix");
-        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        QSignalSpy unloaded(&form.windows(), &ProgramWindows::ended);
         test::BoxSeen seen;
         test::AnswerNextBox(&seen, QMessageBox::No);
         form->findChild<QAction *>("mnuRemove")->trigger();
@@ -224,7 +223,7 @@ private slots:
         SettingsStore().WriteSetting("Kudorix", "Saver", "Speed", "40");
         auto form = makeForm();
         m_autostart->Enable("/opt/kudora/kudorix");
-        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        QSignalSpy unloaded(&form.windows(), &ProgramWindows::ended);
         test::BoxSeen question, done;
         test::AnswerNextBox(&question, QMessageBox::Yes);
         QTimer::singleShot(200, [&done] { test::AnswerNextBox(&done); });
@@ -250,7 +249,7 @@ private slots:
         // Something in the place of the autostart entry that a file removal cannot take away.
         const QString entry = m_autostart->EntryPath();
         QVERIFY(QDir().mkpath(entry + "/inside"));
-        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        QSignalSpy unloaded(&form.windows(), &ProgramWindows::ended);
         test::BoxSeen question, done;
         test::AnswerNextBox(&question, QMessageBox::Yes);
         QTimer::singleShot(200, [&done] { test::AnswerNextBox(&done); });

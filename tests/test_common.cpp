@@ -12,48 +12,31 @@ using namespace kudora;
 class TestCommon : public QObject {
     Q_OBJECT
 private slots:
-    void addSlash_data() {
-        QTest::addColumn<QString>("path");
+    // Stored folders as either system wrote them; each becomes one path to the file.
+    void fileInFolder_data() {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << "c:\\program files\\kudora"
-                               << "c:\\program files\\kudora\\";
-        QTest::newRow("has backslash") << "c:\\kudora\\"
-                                       << "c:\\kudora\\";
-        QTest::newRow("has slash") << "/usr/share/kudora/"
-                                   << "/usr/share/kudora/";
-        QTest::newRow("trailing blanks dropped") << "c:\\kudora  "
-                                                 << "c:\\kudora\\";
-        QTest::newRow("slash then blanks kept as is") << "c:\\kudora\\  "
-                                                      << "c:\\kudora\\  ";
+                               << "c:\\program files\\kudora/comps.va";
+        QTest::newRow("ends in backslash") << "c:\\kudora\\"
+                                           << "c:\\kudora/comps.va";
+        QTest::newRow("ends in slash") << "/usr/share/kudora/"
+                                       << "/usr/share/kudora/comps.va";
+        QTest::newRow("trailing blanks dropped") << "/opt/kudora  "
+                                                 << "/opt/kudora/comps.va";
+        QTest::newRow("separator then blanks kept as is") << "/opt/kudora/  "
+                                                          << "/opt/kudora/  comps.va";
         QTest::newRow("leading blanks kept") << "  /opt/k"
-                                             << "  /opt/k\\";
+                                             << "  /opt/k/comps.va";
         QTest::newRow("empty") << ""
-                               << "\\";
+                               << "/comps.va";
         QTest::newRow("only blanks") << "   "
-                                     << "\\";
+                                     << "/comps.va";
     }
-    void addSlash() {
-        QFETCH(QString, path);
+    void fileInFolder() {
+        QFETCH(QString, folder);
         QFETCH(QString, expected);
-        AddSlash(path);
-        QCOMPARE(path, expected);
-    }
-
-    void stripNull_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("no nul") << "C:\\WINDOWS"
-                                << "C:\\WINDOWS";
-        QTest::newRow("nul inside") << QString::fromUtf16(u"C:\\WIN\0garbage", 14) << "C:\\WIN";
-        QTest::newRow("nul first") << QString(QChar(u'\0')) + "x"
-                                   << "";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-    void stripNull() {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        QCOMPARE(StripNull(text), expected);
+        QCOMPARE(FileInFolder(folder, "comps.va"), expected);
     }
 
     void leadingNumber_data() {

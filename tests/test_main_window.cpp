@@ -124,11 +124,11 @@ private slots:
         QTRY_COMPARE(shown.count(), 1);
         QVERIFY(form->complimentBox()->isVisible());
         QVERIFY(!form->complimentBox()->toPlainText().isEmpty());
-        QCOMPARE(form->memory().At(1), form->complimentBox()->toPlainText());
+        QCOMPARE(form.core().memory().At(1), form->complimentBox()->toPlainText());
         // The activation armed the timer; the check mark follows when the menu is opened.
         QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
-        QVERIFY(form->timer().isActive());
-        QCOMPARE(form->timer().interval(), 60000);
+        QVERIFY(form.timed().timer().isActive());
+        QCOMPARE(form.timed().timer().interval(), 60000);
     }
 
     void startedMinimisedStaysHiddenWithTheTimerOn() {
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
         QVERIFY(form.tray()->timerAction()->isChecked());
-        QVERIFY(form->timer().isActive());
+        QVERIFY(form.timed().timer().isActive());
     }
 
     void timerTicksShowACompliment() {
@@ -148,13 +148,13 @@ private slots:
         put("TimerMinutes", "2.5");
         auto form = makeForm();
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        form->TimerTick();
-        form->TimerTick();
+        form.timed().Tick();
+        form.timed().Tick();
         QCOMPARE(shown.count(), 0);
-        QCOMPARE(form->timerState().minuteCount(), 2);
-        form->TimerTick();
+        QCOMPARE(form.timed().state().minuteCount(), 2);
+        form.timed().Tick();
         QVERIFY(shown.count() >= 1);
-        QCOMPARE(form->timerState().minuteCount(), 0);
+        QCOMPARE(form.timed().state().minuteCount(), 0);
         QTRY_VERIFY(form->isVisible()); // brought back from the notification area
     }
 
@@ -227,16 +227,16 @@ private slots:
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QAction *timer = form.tray()->timerAction();
-        timer->setChecked(form->settings().TimerOn); // what opening the menu does
+        timer->setChecked(form.core().settings().TimerOn); // what opening the menu does
         timer->trigger();
-        QCOMPARE(form->settings().TimerOn, false);
+        QCOMPARE(form.core().settings().TimerOn, false);
         QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer Off"));
-        QVERIFY(!form->timer().isActive());
+        QVERIFY(!form.timed().timer().isActive());
         timer->trigger();
-        QCOMPARE(form->settings().TimerOn, true);
+        QCOMPARE(form.core().settings().TimerOn, true);
         QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
-        QCOMPARE(form->timerState().minuteCount(), 0);
-        QVERIFY(form->timer().isActive());
+        QCOMPARE(form.timed().state().minuteCount(), 0);
+        QVERIFY(form.timed().timer().isActive());
     }
 
     void restrictionDialogRules() {
@@ -251,12 +251,12 @@ private slots:
         // The gender changes on the click; the close box discards the rest.
         dialog->show();
         dialog->findChild<QRadioButton *>("optFemale")->click();
-        QCOMPARE(form->settings().Sex, QStringLiteral("F"));
+        QCOMPARE(form.core().settings().Sex, QStringLiteral("F"));
         types->setCurrentText("Humour");
         dialog->close();
         QTRY_VERIFY(form->restrictionDialog() != dialog);
-        QCOMPARE(form->settings().Sex, QStringLiteral("F"));
-        QCOMPARE(form->settings().Restriction, QString());
+        QCOMPARE(form.core().settings().Sex, QStringLiteral("F"));
+        QCOMPARE(form.core().settings().Restriction, QString());
         QCOMPARE(form->restrictionDialog()->typeText(), QStringLiteral("No Restriction"));
         QCOMPARE(form->restrictionDialog()->selectedGender(), QStringLiteral("B"));
 
@@ -267,7 +267,7 @@ private slots:
         dialog->findChild<QPushButton *>("cmdOK")->click();
         QVERIFY(!dialog->isVisible());
         QCOMPARE(form->restrictionDialog(), dialog);
-        QCOMPARE(form->settings().Restriction, QStringLiteral("Kindness"));
+        QCOMPARE(form.core().settings().Restriction, QStringLiteral("Kindness"));
     }
 
     // Esc and the close box both discard the dialog: an unconfirmed type is not kept in force
@@ -296,8 +296,8 @@ private slots:
         });
         form->findChild<QPushButton *>("cmdSettings")->click();
         QCOMPARE(form->restrictionDialog()->typeText(), QStringLiteral("No Restriction"));
-        QCOMPARE(form->settings().Restriction, QStringLiteral("Kindness"));
-        QCOMPARE(form->settings().Sex, QStringLiteral("M"));
+        QCOMPARE(form.core().settings().Restriction, QStringLiteral("Kindness"));
+        QCOMPARE(form.core().settings().Sex, QStringLiteral("M"));
     }
 
     void storedRestrictionAndGenderAreShown() {
@@ -359,7 +359,7 @@ private slots:
         QTRY_COMPARE(shown.count(), 2);
         QTest::qWait(300);
         QCOMPARE(shown.count(), 2);
-        QVERIFY(form->timer().isActive() == form->settings().TimerOn);
+        QVERIFY(form.timed().timer().isActive() == form.core().settings().TimerOn);
     }
 
     void enterPicksExceptOnAFocusedButton() {
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_COMPARE(shown.count(), 1);
         form->restrictionDialog()->selectGender("F");
-        form->settings().Sex = "F";
+        form.core().settings().Sex = "F";
         QSignalSpy changes(form->complimentBox(), &QTextEdit::textChanged);
         form->TellMeNow();
         QCOMPARE(form->complimentBox()->toPlainText(), QStringLiteral("for a woman"));
@@ -425,13 +425,13 @@ private slots:
         QVERIFY(seen.seen);
         QVERIFY2(seen.text.contains(QDir::toNativeSeparators(file)), qPrintable(seen.text));
         QCOMPARE(seen.icon, QMessageBox::Warning);
-        QVERIFY(!form->settingsSaved());
+        QVERIFY(!form.core().saveFailure().isEmpty());
     }
 
     void exitWritesTheWholeSection() {
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        QSignalSpy unloaded(&form.windows(), &ProgramWindows::ended);
         form->findChild<QAction *>("ExitMenu")->trigger();
         QCOMPARE(unloaded.count(), 1);
         QVERIFY(!form.tray()->isShown());
@@ -451,9 +451,9 @@ private slots:
         // be cancelled: the program saves as at its end, and runs on.
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
-        form->SaveWithoutEnding();
-        QVERIFY(form->settingsSaved());
+        QSignalSpy unloaded(&form.windows(), &ProgramWindows::ended);
+        form.windows().SaveWithoutEnding();
+        QVERIFY(form.core().saveFailure().isEmpty());
         QVERIFY(stored("RememberedComp1") != "<missing>");
         QCOMPARE(stored("TimerMinutes"), QStringLiteral("10"));
         QCOMPARE(unloaded.count(), 0);
@@ -464,7 +464,7 @@ private slots:
     void closeBoxBehavesLikeExit() {
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QSignalSpy unloaded(form.get(), &MainForm::unloaded);
+        QSignalSpy unloaded(&form.windows(), &ProgramWindows::ended);
         form->close();
         QCOMPARE(unloaded.count(), 1);
         QCOMPARE(stored("TimerMinutes"), QStringLiteral("10"));

@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "KudoraVersion.h"
 #include "MainForm.h"
+#include "NumberText.h"
 #include "PreferencesDialog.h"
 #include "ProgramUnderTest.h"
 #include "SessionAutostart.h"
@@ -99,7 +100,7 @@ class TestPreferences : public QObject {
         options.trayHost = &m_trayHost;
         test::ProgramUnderTest form(options);
         if (waitForSpeech)
-            form->speech()->WaitUntilStarted();
+            form.core().speech().WaitUntilStarted();
         return form;
     }
     static QLineEdit *minutes(PreferencesDialog *d) { return d->findChild<QLineEdit *>("txtTime"); }
@@ -148,13 +149,13 @@ private slots:
         minutes(dialog)->setText(typed);
         QCOMPARE(minutes(dialog)->text(), shown);
         dialog->findChild<QPushButton *>("btnOK")->click();
-        QCOMPARE(form->settings().TimerMinutes, stored);
+        QCOMPARE(NumberText(form.core().settings().TimerMinutes), stored);
     }
 
     void loadShowsTheSettings() {
         auto form = makeForm();
-        form->settings().StartMinimized = true;
-        form->settings().TimerMinutes = "25";
+        form.core().settings().StartMinimized = true;
+        form.core().settings().TimerMinutes = 25;
         QPointer<PreferencesDialog> discarded = form->preferences();
         discarded->reject(); // discarded: the next use loads afresh
         QTRY_VERIFY(!discarded);
@@ -173,17 +174,17 @@ private slots:
         PreferencesDialog *dialog = form->preferences();
         check(dialog, "chkTimer")->setChecked(true);
         dialog->accept();
-        QVERIFY(form->settings().TimerOn);
-        QVERIFY(form->timer().isActive());
+        QVERIFY(form.core().settings().TimerOn);
+        QVERIFY(form.timed().timer().isActive());
         QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
         QVERIFY(form.tray()->timerAction()->isChecked());
-        form->TimerTick();
-        form->TimerTick();
+        form.timed().Tick();
+        form.timed().Tick();
         dialog->accept(); // already on: the count starts again all the same
-        QCOMPARE(form->timerState().minuteCount(), 0);
+        QCOMPARE(form.timed().state().minuteCount(), 0);
         check(dialog, "chkTimer")->setChecked(false);
         dialog->accept();
-        QVERIFY(!form->timer().isActive());
+        QVERIFY(!form.timed().timer().isActive());
         QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer Off"));
         QVERIFY(!form.tray()->timerAction()->isChecked());
     }
@@ -204,8 +205,8 @@ private slots:
         check(dialog, "chkMinimized")->setChecked(true);
         minutes(dialog)->setText("99");
         dialog->findChild<QPushButton *>("btnCancel")->click();
-        QCOMPARE(form->settings().StartMinimized, false);
-        QCOMPARE(form->settings().TimerMinutes, QStringLiteral("10"));
+        QCOMPARE(form.core().settings().StartMinimized, false);
+        QCOMPARE(form.core().settings().TimerMinutes, 10.0);
         QTRY_VERIFY(form->preferences() != dialog);
         QVERIFY(!check(form->preferences(), "chkMinimized")->isChecked());
     }
@@ -215,13 +216,13 @@ private slots:
         PreferencesDialog *dialog = form->preferences();
         const QFont before = form->complimentBox()->font();
         dialog->accept();
-        QCOMPARE(form->settings().FontName, QString()); // never chosen: untouched
+        QCOMPARE(form.core().settings().FontName, QString()); // never chosen: untouched
         QCOMPARE(form->complimentBox()->font(), before);
 
         m_fonts.next = std::nullopt; // cancelled
         dialog->findChild<QPushButton *>("btnFont")->click();
         dialog->accept();
-        QCOMPARE(form->settings().FontName, QString());
+        QCOMPARE(form.core().settings().FontName, QString());
 
         QFont chosen("DejaVu Serif");
         chosen.setPointSizeF(14.5);
@@ -230,13 +231,13 @@ private slots:
         m_fonts.next = FontChoice{chosen, QColor(0, 128, 255)};
         dialog->findChild<QPushButton *>("btnFont")->click();
         dialog->accept();
-        QCOMPARE(form->settings().FontName, QStringLiteral("DejaVu Serif"));
-        QCOMPARE(form->settings().FontSize, QStringLiteral("14.5"));
-        QCOMPARE(form->settings().FontBold, QStringLiteral("False"));
-        QCOMPARE(form->settings().FontItalic, QStringLiteral("True"));
-        QCOMPARE(form->settings().FontUnderLine, QStringLiteral("False"));
-        QCOMPARE(form->settings().FontStrikethru, QStringLiteral("True"));
-        QCOMPARE(form->settings().ForeColor, QString::number(0xFF8000)); // 0x00BBGGRR
+        QCOMPARE(form.core().settings().FontName, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(form.core().settings().FontSize, QStringLiteral("14.5"));
+        QCOMPARE(form.core().settings().FontBold, QStringLiteral("False"));
+        QCOMPARE(form.core().settings().FontItalic, QStringLiteral("True"));
+        QCOMPARE(form.core().settings().FontUnderLine, QStringLiteral("False"));
+        QCOMPARE(form.core().settings().FontStrikethru, QStringLiteral("True"));
+        QCOMPARE(form.core().settings().ForeColor, QString::number(0xFF8000)); // 0x00BBGGRR
         QCOMPARE(form->complimentBox()->font().family(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(form->complimentBox()->palette().color(QPalette::Text), QColor(0, 128, 255));
 
@@ -245,9 +246,9 @@ private slots:
         dialog->findChild<QPushButton *>("btnFont")->click();
         QCOMPARE(m_fonts.lastOffered.font.family(), QStringLiteral("DejaVu Serif"));
         // Every later "&Ok" applies the chosen font again.
-        form->settings().FontName = "changed elsewhere";
+        form.core().settings().FontName = "changed elsewhere";
         dialog->accept();
-        QCOMPARE(form->settings().FontName, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(form.core().settings().FontName, QStringLiteral("DejaVu Serif"));
     }
 
     void autostartEntry() {
@@ -260,8 +261,7 @@ private slots:
 
         check(dialog, "chkStartup")->setChecked(true);
         dialog->accept();
-        QVERIFY(form->settings().LaunchAtStartup);
-        QCOMPARE(form->settings().AppPath, QStringLiteral("c:\\program files\\kudora\\"));
+        QVERIFY(form.core().settings().LaunchAtStartup);
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
@@ -277,7 +277,7 @@ private slots:
         check(dialog, "chkStartup")->setChecked(false);
         dialog->accept();
         QVERIFY(!QFile::exists(entry));
-        QVERIFY(!form->settings().LaunchAtStartup);
+        QVERIFY(!form.core().settings().LaunchAtStartup);
     }
 
     void execQuoting_data() {
@@ -314,45 +314,45 @@ private slots:
 
     void voiceChoiceActsAtOnceAndCancelKeepsIt() {
         auto form = makeForm(QString());
-        if (form->speech()->VoiceCount() < 3)
+        if (form.core().speech().VoiceCount() < 3)
             QSKIP("needs the speech service with three voices or more");
         PreferencesDialog *dialog = form->preferences();
-        QCOMPARE(form->speech()->ActiveVoice(), 1); // stored CurrentVoice 0
+        QCOMPARE(form.core().speech().ActiveVoice(), 1); // stored CurrentVoice 0
         auto *voices = dialog->findChild<QComboBox *>("Combo1");
-        QCOMPARE(voices->count(), form->speech()->VoiceCount());
+        QCOMPARE(voices->count(), form.core().speech().VoiceCount());
         voices->setCurrentIndex(2);
-        QCOMPARE(form->speech()->ActiveVoice(), 3);
+        QCOMPARE(form.core().speech().ActiveVoice(), 3);
         dialog->reject();
-        QCOMPARE(form->speech()->ActiveVoice(), 3);
-        QCOMPARE(form->settings().CurrentVoice, qint16(0));
+        QCOMPARE(form.core().speech().ActiveVoice(), 3);
+        QCOMPARE(form.core().settings().CurrentVoice, qint16(0));
         QTRY_VERIFY(form->preferences() != dialog);
-        QCOMPARE(form->speech()->ActiveVoice(), 1); // loading again selects the stored one
+        QCOMPARE(form.core().speech().ActiveVoice(), 1); // loading again selects the stored one
         form->preferences()->findChild<QComboBox *>("Combo1")->setCurrentIndex(1);
         form->preferences()->accept();
-        QCOMPARE(form->settings().CurrentVoice, qint16(1));
+        QCOMPARE(form.core().settings().CurrentVoice, qint16(1));
     }
 
     void theVoiceListFillsWhenTheServiceAnswers() {
         // The window does not wait for the speech service; the list waits instead.
         SettingsStore().WriteSetting("Kudorix", "Startup", "CurrentVoice", "2");
         auto form = makeForm(QString(), false);
-        if (!form->speech()->isStarting())
+        if (!form.core().speech().isStarting())
             QSKIP("needs the speech service, still starting when the window is built");
         auto *voices = form->preferences()->findChild<QComboBox *>("Combo1");
         QVERIFY(!voices->isEnabled());
         QCOMPARE(voices->count(), 0);
-        form->speech()->WaitUntilStarted();
-        if (form->speech()->VoiceCount() < 3)
+        form.core().speech().WaitUntilStarted();
+        if (form.core().speech().VoiceCount() < 3)
             QSKIP("needs the speech service with three voices or more");
         QVERIFY(voices->isEnabled());
-        QCOMPARE(voices->count(), form->speech()->VoiceCount());
+        QCOMPARE(voices->count(), form.core().speech().VoiceCount());
         QCOMPARE(voices->currentIndex(), 2);
         // The stored voice replaced the start-up voice, as when the list filled at once.
-        QCOMPARE(form->speech()->ActiveVoice(), 3);
+        QCOMPARE(form.core().speech().ActiveVoice(), 3);
         // Names are longer than the box: the tip says the whole one, the open list shows all.
-        QCOMPARE(voices->toolTip().split('\n').last(), form->speech()->VoiceName(3));
+        QCOMPARE(voices->toolTip().split('\n').last(), form.core().speech().VoiceName(3));
         voices->setCurrentIndex(5);
-        QCOMPARE(voices->toolTip().split('\n').last(), form->speech()->VoiceName(6));
+        QCOMPARE(voices->toolTip().split('\n').last(), form.core().speech().VoiceName(6));
         const QFontMetrics metrics(voices->view()->font());
         for (int i = 0; i < voices->count(); ++i)
             QVERIFY(voices->view()->minimumWidth() >
@@ -361,30 +361,30 @@ private slots:
 
     void theStoredVoiceNameOutweighsItsPosition() {
         auto form = makeForm(QString());
-        if (form->speech()->VoiceCount() < 5)
+        if (form.core().speech().VoiceCount() < 5)
             QSKIP("needs the speech service with five voices or more");
         // Stored when the list was in another order (another language, voices installed).
-        const QString voice = form->speech()->VoiceName(5);
-        form->settings().CurrentVoice = 1;
-        form->settings().CurrentVoiceName = voice;
+        const QString voice = form.core().speech().VoiceName(5);
+        form.core().settings().CurrentVoice = 1;
+        form.core().settings().CurrentVoiceName = voice;
         form->preferences()->reject();
         QTRY_VERIFY(form->preferences()->findChild<QComboBox *>("Combo1")->currentIndex() == 4);
-        QCOMPARE(form->speech()->ActiveVoice(), 5);
+        QCOMPARE(form.core().speech().ActiveVoice(), 5);
         form->preferences()->accept();
-        QCOMPARE(form->settings().CurrentVoice, qint16(4));
-        QCOMPARE(form->settings().CurrentVoiceName, voice);
+        QCOMPARE(form.core().settings().CurrentVoice, qint16(4));
+        QCOMPARE(form.core().settings().CurrentVoiceName, voice);
     }
 
     void storedVoiceBeyondTheListIsKept() {
         auto form = makeForm(QString());
-        form->settings().CurrentVoice = 30000;
+        form.core().settings().CurrentVoice = 30000;
         QPointer<PreferencesDialog> discarded = form->preferences();
         discarded->reject();
         QTRY_VERIFY(!discarded);
         PreferencesDialog *dialog = form->preferences();
         QCOMPARE(dialog->findChild<QComboBox *>("Combo1")->currentIndex(), -1);
         dialog->accept();
-        QCOMPARE(form->settings().CurrentVoice, qint16(30000));
+        QCOMPARE(form.core().settings().CurrentVoice, qint16(30000));
     }
 
     void aboutBox() {

@@ -120,29 +120,29 @@ private slots:
         QCOMPARE(form.tray()->tip(), pausedTip);
         for (int minute = 1; minute <= 30; ++minute) {
             m_now = m_now.addSecs(60);
-            form->TimerTick();
+            form.timed().Tick();
         }
         QCOMPARE(shown.count(), 0);
         QVERIFY(!form->isVisible());
 
         // Ended and started again within the hour: still paused, from the store.
-        form->Unload();
+        form.windows().End();
         QCOMPARE(stored("PausedUntil"), QStringLiteral("2026-12-16T16:20:00"));
         form = makeForm();
         QSignalSpy shownAgain(form.get(), &MainForm::complimentShown);
         QCOMPARE(form.tray()->tip(), pausedTip);
         m_now = QDateTime(QDate(2026, 12, 16), QTime(16, 19));
-        form->TimerTick();
+        form.timed().Tick();
         QCOMPARE(shownAgain.count(), 0);
         // Its end: the tip says so at once, and the minutes count from there.
         m_now = m_now.addSecs(60);
-        form->TimerTick();
+        form.timed().Tick();
         QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
         QCOMPARE(shownAgain.count(), 0);
         m_now = m_now.addSecs(60);
-        form->TimerTick();
+        form.timed().Tick();
         QVERIFY(shownAgain.count() >= 1);
-        form->Unload();
+        form.windows().End();
         QCOMPARE(stored("PausedUntil"), QString());
     }
 
@@ -158,10 +158,10 @@ private slots:
         QFETCH(QString, how);
         auto form = makeForm();
         menuItem(form, "mnuPauseTomorrow")->trigger();
-        QCOMPARE(form->timerState().pause().until(), QDateTime(QDate(2026, 12, 17), QTime(6, 0)));
+        QCOMPARE(form.timed().state().pause().until(), QDateTime(QDate(2026, 12, 17), QTime(6, 0)));
         // OK with the timer left as it was ends nothing.
         form->preferences()->accept();
-        QVERIFY(form->timerState().pause().isPaused());
+        QVERIFY(form.timed().state().pause().isPaused());
         if (how == "resume") {
             menuItem(form, "mnuPauseResume")->trigger();
             QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
@@ -173,7 +173,7 @@ private slots:
             form->preferences()->accept();
             QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer Off"));
         }
-        QVERIFY(!form->timerState().pause().isPaused());
+        QVERIFY(!form.timed().state().pause().isPaused());
     }
 
     void theMenuOffersOnlyWhatMakesSense() {
@@ -193,8 +193,8 @@ private slots:
         // Even when asked, a stopped timer does not pause.
         form->preferences()->findChild<QCheckBox *>("chkTimer")->setChecked(false);
         form->preferences()->accept();
-        form->PauseTimer(m_now.addSecs(3600));
-        QVERIFY(!form->timerState().pause().isPaused());
+        form.timed().Pause(m_now.addSecs(3600));
+        QVERIFY(!form.timed().state().pause().isPaused());
     }
 
     void aTimedComplimentWaitsWhileTheProbeSaysSo() {
@@ -202,21 +202,21 @@ private slots:
             QSKIP("runs with stand-ins on the offscreen platform");
         auto form = makeForm();
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        form->TimerTick();
+        form.timed().Tick();
         QCOMPARE(m_quiet.asked, 0); // the choice is off: nobody asks, the compliment comes
         QVERIFY(shown.count() >= 1);
         form->showMinimized();
         QTRY_VERIFY(form->isMinimized() || !form->isVisible());
         shown.clear();
-        form->settings().WaitWhileFullScreen = true;
+        form.core().settings().WaitWhileFullScreen = true;
         m_quiet.busy = true;
-        form->TimerTick();
-        form->TimerTick();
+        form.timed().Tick();
+        form.timed().Tick();
         QCOMPARE(m_quiet.asked, 2);
         QCOMPARE(shown.count(), 0);
         QVERIFY(form->isMinimized() || !form->isVisible());
         m_quiet.busy = false;
-        form->TimerTick();
+        form.timed().Tick();
         QVERIFY(shown.count() >= 1);
         QTRY_VERIFY(form->isVisible() && !form->isMinimized());
     }
@@ -227,7 +227,7 @@ private slots:
         put("TimedAsNotification", "True");
         auto form = makeForm();
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        form->TimerTick();
+        form.timed().Tick();
         QCOMPARE(shown.count(), 1);
         QCOMPARE(m_notifier.shown, QStringList{shown.at(0).at(0).toString()});
         QVERIFY(!form->isVisible());
@@ -251,7 +251,7 @@ private slots:
         put("TimedAsNotification", "True");
         auto form = makeForm();
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        form->TimerTick();
+        form.timed().Tick();
         QVERIFY(!form->isVisible());
         emit m_notifier.failed("org.freedesktop.DBus.Error.ServiceUnknown");
         QTRY_VERIFY(form->isVisible());
@@ -281,7 +281,7 @@ private slots:
         wait->setChecked(true);
         notify->setChecked(true);
         dialog->accept();
-        form->Unload();
+        form.windows().End();
         QCOMPARE(stored("WaitWhileFullScreen"), QStringLiteral("True"));
         QCOMPARE(stored("TimedAsNotification"), QStringLiteral("True"));
         form = makeForm();
@@ -312,15 +312,15 @@ private slots:
         auto form = makeForm(false);
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
         QVERIFY(!form->isVisible() || form->isMinimized());
-        form->TimerTick();
-        form->TimerTick();
+        form.timed().Tick();
+        form.timed().Tick();
         QTest::qWait(300);
         QCOMPARE(shown.count(), 0);
         QVERIFY(!form->isVisible() || form->isMinimized());
         // The film leaves full screen: the next minute brings the compliment.
         QVERIFY(wmctrl({"-r", "xlogo", "-b", "remove,fullscreen"}));
         QTRY_VERIFY_WITH_TIMEOUT(!probe.FullScreenWindowOn(screen), 10000);
-        form->TimerTick();
+        form.timed().Tick();
         QVERIFY(shown.count() >= 1);
         QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->isMinimized(), 10000);
         film.kill();
@@ -346,7 +346,7 @@ private slots:
         put("TimedAsNotification", "True");
         auto form = makeForm(false);
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        form->TimerTick();
+        form.timed().Tick();
         QCOMPARE(shown.count(), 1);
         auto displayed = [] {
             return run("dunstctl", {"count", "displayed"});

@@ -59,7 +59,7 @@ private slots:
             QCOMPARE(font, QString());
         QCOMPARE(values.StartMinimized, false);
         QCOMPARE(values.TimerOn, false);
-        QCOMPARE(values.TimerMinutes, QStringLiteral("10"));
+        QCOMPARE(values.TimerMinutes, 10.0);
         QCOMPARE(values.LaunchAtStartup, false);
         QCOMPARE(values.AppPath, QStringLiteral("c:\\program files\\kudora"));
         QCOMPARE(values.UseVoice, true);
@@ -76,7 +76,7 @@ private slots:
         values.ForeColor = "255";
         values.StartMinimized = true;
         values.TimerOn = true;
-        values.TimerMinutes = "2.5";
+        values.TimerMinutes = 2.5;
         values.LaunchAtStartup = true;
         values.UseVoice = false;
         values.CurrentVoice = -1;
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(main.StartMinimized, false);
         QCOMPARE(main.UseVoice, true);
         QCOMPARE(main.CurrentVoice, qint16(0));
-        QCOMPARE(main.TimerMinutes, junk); // held as text, judged at every tick
+        QCOMPARE(main.TimerMinutes, 10.0); // no plain number: the tick counts 10
         SaverSettings saver;
         LoadSaverSettings(m_store, memory, saver);
         QCOMPARE(saver.RandomColors, false);

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KudorixCore.h"
+#include "KudorixServices.h"
 #include "MainForm.h"
 #include "ProgramWindows.h"
+#include "TimedCompliments.h"
 #include "TrayController.h"
 
 #include <memory>
@@ -11,11 +14,12 @@
 namespace kudora::test {
 
 // The main program as a test holds it, made as the program makes it: the window through
-// `->` and `*`, its notification icon through tray().
+// `->` and `*`, the rest through core(), timed(), tray() and windows().
 class ProgramUnderTest {
 public:
     explicit ProgramUnderTest(const MainFormOptions &options)
-        : m_windows(std::make_unique<ProgramWindows>(options)) {}
+        : m_services(std::make_unique<KudorixServices>(options)),
+          m_windows(std::make_unique<ProgramWindows>(options, *m_services)) {}
 
     // What every test's program starts from: the bundled database, a program folder of its
     // own and no speech; a test sets what its behaviour needs on top.
@@ -31,10 +35,14 @@ public:
     MainForm &operator*() const { return m_windows->form(); }
     MainForm *get() const { return m_windows ? &m_windows->form() : nullptr; }
     TrayController *tray() const { return &m_windows->tray(); }
+    KudorixCore &core() const { return m_windows->core(); }
+    TimedCompliments &timed() const { return m_windows->timed(); }
+    ProgramWindows &windows() const { return *m_windows; }
     // Ends both, as the end of the program does.
     void reset() { m_windows.reset(); }
 
 private:
+    std::unique_ptr<KudorixServices> m_services;
     std::unique_ptr<ProgramWindows> m_windows;
 };
 

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One kudorix per user, whatever lies at the lock's place.
+#include "SingleInstance.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSysInfo>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kudora;
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+private slots:
+    void oneInstancePerUser() {
+        using Result = SingleInstance::Result;
+        auto first = std::make_unique<SingleInstance>("kudorix-test");
+        QCOMPARE(first->TryAcquire(), Result::Acquired);
+        SingleInstance second("kudorix-test");
+        QCOMPARE(second.TryAcquire(), Result::HeldByAnother);
+        first.reset();
+        QCOMPARE(second.TryAcquire(), Result::Acquired);
+    }
+
+    // Whatever a crash, a power loss or a hand left at the lock's place, the program starts:
+    // a file of any content is locked, anything else is reported and passed by, and nothing
+    // there may block (a FIFO opened for writing would wait for a reader for ever).
+    void whatLiesAtTheLocksPlaceNeverKeepsTheProgramOut_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("locked");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty, as a power cut leaves it") << "file" << QByteArray() << true;
+        QTest::newRow("random bytes") << "file" << QByteArray("\x01\xff\x00junk\n", 8) << true;
+        QTest::newRow("a dead process") << "file"
+                                        << "2147483600\nkudorix\n" + host + "\n"
+                                        << true;
+        QTest::newRow("another host's lock")
+            << "file" << QByteArray("1\nkudorix\nelsewhere\n") << true;
+        QTest::newRow("negative pid") << "file" << QByteArray("-5\nkudorix\n") << true;
+        QTest::newRow("overflowing pid")
+            << "file" << QByteArray("99999999999999999999999\nkudorix\n") << true;
+        QTest::newRow("a folder") << "folder" << QByteArray() << false;
+        QTest::newRow("a FIFO") << "fifo" << QByteArray() << false;
+        QTest::newRow("a link to a zero device") << "link" << QByteArray("/dev/zero") << false;
+    }
+    void whatLiesAtTheLocksPlaceNeverKeepsTheProgramOut() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, locked);
+        const QString folder = m_env.filePath("odd-lock");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/kudorix.lock";
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "file") {
+            QFile lock(path);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(content);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else {
+            QCOMPARE(::symlink(content.constData(), native.constData()), 0);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        SingleInstance instance("kudorix", folder);
+        const SingleInstance::Result result = instance.TryAcquire();
+        QVERIFY(clock.elapsed() < 2000);
+        if (locked) {
+            QCOMPARE(result, SingleInstance::Result::Acquired);
+            SingleInstance second("kudorix", folder);
+            QCOMPARE(second.TryAcquire(), SingleInstance::Result::HeldByAnother);
+        } else {
+            QCOMPARE(result, SingleInstance::Result::Failed);
+            QVERIFY2(instance.errorText().contains(path) &&
+                         instance.errorText().contains("starting anyway"),
+                     qPrintable(instance.errorText()));
+        }
+    }
+
+    void aLockThatCannotBeWrittenIsReportedNotTakenForAnotherInstance() {
+        if (::geteuid() == 0)
+            QSKIP("root writes anywhere");
+        const QString folder = m_env.filePath("readonly");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        SingleInstance instance("kudorix", folder);
+        QCOMPARE(instance.TryAcquire(), SingleInstance::Result::Failed);
+        QVERIFY(instance.errorText().contains(folder));
+    }
+
+    void theLockFolderIsPrivate() {
+        const QString open = m_env.filePath("open");
+        QVERIFY(QDir().mkpath(open));
+        QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::ExeOther | QFile::WriteOther);
+        QVERIFY(!SingleInstance::IsPrivateFolder(open));
+        const QString link = m_env.filePath("link");
+        QVERIFY(QFile::link(open, link));
+        QVERIFY(!SingleInstance::IsPrivateFolder(link));
+        QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(SingleInstance::IsPrivateFolder(open));
+        QVERIFY(!SingleInstance::IsPrivateFolder(link)); // a link stays a link
+
+        // Without a runtime folder the lock goes into one only this user can reach.
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_env.filePath("cache")));
+        QString error;
+        const QString folder = SingleInstance::LockFolder(&error);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QVERIFY2(!folder.isEmpty(), qPrintable(error));
+        QVERIFY(folder.startsWith(m_env.filePath("cache")));
+        QVERIFY(SingleInstance::IsPrivateFolder(folder));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "test_single_instance.moc"
