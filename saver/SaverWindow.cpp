@@ -5,7 +5,7 @@
 #include "ColorValue.h"
 #include "ComplimentSession.h"
 #include "CompositorRules.h"
-#include "LabelCanvas.h"
+#include "LabelFrame.h"
 #include "NumberText.h"
 #include "SaverContext.h"
 #include "SaverSession.h"
@@ -13,22 +13,22 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
 #include <QWindow>
-#include <utility>
 
 namespace kudora {
 
 SaverWindow::SaverWindow(SaverContext &context, SaverSession &session, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint),
-      m_context(context), m_session(session),
-      m_motion(context.random, context.colors, [this](double size) { return measure(size); }) {
+      m_context(context), m_session(session), m_layout(this),
+      m_motion(context.random, context.colors,
+               [this](double size) { return m_layout.Measure(size) * m_twipsPerPixel; }),
+      m_password(context.platform) {
     setObjectName(QStringLiteral("frmSaver"));
     setWindowTitle(QString::fromLatin1(kCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,15 +42,8 @@ SaverWindow::SaverWindow(SaverContext &context, SaverSession &session, QWidget *
 
 SaverWindow::~SaverWindow() = default;
 
-QFont SaverWindow::labelFont(double pointSize) const {
-    QFont font = m_font;
-    font.setPointSizeF(pointSize);
-    return font;
-}
-
-QSizeF SaverWindow::measure(double pointSize) const {
-    const QFontMetricsF metrics(labelFont(pointSize), const_cast<SaverWindow *>(this));
-    return QSizeF(metrics.horizontalAdvance(m_text), metrics.height()) * m_twipsPerPixel;
+QString SaverWindow::databaseError() const {
+    return m_session.compliments().errorText();
 }
 
 QRect SaverWindow::labelRect() const {
@@ -61,35 +54,19 @@ QRect SaverWindow::labelRect() const {
                  TwipsToPixels(label.height, m_twipsPerPixel) + 1);
 }
 
-QFont SaverWindow::prepareText() const {
-    const QFont font = labelFont(m_motion.label().pointSize);
-    if (m_staticText.text() != m_text || m_staticFont != font) {
-        m_staticText.setText(m_text);
-        m_staticText.setTextFormat(Qt::PlainText);
-        m_staticText.prepare(QTransform(), font);
-        m_staticFont = font;
-        const QFontMetricsF metrics(font, const_cast<SaverWindow *>(this));
-        // Both are relative to the baseline; the text is drawn from its box's top-left.
-        QRectF ink = metrics.boundingRect(m_text).united(metrics.tightBoundingRect(m_text));
-        ink.translate(0, metrics.ascent());
-        // Antialiasing reaches a pixel beyond the outline.
-        m_ink = ink.toAlignedRect().adjusted(-2, -2, 2, 2);
-        ++m_layouts;
-    }
-    return font;
-}
-
-QRect SaverWindow::drawnRect() const {
-    prepareText();
+QRect SaverWindow::drawnRect() {
+    m_layout.Prepare(m_motion.label().pointSize);
     const QRect box = labelRect();
-    return box.united(m_ink.translated(box.topLeft())) & primaryRect();
+    return box.united(m_layout.ink().translated(box.topLeft())) & primaryRect();
 }
 
-QString SaverWindow::databaseError() const {
-    return m_session.compliments().errorText();
+LabelFrame SaverWindow::labelFrame() const {
+    const auto &label = m_motion.label();
+    return LabelFrame{labelRect().topLeft(), label.pointSize, label.color, label.visible,
+                      primaryRect()};
 }
 
-void SaverWindow::grabDesktop() {
+QPixmap SaverWindow::grabDesktop() const {
     // Taken before the window shows: the compliment moves over the desktop as it was.
     const QRect area = geometry();
     QPixmap picture(area.size());
@@ -97,7 +74,7 @@ void SaverWindow::grabDesktop() {
     QPainter painter(&picture);
     for (QScreen *screen : QGuiApplication::screens())
         painter.drawPixmap(screen->geometry().topLeft() - area.topLeft(), screen->grabWindow(0));
-    m_snapshot = picture;
+    return picture;
 }
 
 void SaverWindow::load(const QRect &area, const QRect &main) {
@@ -105,9 +82,11 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
 
     QFont base(QStringLiteral("Arial"));
     base.setPointSizeF(18);
-    m_font = StoredFontTexts{s.FontName, s.FontSize, s.FontBold, s.FontItalic, {}, {}}.Over(base);
+    const QFont font =
+        StoredFontTexts{s.FontName, s.FontSize, s.FontBold, s.FontItalic, {}, {}}.Over(base);
+    m_layout.SetFont(font);
     // The motion scales the size from here.
-    const double pointSize = m_font.pointSizeF();
+    const double pointSize = font.pointSizeF();
     QColor color(255, 0, 0);
     if (!s.ForeColor.isEmpty())
         color = QColorFromColorText(s.ForeColor).value_or(color);
@@ -130,21 +109,18 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     const double refresh = primary ? primary->refreshRate() : 60.0;
     m_frameInterval = int(qBound(8.0, 1000.0 / (refresh > 1 ? refresh : 60.0), 40.0));
 
-    m_usePassword = m_context.platform->AsksPasswordOnClose();
-    if (m_usePassword)
-        m_context.platform->SetScreenSaverRunning(true);
+    m_password.Begin();
 
-    m_snapshot = QPixmap();
     // Made again for the new background once the window shows.
-    m_canvas.reset();
-    m_canvasAsked = false;
+    m_canvas.Reset();
     if (s.overDesktop())
-        grabDesktop();
+        m_widgetRenderer.SetBackground(m_widgetRenderer.color(), grabDesktop());
     else
-        m_background = QColorFromColorText(s.BackColor).value_or(QColor(Qt::black));
+        m_widgetRenderer.SetBackground(QColorFromColorText(s.BackColor).value_or(QColor(Qt::black)),
+                                       QPixmap());
 
     if (const ComplimentSession &compliments = m_session.compliments(); !compliments.isOpen())
-        m_text = compliments.errorText();
+        m_layout.SetText(compliments.errorText());
     const int formWidth = int(RoundHalfEven(main.width() * m_twipsPerPixel));
     const int formHeight = int(RoundHalfEven(main.height() * m_twipsPerPixel));
     m_motion.Start(formWidth, formHeight, s.SaverType, s.Speed, s.RandomColors, pointSize, color);
@@ -216,10 +192,10 @@ void SaverWindow::pickAndSpeak() {
 
 void SaverWindow::showCompliment(const QString &text) {
     const QRect before = drawnRect();
-    m_text = text;
+    m_layout.SetText(text);
     m_motion.Remeasure();
-    if (m_canvas) {
-        m_canvasStale = m_canvasStale.united(before);
+    if (m_canvas.isActive()) {
+        m_canvas.MarkStale(before);
         return;
     }
     updateLabelArea(before);
@@ -253,52 +229,22 @@ void SaverWindow::Advance(double elapsedMs) {
 }
 
 bool SaverWindow::drawWithCanvas(const QRect &before, const QRect &after) {
-    if (!m_canvas) {
+    if (!m_canvas.isActive()) {
         // Once the window shows with the widget's first picture of it, and where the window
-        // system's pixels are the widget's. Asked once a load: a window system that offers
-        // none is not asked again each frame.
-        if (m_canvasAsked || !isVisible() || !testAttribute(Qt::WA_Mapped) ||
+        // system's pixels are the widget's.
+        if (m_canvas.wasAsked() || !isVisible() || !testAttribute(Qt::WA_Mapped) ||
             devicePixelRatioF() != 1.0)
             return false;
-        m_canvasAsked = true;
-        m_canvas = m_context.windows->CanvasFor(winId(), [this] { update(); });
-        if (!m_canvas)
+        if (!m_canvas.Make(
+                *m_context.windows, winId(), [this] { update(); }, m_widgetRenderer.color(),
+                m_widgetRenderer.picture(), primaryRect()))
             return false;
-        m_canvas->SetBackground(m_background,
-                                m_snapshot.isNull() ? QImage() : m_snapshot.toImage());
-        m_canvas->SetClip(primaryRect());
-        m_canvasLayout = -1;
-        m_canvasStale = QRect();
         // The widget's last picture may show the text at an older place than the one known
         // here: painted once more, with the canvas told, that place is cleared too.
         update();
     }
-    const QFont font = prepareText();
-    if (m_canvasLayout != m_layouts) {
-        m_canvas->SetText(textCoverage(font));
-        m_canvasLayout = m_layouts;
-    }
-    const auto &label = m_motion.label();
-    const bool visible = label.visible && !m_text.isEmpty();
-    const QPoint at = labelRect().topLeft() + m_ink.topLeft();
-    const QRect leaving = before.united(std::exchange(m_canvasStale, QRect()));
-    if (leaving.intersects(after)) {
-        m_canvas->Frame(leaving.united(after), at, label.color, visible);
-    } else {
-        m_canvas->Frame(leaving, at, label.color, visible);
-        m_canvas->Frame(after, at, label.color, visible);
-    }
+    m_canvas.Frame(before, after, m_layout, labelFrame());
     return true;
-}
-
-QImage SaverWindow::textCoverage(const QFont &font) const {
-    QImage coverage(m_ink.size(), QImage::Format_Alpha8);
-    coverage.fill(0);
-    QPainter painter(&coverage);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawStaticText(-m_ink.topLeft(), m_staticText);
-    return coverage;
 }
 
 void SaverWindow::MinuteTick() {
@@ -310,24 +256,11 @@ void SaverWindow::MinuteTick() {
 }
 
 void SaverWindow::paintEvent(QPaintEvent *event) {
-    if (m_canvas)
-        m_canvas->WidgetPainted();
+    m_canvas.WidgetPainted();
     QPainter painter(this);
-    if (!m_snapshot.isNull())
-        painter.drawPixmap(event->rect(), m_snapshot, event->rect());
-    else
-        painter.fillRect(event->rect(), m_background);
-    const auto &label = m_motion.label();
-    if (!label.visible || m_text.isEmpty())
-        return;
-    // The text is laid out once per text and size; each frame only places it.
-    painter.setFont(prepareText());
-    painter.setPen(label.color);
-    // The compliment moves on the primary screen and never shows on a neighbouring one.
-    painter.setClipRect(primaryRect());
-    painter.drawStaticText(labelRect().topLeft(), m_staticText);
-    if (m_canvas)
-        m_canvasStale = m_canvasStale.united(drawnRect());
+    if (m_widgetRenderer.Paint(painter, event->rect(), m_layout, labelFrame()) &&
+        m_canvas.isActive())
+        m_canvas.MarkStale(drawnRect());
 }
 
 void SaverWindow::keyPressEvent(QKeyEvent *event) {
@@ -361,13 +294,8 @@ void SaverWindow::closeEvent(QCloseEvent *event) {
 bool SaverWindow::RequestClose() {
     if (m_closing)
         return true;
-    if (m_usePassword) {
-        unsetCursor();
-        if (!m_context.platform->VerifyPassword(this)) {
-            setCursor(Qt::BlankCursor);
-            return false;
-        }
-    }
+    if (!m_password.MayClose(*this))
+        return false;
     unload();
     return true;
 }
@@ -381,11 +309,10 @@ void SaverWindow::unload() {
     m_closing = true;
     m_session.SaveMemory();
     unsetCursor();
-    if (m_usePassword)
-        m_context.platform->SetScreenSaverRunning(false);
+    m_password.End();
     m_motionTimer.stop();
     m_minuteTimer.stop();
-    m_canvas.reset();
+    m_canvas.Reset();
     if (m_host == 0) {
         releaseKeyboard();
         releaseMouse();

@@ -2,24 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CanvasLabelRenderer.h"
+#include "LabelLayout.h"
+#include "PasswordGate.h"
 #include "SaverMotion.h"
+#include "WidgetLabelRenderer.h"
 
 #include <QElapsedTimer>
-#include <QFont>
-#include <QPixmap>
-#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 
 namespace kudora {
 
-class LabelCanvas;
 class SaverSession;
+struct LabelFrame;
 struct SaverContext;
 
 // "KDSaver Main Form": covers every screen, moves the compliment over a colour or a still
-// picture of the desktop, and ends on input.
+// picture of the desktop, and ends on input. It holds the screens, the input and the timers;
+// the text's layout and the two ways of drawing it are classes of their own.
 class SaverWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,18 +47,18 @@ public:
     void MinuteTick();
 
     const SaverMotion &motion() const { return m_motion; }
-    QString shownText() const { return m_text; }
+    QString shownText() const { return m_layout.text(); }
     QTimer &motionTimer() { return m_motionTimer; }
     QTimer &minuteTimer() { return m_minuteTimer; }
     int minuteCount() const { return m_minuteCount; }
-    bool overDesktop() const { return !m_snapshot.isNull(); }
-    QColor backgroundColor() const { return m_background; }
+    bool overDesktop() const { return !m_widgetRenderer.picture().isNull(); }
+    QColor backgroundColor() const { return m_widgetRenderer.color(); }
     QString databaseError() const;
     // Where the compliment is, in window pixels: the box its text advances through.
     QRect labelRect() const;
     // Every pixel its drawing may touch: the box and the ink beyond it (italic slants, large
     // sizes, letters that overhang), within the primary screen, where the compliment moves.
-    QRect drawnRect() const;
+    QRect drawnRect();
     QRect primaryRect() const { return QRect(m_primaryOffset, m_primarySize); }
 
 signals:
@@ -78,43 +79,27 @@ private:
     // The text the pick ended on, redrawn with the next frame.
     void showCompliment(const QString &text);
     void unload();
-    QFont labelFont(double pointSize) const;
-    QSizeF measure(double pointSize) const;
-    void grabDesktop();
+    QPixmap grabDesktop() const;
+    LabelFrame labelFrame() const;
     void updateLabelArea(const QRect &before);
-    // Draws the frame through the window system where it can (see LabelCanvas); false leaves
-    // it to the widget's painting.
+    // Draws the frame through the window system where it can; false leaves it to the widget's
+    // painting.
     bool drawWithCanvas(const QRect &before, const QRect &after);
-    // How much of each pixel the text covers, over its ink rectangle.
-    QImage textCoverage(const QFont &font) const;
-    // Lays the text out for its present text and size; returns the font it is drawn in.
-    QFont prepareText() const;
 
     SaverContext &m_context;
     SaverSession &m_session;
+    LabelLayout m_layout;
     SaverMotion m_motion;
+    WidgetLabelRenderer m_widgetRenderer;
+    CanvasLabelRenderer m_canvas;
+    PasswordGate m_password;
     QTimer m_motionTimer;
     QTimer m_minuteTimer;
     int m_minuteCount = 0;
-    bool m_usePassword = false; // asked of the platform at each start
     double m_twipsPerPixel = 15;
     QPoint m_primaryOffset; // the primary screen's top-left inside this window
     QSize m_primarySize;
     QElapsedTimer m_motionClock;
-    QFont m_font;
-    QString m_text;
-    // The text laid out, and its ink around its box's top-left, for the text and font they were
-    // made for: made again only when either changes, never each frame.
-    mutable QStaticText m_staticText;
-    mutable QFont m_staticFont;
-    mutable QRect m_ink;
-    mutable int m_layouts = 0; // how many times the text was laid out
-    QPixmap m_snapshot;
-    std::unique_ptr<LabelCanvas> m_canvas;
-    bool m_canvasAsked = false; // in this load
-    int m_canvasLayout = -1;    // the layout whose coverage the canvas holds
-    QRect m_canvasStale;        // where a text was that the next frame must clear
-    QColor m_background = Qt::black;
     int m_frameInterval = 16;
     bool m_closing = false;
     quint64 m_host = 0; // 0: full screen of our own
