@@ -95,16 +95,8 @@ void Speech::onStarted(const SpeechStart &start) {
         return;
     }
     m_problem.clear();
-    m_voices = start.voices;
-    m_locale = start.locale;
+    m_voices = VoiceCatalogue(start.voices, start.locale, m_engineName, start.voiceInForce);
     m_engineVoice = start.voiceInForce;
-    m_active = 0;
-    for (int i = 0; i < m_voices.size(); ++i) {
-        if (m_voices[i].name == start.voiceInForce) {
-            m_active = i + 1;
-            break;
-        }
-    }
     m_state = QTextToSpeech::Ready;
     m_ready = true;
     // What the program asked while the engine was starting, in its order.
@@ -142,10 +134,6 @@ QString Speech::unavailableReason() const {
     return {};
 }
 
-QString Speech::VoiceName(int number) const {
-    return number >= 1 && number <= m_voices.size() ? m_voices[number - 1].name : QString();
-}
-
 void Speech::SetActiveVoice(int number) {
     if (m_starting) {
         m_early.append({[this, number] {
@@ -153,18 +141,7 @@ void Speech::SetActiveVoice(int number) {
         }});
         return;
     }
-    if (number >= 1 && number <= m_voices.size())
-        m_active = number;
-}
-
-int Speech::StoredVoice(qint16 position, const QString &name) const {
-    if (!name.isEmpty()) {
-        for (int i = 0; i < m_voices.size(); ++i) {
-            if (m_voices[i].name == name)
-                return i + 1;
-        }
-    }
-    return position >= 0 && position < m_voices.size() ? position + 1 : 0;
+    m_voices.SetActive(number);
 }
 
 void Speech::SetStoredVoice(qint16 position, const QString &name) {
@@ -187,10 +164,6 @@ void Speech::SelectStartupVoice() {
     SetActiveVoice(FindVoice(QString::fromLatin1(kStartupVoice)));
 }
 
-int Speech::FindVoice(const QString &description) const {
-    return BestVoiceMatch(m_voices, m_engineName, description);
-}
-
 void Speech::SpeakText(const QString &text) {
     if (text.trimmed().isEmpty())
         return;
@@ -205,7 +178,7 @@ void Speech::SpeakText(const QString &text) {
 void Speech::enqueue(const QString &text) {
     if (!m_ready || m_queue.size() >= kMaxQueued)
         return;
-    m_queue.append({text, m_active});
+    m_queue.append({text, m_voices.Active()});
     if (!m_speaking)
         speakNext();
 }

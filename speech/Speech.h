@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "VoiceMatch.h"
+#include "VoiceCatalogue.h"
 
 #include <QList>
 #include <QObject>
@@ -50,25 +50,25 @@ public:
     // Why there is no speech, for the user; empty when speech works.
     QString unavailableReason() const;
     QString engineName() const { return m_engineName; }
-    QString localeName() const { return m_locale; }
+    QString localeName() const { return m_voices.locale(); }
 
     // Queued behind what is being said; spoken with the voice in force when it was queued.
     void SpeakText(const QString &text);
-    int VoiceCount() const { return int(m_voices.size()); }
-    QString VoiceName(int number) const; // 1..n; empty outside
+    int VoiceCount() const { return m_voices.Count(); }
+    QString VoiceName(int number) const { return m_voices.Name(number); } // 1..n; empty outside
     // Makes voice `number` (1..n) the one in force; any other number changes nothing.
     void SetActiveVoice(int number);
-    int ActiveVoice() const { return m_active; } // 0 when none
-    // The voice a stored choice means: the voice of that name where the list has one (the
-    // list's order changes with the language and the voices installed), else position + 1
-    // where that is in the list, else 0.
-    int StoredVoice(qint16 position, const QString &name) const;
+    int ActiveVoice() const { return m_voices.Active(); } // 0 when none
+    // The voice a stored choice means (see VoiceCatalogue::StoredVoice).
+    int StoredVoice(qint16 position, const QString &name) const {
+        return m_voices.StoredVoice(position, name);
+    }
     // Makes the stored choice the voice in force; once the engine has answered when it is
     // still starting.
     void SetStoredVoice(qint16 position, const QString &name);
     // The voice the engine itself last spoke with.
     QString EngineVoiceName() const { return m_engineVoice; }
-    int FindVoice(const QString &description) const;
+    int FindVoice(const QString &description) const { return m_voices.Find(description); }
     // Both programs start with the voice found for "Mfg=Microsoft;Gender=1".
     static constexpr auto kStartupVoice = "Mfg=Microsoft;Gender=1";
     void SelectStartupVoice();
@@ -123,10 +123,8 @@ private:
     int m_textPerCharacterMs = kTextPerCharacterMs;
     int m_stalls = 0;
     QList<EarlyRequest> m_early;
-    QVector<VoiceInfo> m_voices;
-    QString m_locale;
+    VoiceCatalogue m_voices;
     QString m_engineVoice;
-    int m_active = 0;
     QList<Pending> m_queue;
     bool m_speaking = false;
     QTextToSpeech::State m_state = QTextToSpeech::Error;
