@@ -13,9 +13,6 @@ namespace kudora {
 
 namespace {
 
-// Texts waiting beyond this are dropped: timed compliments must not pile up forever.
-constexpr int kMaxQueued = 10;
-
 QString chooseEngine(const QString &requested) {
     if (!requested.isEmpty())
         return requested;
@@ -56,8 +53,11 @@ Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
             [this](const QString &name) { m_engineVoice = name; });
     QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
 
-    m_textTimeout.setSingleShot(true);
-    connect(&m_textTimeout, &QTimer::timeout, this, &Speech::onTextTimeout);
+    connect(&m_queue, &UtteranceQueue::sendText, this, [this](const QString &text, int voice) {
+        QMetaObject::invokeMethod(m_worker, "speak", Qt::QueuedConnection, Q_ARG(QString, text),
+                                  Q_ARG(int, voice));
+    });
+    connect(&m_queue, &UtteranceQueue::finishedText, this, &Speech::finishedText);
     m_startTimeout.setSingleShot(true);
     connect(&m_startTimeout, &QTimer::timeout, this, &Speech::onStartTimeout);
     m_startTimeout.start(kStartTimeoutMs);
@@ -168,7 +168,7 @@ void Speech::SpeakText(const QString &text) {
     if (text.trimmed().isEmpty())
         return;
     if (m_starting) {
-        if (m_early.size() < kMaxQueued * 2)
+        if (m_early.size() < UtteranceQueue::kMaxWaiting * 2)
             m_early.append({[this, text] { enqueue(text); }, true});
         return;
     }
@@ -176,48 +176,15 @@ void Speech::SpeakText(const QString &text) {
 }
 
 void Speech::enqueue(const QString &text) {
-    if (!m_ready || m_queue.size() >= kMaxQueued)
-        return;
-    m_queue.append({text, m_voices.Active()});
-    if (!m_speaking)
-        speakNext();
-}
-
-void Speech::speakNext() {
-    if (m_queue.isEmpty())
-        return;
-    const Pending next = m_queue.takeFirst();
-    m_speaking = true;
-    m_textTimeout.start(m_textBaseMs + m_textPerCharacterMs * int(next.text.size()));
-    QMetaObject::invokeMethod(m_worker, "speak", Qt::QueuedConnection, Q_ARG(QString, next.text),
-                              Q_ARG(int, next.voice));
-}
-
-void Speech::onTextTimeout() {
-    // The engine took the text and never said it had finished: speaking goes on with the next
-    // one rather than stopping for the rest of the run.
-    if (!m_speaking)
-        return;
-    ++m_stalls;
-    m_speaking = false;
-    speakNext();
+    if (m_ready)
+        m_queue.Add(text, m_voices.Active());
 }
 
 void Speech::onStateChanged(int value) {
     const auto state = QTextToSpeech::State(value);
     m_state = state;
     emit stateChanged(state);
-    if (state == QTextToSpeech::Ready && m_speaking) {
-        m_textTimeout.stop();
-        m_speaking = false;
-        emit finishedText();
-        speakNext();
-    } else if (state == QTextToSpeech::Error) {
-        // What could not be said is dropped; the next text tries afresh.
-        m_textTimeout.stop();
-        m_speaking = false;
-        m_queue.clear();
-    }
+    m_queue.EngineStateChanged(state);
 }
 
 } // namespace kudora

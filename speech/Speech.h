@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "UtteranceQueue.h"
 #include "VoiceCatalogue.h"
 
 #include <QList>
@@ -25,6 +26,9 @@ struct SpeechStart;
 // The engine starts in the background, so no window waits for the speech service. Until it has
 // answered, voice choices and texts to speak are kept in their order and carried out when it
 // is ready; voicesReady() then tells the voice lists to fill.
+//
+// The voices are a VoiceCatalogue and the texts to speak an UtteranceQueue; this class starts
+// the engine, says why there is no speech, and joins the two to the engine's thread.
 class Speech : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +37,6 @@ public:
     // every voice it has: about 3 s for espeak-ng's 13,000 on an idle machine, several times
     // that while a whole session starts.
     static constexpr int kStartTimeoutMs = 15000;
-    // How long one text may take before the next is sent all the same: a fixed allowance for
-    // the service to begin, and a generous time per character (speech runs about 15 a second).
-    static constexpr int kTextBaseMs = 5000;
-    static constexpr int kTextPerCharacterMs = 150;
 
     // `engine` empty: the first engine other than Qt's test-only "mock". "none": silent.
     explicit Speech(QObject *parent = nullptr, const QString &engine = QString());
@@ -75,14 +75,13 @@ public:
 
     QTextToSpeech::State state() const { return m_state; }
     // Texts after which the engine never said it had finished: the next was sent regardless.
-    int stallCount() const { return m_stalls; }
+    int stallCount() const { return m_queue.stallCount(); }
     // For tests: a shorter time for each text.
     void setTextTimeLimit(int baseMs, int perCharacterMs) {
-        m_textBaseMs = baseMs;
-        m_textPerCharacterMs = perCharacterMs;
+        m_queue.setTextTimeLimit(baseMs, perCharacterMs);
     }
     // Nothing is being said and nothing waits.
-    bool isIdle() const { return !m_speaking && m_queue.isEmpty() && m_early.isEmpty(); }
+    bool isIdle() const { return m_queue.isIdle() && m_early.isEmpty(); }
 
 signals:
     void stateChanged(QTextToSpeech::State state);
@@ -92,10 +91,6 @@ signals:
     void voicesReady();
 
 private:
-    struct Pending {
-        QString text;
-        int voice;
-    };
     // What was asked before the engine answered, in the order it was asked: the call itself,
     // made again once the engine has answered, and whether it speaks (dropped ones are counted).
     struct EarlyRequest {
@@ -104,9 +99,7 @@ private:
     };
     void onStarted(const SpeechStart &start);
     void onStartTimeout();
-    void onTextTimeout();
     void dropEarlyRequests();
-    void speakNext();
     void onStateChanged(int state);
     void enqueue(const QString &text);
 
@@ -118,15 +111,10 @@ private:
     std::unique_ptr<SpeechThread> m_thread;
     SpeechWorker *m_worker = nullptr;
     QTimer m_startTimeout;
-    QTimer m_textTimeout;
-    int m_textBaseMs = kTextBaseMs;
-    int m_textPerCharacterMs = kTextPerCharacterMs;
-    int m_stalls = 0;
     QList<EarlyRequest> m_early;
     VoiceCatalogue m_voices;
     QString m_engineVoice;
-    QList<Pending> m_queue;
-    bool m_speaking = false;
+    UtteranceQueue m_queue;
     QTextToSpeech::State m_state = QTextToSpeech::Error;
 };
 
