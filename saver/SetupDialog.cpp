@@ -267,7 +267,7 @@ void SetupDialog::load() {
     // A code that is none of the three means either.
     if (!GenderButtons(m_male, m_female, m_both).Select(s.Sex))
         m_both->setChecked(true);
-    m_speed->setText(SaverNumberText(s.Speed));
+    m_speed->setText(NumberText(s.Speed));
     int type = m_types->findText(s.Restriction, Qt::MatchExactly | Qt::MatchCaseSensitive);
     // A stored type the list does not hold (the database could not be read, or the type was
     // renamed) is still the restriction: shown and stored as it is, never replaced.
@@ -279,7 +279,7 @@ void SetupDialog::load() {
         m_types->setCurrentIndex(type);
     m_randomColors->setChecked(s.RandomColors);
     m_timer->setChecked(s.TimerOn);
-    m_minutes->setText(SaverNumberText(s.Minutes));
+    m_minutes->setText(NumberText(s.Minutes));
     m_voice->setChecked(s.UseVoice);
 
     // A stored voice that is no position in the list selects nothing and stays stored.

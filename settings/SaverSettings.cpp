@@ -68,10 +68,6 @@ double SaverMinutesFromText(const QString &text) {
     return StrictNumber(text).value_or(1);
 }
 
-QString SaverNumberText(double value) {
-    return QString::number(value, 'g', 15);
-}
-
 const QStringList &SaverSettingKeyNames() {
     static const QStringList names{
         "OnTop",      "BackColor", "ForeColor", "FontName",     "FontSize",         "FontBold",
@@ -106,8 +102,8 @@ void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
          SettingKeyEntries(textKeys(), values, {{QStringLiteral("Restriction"), shownRestriction}}))
         texts.insert(name, text);
     texts.insert(kSaverType, SaverStyleText(values.SaverType));
-    texts.insert(kSpeed, SaverNumberText(values.Speed));
-    texts.insert(kMinutes, SaverNumberText(values.Minutes));
+    texts.insert(kSpeed, NumberText(values.Speed));
+    texts.insert(kMinutes, NumberText(values.Minutes));
     // In the order of the names; a key the table leaves out (an unset voice name) stays out.
     SettingsStore::Entries entries;
     for (const QString &name : SaverSettingKeyNames()) {

@@ -56,8 +56,6 @@ QString SaverStyleText(SaverStyle style);
 double SaverSpeedFromText(const QString &text);
 // Minutes that are no plain number change the compliment every minute.
 double SaverMinutesFromText(const QString &text);
-// The stored form of the speed and the minutes: "20", "2.5".
-QString SaverNumberText(double value);
 
 // The keys of "Saver", in the order they are written.
 const QStringList &SaverSettingKeyNames();
