@@ -26,10 +26,9 @@ MainCommandLine MainCommandLine::Parse(const QStringList &arguments) {
                 return fail(QStringLiteral("%1 needs a value").arg(arg));
             const QString value = arguments[++i];
             if (arg == QLatin1String("--sex")) {
-                const QString code = value.toUpper();
-                if (code != "M" && code != "F" && code != "B")
+                line.sex = GenderFromCode(value.toUpper());
+                if (!line.sex)
                     return fail(QStringLiteral("--sex takes M, F or B"));
-                line.sex = code;
             } else {
                 line.type = value;
             }
@@ -37,7 +36,7 @@ MainCommandLine MainCommandLine::Parse(const QStringList &arguments) {
             return fail(QStringLiteral("unknown option \"%1\"").arg(arg));
         }
     }
-    if (line.action != Action::Tell && (!line.sex.isEmpty() || !line.type.isEmpty()))
+    if (line.action != Action::Tell && (line.sex || !line.type.isEmpty()))
         return fail(QStringLiteral("--sex and --type go with --tell"));
     return line;
 }

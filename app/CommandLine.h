@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Gender.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kudora {
 
@@ -11,8 +14,8 @@ namespace kudora {
 struct MainCommandLine {
     enum class Action { RunWindow, Tell, Help, Version, Error };
     Action action = Action::RunWindow;
-    QString sex;  // --sex override, empty for the stored one
-    QString type; // --type override
+    std::optional<Gender> sex; // --sex override, none for the stored one
+    QString type;              // --type override
     QString error;
 
     static MainCommandLine Parse(const QStringList &arguments); // without the program name

@@ -22,9 +22,9 @@ KudorixCore::KudorixCore(const MainFormOptions &options, RandomSource &random)
 KudorixCore::~KudorixCore() = default;
 
 PickResult KudorixCore::Tell(const QString &typeName) {
-    if (m_values.Sex.isEmpty())
-        m_values.Sex = QStringLiteral("B");
-    return m_session.Tell(m_values.Sex, typeName);
+    if (!m_values.Sex)
+        m_values.Sex = Gender::Either;
+    return m_session.Tell(*m_values.Sex, typeName);
 }
 
 bool KudorixCore::Save(const QString &pausedUntil) {

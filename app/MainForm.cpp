@@ -276,7 +276,7 @@ RestrictionDialog *MainForm::restrictionDialog() {
     if (!m_restriction) {
         m_restriction = new RestrictionDialog(m_core.session().RestrictionChoices(), this);
         connect(m_restriction, &RestrictionDialog::genderClicked, this,
-                [this](const QString &code) { m_core.settings().Sex = code; });
+                [this](Gender gender) { m_core.settings().Sex = gender; });
         connect(m_restriction, &RestrictionDialog::typeConfirmed, this,
                 [this](const QString &text) { m_core.settings().Restriction = text; });
         connect(m_restriction, &RestrictionDialog::discarded, this, [this] {

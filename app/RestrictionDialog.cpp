@@ -44,9 +44,9 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     m_female = option("optFemale", QStringLiteral("Female"), 1080, 855);
     m_both = option("optBoth", QStringLiteral("Either"), 2160, 735);
     m_both->setChecked(true);
-    connect(m_male, &QRadioButton::clicked, this, [this] { emit genderClicked("M"); });
-    connect(m_female, &QRadioButton::clicked, this, [this] { emit genderClicked("F"); });
-    connect(m_both, &QRadioButton::clicked, this, [this] { emit genderClicked("B"); });
+    connect(m_male, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Male); });
+    connect(m_female, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Female); });
+    connect(m_both, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Either); });
 
     auto *label = new QLabel(QStringLiteral("Restrict to:"), this);
     label->setObjectName(QStringLiteral("TypeLabel"));
@@ -86,12 +86,12 @@ void RestrictionDialog::setTypeText(const QString &text) {
         m_types->setCurrentIndex(index);
 }
 
-void RestrictionDialog::selectGender(const QString &code) {
-    GenderButtons(m_male, m_female, m_both).Select(code);
+void RestrictionDialog::selectGender(std::optional<Gender> gender) {
+    GenderButtons(m_male, m_female, m_both).Select(gender);
 }
 
-QString RestrictionDialog::selectedGender() const {
-    return GenderButtons(m_male, m_female, m_both).Code();
+Gender RestrictionDialog::selectedGender() const {
+    return GenderButtons(m_male, m_female, m_both).gender();
 }
 
 void RestrictionDialog::closeEvent(QCloseEvent *event) {

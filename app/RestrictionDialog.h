@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Gender.h"
+
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QRadioButton;
@@ -23,11 +26,11 @@ public:
     // Shows `text` when it is one of the listed types; otherwise the text stays as it is.
     void setTypeText(const QString &text);
     // Selects the option for "M", "F" or "B"; anything else changes nothing.
-    void selectGender(const QString &code);
-    QString selectedGender() const;
+    void selectGender(std::optional<Gender> gender);
+    Gender selectedGender() const;
 
 signals:
-    void genderClicked(const QString &code);
+    void genderClicked(kudora::Gender gender);
     void typeConfirmed(const QString &text);
     // Closed with its close box: the owner discards it.
     void discarded();

@@ -30,7 +30,7 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
     MainSettings values;
     LoadSettings(store, memory, values);
 
-    const QString sex = line.sex.isEmpty() ? values.Sex : line.sex;
+    const Gender gender = line.sex.value_or(values.Sex.value_or(Gender::Either));
     QString type = line.type;
     if (type.isEmpty())
         type = values.Restriction.isEmpty() ? QString::fromLatin1(schema::kNoRestriction)
@@ -44,7 +44,7 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
                      qPrintable(line.type), qPrintable(known.join(QStringLiteral(", "))));
         return 2;
     }
-    const PickResult pick = session.Tell(sex, type);
+    const PickResult pick = session.Tell(gender, type);
     if (!pick.found) {
         std::fprintf(stderr, "No compliments found for that criteria\n");
         return 1;

@@ -9,20 +9,20 @@ namespace kudora {
 GenderButtons::GenderButtons(QRadioButton *male, QRadioButton *female, QRadioButton *either)
     : m_male(male), m_female(female), m_either(either) {}
 
-bool GenderButtons::Select(const QString &code) {
-    QRadioButton *button = code == QLatin1String("M")   ? m_male
-                           : code == QLatin1String("F") ? m_female
-                           : code == QLatin1String("B") ? m_either
-                                                        : nullptr;
-    if (button)
-        button->setChecked(true);
-    return button != nullptr;
+bool GenderButtons::Select(std::optional<Gender> gender) {
+    if (!gender)
+        return false;
+    QRadioButton *button = *gender == Gender::Male     ? m_male
+                           : *gender == Gender::Female ? m_female
+                                                       : m_either;
+    button->setChecked(true);
+    return true;
 }
 
-QString GenderButtons::Code() const {
-    return m_male->isChecked()     ? QStringLiteral("M")
-           : m_female->isChecked() ? QStringLiteral("F")
-                                   : QStringLiteral("B");
+Gender GenderButtons::gender() const {
+    return m_male->isChecked()     ? Gender::Male
+           : m_female->isChecked() ? Gender::Female
+                                   : Gender::Either;
 }
 
 } // namespace kudora

@@ -2,22 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "Gender.h"
 
+#include <optional>
 class QRadioButton;
 
 namespace kudora {
 
-// The three gender options of both programs' dialogs and the codes stored for them: "M" for a
-// man, "F" for a woman, "B" for either.
+// The three gender options of both programs' dialogs.
 class GenderButtons {
 public:
     GenderButtons(QRadioButton *male, QRadioButton *female, QRadioButton *either);
 
-    // Checks the option of `code`; false, checking nothing, for any other code.
-    bool Select(const QString &code);
-    // "M" or "F" while that option is checked, else "B".
-    QString Code() const;
+    // Checks the option of `gender`; false, checking nothing, when none was chosen yet.
+    bool Select(std::optional<Gender> gender);
+    // Male or Female while that option is checked, else Either.
+    Gender gender() const;
 
 private:
     QRadioButton *m_male;

@@ -30,10 +30,10 @@ void ComplimentSession::SetView(PickerView *view) {
         m_picker->SetView(view);
 }
 
-PickResult ComplimentSession::Tell(const QString &sex, const QString &typeName) {
+PickResult ComplimentSession::Tell(Gender gender, const QString &typeName) {
     if (!m_picker)
         return {};
-    return m_picker->PickCompliment(sex, typeName);
+    return m_picker->PickCompliment(GenderCode(gender), typeName);
 }
 
 } // namespace kudora

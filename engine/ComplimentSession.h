@@ -4,16 +4,12 @@
 
 #include "ComplimentDatabase.h"
 #include "ComplimentPicker.h"
+#include "Gender.h"
 
 #include <QStringList>
 #include <memory>
 
 namespace kudora {
-
-class PickerView;
-class RandomSource;
-class RecentCompliments;
-class RecordSet;
 
 // One program's compliments: its database, the picker over it and the memory it keeps, made
 // in one place for the window, the saver and `kudorix --tell`.
@@ -37,9 +33,9 @@ public:
     // The types' names in the table's order.
     QStringList TypeNames() const;
 
-    // A compliment under `sex` ("M", "F", "B"; empty is "B") and the type named; the memory
+    // A compliment for `gender` and the type named; the memory
     // remembers it as the picker's variant says. Nothing found when the database is not open.
-    PickResult Tell(const QString &sex, const QString &typeName);
+    PickResult Tell(Gender gender, const QString &typeName);
 
 private:
     ComplimentDatabase m_db;

@@ -52,9 +52,9 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
             } else if (arg == QLatin1String("-minutes")) {
                 line.minutes = SaverMinutesFromText(value);
             } else {
-                if (value != "M" && value != "F" && value != "B")
+                line.sex = GenderFromCode(value);
+                if (!line.sex)
                     return fail(QStringLiteral("-sex takes M, F or B"));
-                line.sex = value;
             }
         } else if (arg == QLatin1String("-root")) {
             line.root = true;

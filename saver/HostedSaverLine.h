@@ -18,7 +18,7 @@ struct HostedSaverLine {
     std::optional<SaverStyle> saverType;
     // Read as the stored texts are.
     std::optional<double> speed, minutes;
-    std::optional<QString> sex;
+    std::optional<Gender> sex;
     std::optional<bool> randomColors, useVoice;
     QString error;
 

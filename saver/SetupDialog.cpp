@@ -264,9 +264,7 @@ void SetupDialog::load() {
         m_scroll->setChecked(true);
         break;
     }
-    // A code that is none of the three means either.
-    if (!GenderButtons(m_male, m_female, m_both).Select(s.Sex))
-        m_both->setChecked(true);
+    GenderButtons(m_male, m_female, m_both).Select(s.Sex);
     m_speed->setText(NumberText(s.Speed));
     int type = m_types->findText(s.Restriction, Qt::MatchExactly | Qt::MatchCaseSensitive);
     // A stored type the list does not hold (the database could not be read, or the type was
@@ -359,7 +357,7 @@ void SetupDialog::Store() {
     s.SaverType = m_bounce->isChecked()   ? SaverStyle::Bounce
                   : m_appear->isChecked() ? SaverStyle::Appear
                                           : SaverStyle::Scroll;
-    s.Sex = GenderButtons(m_male, m_female, m_both).Code();
+    s.Sex = GenderButtons(m_male, m_female, m_both).gender();
     // The boxes keep what was typed; stored, it is read as the saver reads a stored text.
     s.Speed = SaverSpeedFromText(m_speed->text());
     s.RandomColors = m_randomColors->isChecked();

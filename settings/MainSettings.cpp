@@ -20,7 +20,7 @@ using Form = Key::Form;
 
 const QList<SettingKey<MainSettings>> &MainSettingKeys() {
     static const QList<Key> keys{
-        {"Sex", &MainSettings::Sex, Form::TextIfSet},
+        {"Sex", &MainSettings::Sex},
         {"Restriction", &MainSettings::Restriction, Form::TextIfSet},
         {"AppPath", &MainSettings::AppPath},
         {"ForeColor", &MainSettings::ForeColor, Form::TextIfSet},

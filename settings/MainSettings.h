@@ -16,7 +16,8 @@ class SettingsStore;
 struct MainSettings {
     static constexpr auto kDefaultAppPath = "c:\\program files\\kudora";
 
-    QString Sex;
+    // None until the user chooses, or the first compliment is picked for either.
+    std::optional<Gender> Sex;
     QString Restriction;
     QString ForeColor;
     QString FontName;

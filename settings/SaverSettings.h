@@ -33,7 +33,7 @@ struct SaverSettings {
     SaverStyle SaverType = SaverStyle::Bounce;
     // Twips per tick of "Bounce" and "Scroll"; "Appear" waits (100 - Speed) tenths of a second.
     double Speed = kDefaultSpeed;
-    QString Sex = QStringLiteral("B");
+    Gender Sex = Gender::Either;
     QString Restriction = QStringLiteral("No Restriction");
     bool RandomColors = false;
     bool TimerOn = true;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Gender.h"
 #include "NumberText.h"
 #include "SettingsStore.h"
 
@@ -21,8 +22,8 @@ template <typename Values> struct SettingKey {
         TextIfSet,        // only a non-empty stored text replaces the value
         TextWrittenIfSet, // written only when there is something to keep
     };
-    using Field =
-        std::variant<QString Values::*, bool Values::*, qint16 Values::*, double Values::*>;
+    using Field = std::variant<QString Values::*, bool Values::*, qint16 Values::*,
+                               double Values::*, Gender Values::*, std::optional<Gender> Values::*>;
 
     const char *name;
     Field field;
@@ -60,6 +61,12 @@ void ReadSettingKeys(const QList<SettingKey<Values>> &keys, const QHash<QString,
         } else if (const auto real = std::get_if<double Values::*>(&key.field)) {
             const QString stored = section.value(name);
             values.**real = StrictNumber(stored).value_or(defaults.**real);
+        } else if (const auto gender = std::get_if<Gender Values::*>(&key.field)) {
+            values.**gender = GenderFromCode(section.value(name)).value_or(defaults.**gender);
+        } else if (const auto chosen = std::get_if<std::optional<Gender> Values::*>(&key.field)) {
+            // Not chosen yet, or a code no program writes: the value stays as it is.
+            if (const auto stored = GenderFromCode(section.value(name)))
+                values.**chosen = stored;
         }
     }
 }
@@ -84,6 +91,10 @@ SettingsStore::Entries SettingKeyEntries(const QList<SettingKey<Values>> &keys,
             text = QString::number(values.**number);
         else if (const auto real = std::get_if<double Values::*>(&key.field))
             text = NumberText(values.**real);
+        else if (const auto gender = std::get_if<Gender Values::*>(&key.field))
+            text = GenderCode(values.**gender);
+        else if (const auto chosen = std::get_if<std::optional<Gender> Values::*>(&key.field))
+            text = values.**chosen ? GenderCode(*(values.**chosen)) : QString();
         if (key.form == Form::TextWrittenIfSet && text.isEmpty())
             continue;
         entries.append({name, text});

@@ -46,7 +46,7 @@ private slots:
         const auto line = MainCommandLine::Parse(args);
         QCOMPARE(int(line.action), action);
         if (action != int(Action::Error)) {
-            QCOMPARE(line.sex, sex);
+            QCOMPARE(line.sex ? GenderCode(*line.sex) : QString(), sex);
             QCOMPARE(line.type, type);
         } else {
             QVERIFY(!line.error.isEmpty());

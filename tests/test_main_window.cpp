@@ -244,21 +244,21 @@ private slots:
         RestrictionDialog *dialog = form->restrictionDialog();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Kudora Settings"));
         QCOMPARE(dialog->typeText(), QStringLiteral("No Restriction"));
-        QCOMPARE(dialog->selectedGender(), QStringLiteral("B"));
+        QCOMPARE(dialog->selectedGender(), Gender::Either);
         auto *types = dialog->findChild<QComboBox *>("DBCombo1");
         QVERIFY(types->count() >= 11);
 
         // The gender changes on the click; the close box discards the rest.
         dialog->show();
         dialog->findChild<QRadioButton *>("optFemale")->click();
-        QCOMPARE(form.core().settings().Sex, QStringLiteral("F"));
+        QCOMPARE(form.core().settings().Sex, Gender::Female);
         types->setCurrentText("Humour");
         dialog->close();
         QTRY_VERIFY(form->restrictionDialog() != dialog);
-        QCOMPARE(form.core().settings().Sex, QStringLiteral("F"));
+        QCOMPARE(form.core().settings().Sex, Gender::Female);
         QCOMPARE(form.core().settings().Restriction, QString());
         QCOMPARE(form->restrictionDialog()->typeText(), QStringLiteral("No Restriction"));
-        QCOMPARE(form->restrictionDialog()->selectedGender(), QStringLiteral("B"));
+        QCOMPARE(form->restrictionDialog()->selectedGender(), Gender::Either);
 
         // "&Ok" records the type and hides the dialog, which stays.
         dialog = form->restrictionDialog();
@@ -297,7 +297,7 @@ private slots:
         form->findChild<QPushButton *>("cmdSettings")->click();
         QCOMPARE(form->restrictionDialog()->typeText(), QStringLiteral("No Restriction"));
         QCOMPARE(form.core().settings().Restriction, QStringLiteral("Kindness"));
-        QCOMPARE(form.core().settings().Sex, QStringLiteral("M"));
+        QCOMPARE(form.core().settings().Sex, Gender::Male);
     }
 
     void storedRestrictionAndGenderAreShown() {
@@ -305,7 +305,7 @@ private slots:
         put("Sex", "M");
         auto form = makeForm();
         QCOMPARE(form->restrictionDialog()->typeText(), QStringLiteral("Humour"));
-        QCOMPARE(form->restrictionDialog()->selectedGender(), QStringLiteral("M"));
+        QCOMPARE(form->restrictionDialog()->selectedGender(), Gender::Male);
     }
 
     void noHitsMessage() {
@@ -402,8 +402,8 @@ private slots:
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTRY_COMPARE(shown.count(), 1);
-        form->restrictionDialog()->selectGender("F");
-        form.core().settings().Sex = "F";
+        form->restrictionDialog()->selectGender(Gender::Female);
+        form.core().settings().Sex = Gender::Female;
         QSignalSpy changes(form->complimentBox(), &QTextEdit::textChanged);
         form->TellMeNow();
         QCOMPARE(form->complimentBox()->toPlainText(), QStringLiteral("for a woman"));

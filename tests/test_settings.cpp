@@ -51,7 +51,7 @@ private slots:
         MainSettings values;
         RecentCompliments memory;
         LoadSettings(m_store, memory, values);
-        QCOMPARE(values.Sex, QString());
+        QVERIFY(!values.Sex); // chosen by the user or by the first pick
         QCOMPARE(values.Restriction, QString());
         for (const QString &font :
              {values.ForeColor, values.FontName, values.FontSize, values.FontBold,
@@ -68,7 +68,7 @@ private slots:
 
     void mainRoundTripWritesExactlyTheSection() {
         MainSettings values;
-        values.Sex = "F";
+        values.Sex = Gender::Female;
         values.Restriction = "Mother's Day";
         values.FontName = "DejaVu Sans";
         values.FontSize = "9.75";
@@ -117,7 +117,7 @@ private slots:
         MainSettings back;
         RecentCompliments backMemory;
         LoadSettings(m_store, backMemory, back);
-        QCOMPARE(back.Sex, values.Sex);
+        QVERIFY(back.Sex == values.Sex);
         QCOMPARE(back.Restriction, values.Restriction);
         QCOMPARE(back.FontSize, values.FontSize);
         QCOMPARE(back.TimerMinutes, values.TimerMinutes);
@@ -163,6 +163,7 @@ private slots:
         QCOMPARE(main.UseVoice, true);
         QCOMPARE(main.CurrentVoice, qint16(0));
         QCOMPARE(main.TimerMinutes, 10.0); // no plain number: the tick counts 10
+        QVERIFY(!main.Sex);                // no code: not chosen yet
         SaverSettings saver;
         LoadSaverSettings(m_store, memory, saver);
         QCOMPARE(saver.RandomColors, false);
@@ -284,7 +285,7 @@ private slots:
         QCOMPARE(values.FontItalic, QStringLiteral("False"));
         QCOMPARE(values.SaverType, SaverStyle::Bounce);
         QCOMPARE(values.Speed, 20.0);
-        QCOMPARE(values.Sex, QStringLiteral("B"));
+        QCOMPARE(values.Sex, Gender::Either);
         QCOMPARE(values.Restriction, QStringLiteral("No Restriction"));
         QCOMPARE(values.RandomColors, false);
         QCOMPARE(values.TimerOn, true);

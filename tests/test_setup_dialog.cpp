@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(settings.SaverType, SaverStyle::Scroll);
         QCOMPARE(settings.Speed, 40.0);
         QVERIFY(settings.RandomColors);
-        QCOMPARE(settings.Sex, QStringLiteral("F"));
+        QCOMPARE(settings.Sex, Gender::Female);
         QCOMPARE(settings.Minutes, 3.0);
         QVERIFY(!settings.UseVoice);
         QCOMPARE(settings.Restriction, QStringLiteral("No Restriction")); // untouched
