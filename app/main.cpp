@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -84,6 +85,9 @@ int runWindow(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // A service that went away (the speech service, the session bus) is an error on its
+    // socket, not the end of the program: its last words at exit would otherwise kill it.
+    std::signal(SIGPIPE, SIG_IGN);
     if (wantsConsole(argc, argv))
         return runConsole(argc, argv);
     // A session that ends while the window is still being made must end it the program's way.
