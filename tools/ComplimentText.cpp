@@ -4,6 +4,7 @@
 
 #include "TextEscape.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace kudora::ComplimentText {
@@ -13,9 +14,10 @@ namespace {
 constexpr int kMaxGenders = 3;
 constexpr int kMaxTypes = 10;
 
-QString lineError(int line, const QString &message) {
-    return QStringLiteral("line %1: %2").arg(line).arg(message);
-}
+// The parse errors, each one whole sentence with its line number in it.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(ComplimentText)
+};
 
 std::optional<qint16> parseDesignator(const QString &text) {
     bool ok = false;
@@ -68,9 +70,9 @@ std::optional<ComplimentSource> Parse(const QString &text, QString *error) {
     ComplimentSource source;
     QHash<QString, qint16> designatorByName;
     const QStringList lines = text.split(u'\n');
-    auto fail = [&](int line, const QString &message) {
+    auto fail = [&](const QString &message) {
         if (error)
-            *error = lineError(line, message);
+            *error = message;
         return std::nullopt;
     };
 
@@ -92,43 +94,53 @@ std::optional<ComplimentSource> Parse(const QString &text, QString *error) {
         const QStringList fields = line.split(u'\t');
         if (block == Block::Types) {
             if (fields.size() != 2)
-                return fail(lineNo, QStringLiteral("a type needs a designator and a name, "
-                                                   "separated by a tab"));
+                //: A line of the [Types] block: "designator<TAB>name".
+                return fail(Messages::tr("line %1: a type needs a designator and a name, "
+                                         "separated by a tab")
+                                .arg(lineNo));
             const auto designator = parseDesignator(fields[0]);
             if (!designator)
-                return fail(lineNo, QStringLiteral("\"%1\" is not a designator from -32768 to "
-                                                   "32767")
-                                        .arg(fields[0]));
+                //: %2 is the text found where a type's number was expected.
+                return fail(Messages::tr("line %1: \"%2\" is not a designator from -32768 to "
+                                         "32767")
+                                .arg(QString::number(lineNo), fields[0]));
             const QString name = fields[1].trimmed();
             if (name.isEmpty())
-                return fail(lineNo, QStringLiteral("the type has no name"));
+                return fail(Messages::tr("line %1: the type has no name").arg(lineNo));
             if (designatorByName.contains(name))
-                return fail(lineNo, QStringLiteral("the type \"%1\" is listed twice").arg(name));
+                return fail(Messages::tr("line %1: the type \"%2\" is listed twice")
+                                .arg(QString::number(lineNo), name));
             designatorByName.insert(name, *designator);
             source.types.append({name, *designator});
         } else if (block == Block::Comps) {
             if (fields.size() < 3)
-                return fail(lineNo, QStringLiteral("a compliment needs genders, types and its "
-                                                   "text, separated by tabs"));
+                //: A line of the [Comps] block: "genders<TAB>types<TAB>compliment".
+                return fail(Messages::tr("line %1: a compliment needs genders, types and its "
+                                         "text, separated by tabs")
+                                .arg(lineNo));
             ComplimentSource::Compliment compliment;
             compliment.genders = splitList(fields[0]);
             if (compliment.genders.size() > kMaxGenders)
-                return fail(lineNo, QStringLiteral("at most three gender codes"));
+                //: A compliment lists too many of the codes M, F and B.
+                return fail(Messages::tr("line %1: at most three gender codes").arg(lineNo));
             for (const QString &name : splitList(fields[1])) {
                 if (designatorByName.contains(name)) {
                     compliment.types.append(designatorByName.value(name));
                 } else if (const auto number = parseDesignator(name)) {
                     compliment.types.append(*number);
                 } else {
-                    return fail(lineNo, QStringLiteral("unknown type \"%1\"").arg(name));
+                    return fail(Messages::tr("line %1: unknown type \"%2\"")
+                                    .arg(QString::number(lineNo), name));
                 }
             }
             if (compliment.types.size() > kMaxTypes)
-                return fail(lineNo, QStringLiteral("at most ten types"));
+                return fail(Messages::tr("line %1: at most ten types").arg(lineNo));
             compliment.text = Unescape(fields.mid(2).join(u'\t'));
             source.compliments.append(std::move(compliment));
         } else {
-            return fail(lineNo, QStringLiteral("text before a [Types] or [Comps] heading"));
+            //: [Types] and [Comps] are the headings of the file, typed as they are.
+            return fail(
+                Messages::tr("line %1: text before a [Types] or [Comps] heading").arg(lineNo));
         }
     }
     return source;

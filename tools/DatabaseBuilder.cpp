@@ -6,6 +6,7 @@
 #include "DatabaseSchema.h"
 #include "SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,11 @@
 namespace kudora::DatabaseBuilder {
 
 namespace {
+
+// The errors and warnings for the maker of a database; those of SQLite come as it words them.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseBuilder)
+};
 
 bool exec(sqlite3 *db, const QString &sql, QString *error) {
     SqliteStatement statement(db, sql);
@@ -119,7 +125,8 @@ bool Build(const ComplimentSource &source, const QString &path, bool indexNumber
     if (std::rename(QFile::encodeName(temporary).constData(),
                     QFile::encodeName(path).constData()) != 0) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2")
+            //: %1 is the database file, %2 the system's reason.
+            *error = Messages::tr("cannot write %1: %2")
                          .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         QFile::remove(temporary);
         return false;
@@ -130,7 +137,7 @@ bool Build(const ComplimentSource &source, const QString &path, bool indexNumber
 bool Repair(const QString &path, QString *error) {
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("there is no database file at %1").arg(path);
+            *error = Messages::tr("there is no database file at %1").arg(path);
         return false;
     }
     sqlite3 *db = nullptr;
@@ -141,11 +148,13 @@ bool Repair(const QString &path, QString *error) {
         // The first read rolls an interrupted change back; then the journal mode is the plain one.
         SqliteStatement mode(db, QStringLiteral("PRAGMA journal_mode = DELETE"));
         ok = mode.step() && mode.value(0).toString() == QLatin1String("delete");
-        if (!ok && error)
+        if (!ok && error) {
+            //: %1 is SQLite's name of a journal mode, such as "wal".
             *error =
                 mode.errorCode() != 0
                     ? mode.error()
-                    : QStringLiteral("the database stays in %1 mode").arg(mode.value(0).toString());
+                    : Messages::tr("the database stays in %1 mode").arg(mode.value(0).toString());
+        }
     } else if (error) {
         *error = QString::fromUtf8(sqlite3_errmsg(db));
     }
@@ -224,21 +233,23 @@ void numberWarnings(const TableData &comps, QStringList &warnings) {
         };
         const qlonglong number = value.toLongLong();
         if (value.typeId() != QMetaType::LongLong)
-            warnings << QStringLiteral("record %1 of Comps (\"%2\") has no whole Number and is "
-                                       "never shown")
-                            .arg(row + 1)
-                            .arg(text());
+            //: Comps is the table of compliments and Number its column, named as they are.
+            //: %2 is the compliment's text.
+            warnings << Messages::tr("record %1 of Comps (\"%2\") has no whole Number and is "
+                                     "never shown")
+                            .arg(QString::number(row + 1), text());
         else if (number < 1 || number > n)
-            warnings << QStringLiteral("the Number %1 of \"%2\" lies outside 1 to %3, the count "
-                                       "of compliments: it is never shown")
-                            .arg(number)
-                            .arg(text())
-                            .arg(n);
+            //: Number is the column of the Comps table, named as it is. %2 is the compliment's
+            //: text.
+            warnings << Messages::tr("the Number %1 of \"%2\" lies outside 1 to %3, the count "
+                                     "of compliments: it is never shown")
+                            .arg(QString::number(number), text(), QString::number(n));
         else if (firstRow[int(number)] >= 0)
-            warnings << QStringLiteral("the Number %1 of \"%2\" is taken by an earlier record: "
-                                       "it is never shown")
-                            .arg(number)
-                            .arg(text());
+            //: Number is the column of the Comps table, named as it is. %2 is the compliment's
+            //: text.
+            warnings << Messages::tr("the Number %1 of \"%2\" is taken by an earlier record: "
+                                     "it is never shown")
+                            .arg(QString::number(number), text());
         else
             firstRow[int(number)] = row;
     }
@@ -249,12 +260,21 @@ void numberWarnings(const TableData &comps, QStringList &warnings) {
     }
     if (!missing.isEmpty()) {
         const int shown = 10;
-        QString list = QStringList(missing.mid(0, shown)).join(QStringLiteral(", "));
-        if (missing.size() > shown)
-            list += QStringLiteral(" and %1 more").arg(missing.size() - shown);
-        warnings << QStringLiteral("no compliment has the Number %1: a draw of it finds nothing "
-                                   "and counts as a try")
-                        .arg(list);
+        const QString list = QStringList(missing.mid(0, shown)).join(QStringLiteral(", "));
+        if (missing.size() > shown) {
+            //: Number is the column of the Comps table, named as it is. %1 lists the first
+            //: numbers ("1, 2, 3"), %n counts the others.
+            warnings << Messages::tr("no compliment has the Number %1 and %n more: a draw of it "
+                                     "finds nothing and counts as a try",
+                                     nullptr, int(missing.size() - shown))
+                            .arg(list);
+        } else {
+            //: Number is the column of the Comps table, named as it is. %1 lists the numbers
+            //: ("1, 2, 3").
+            warnings << Messages::tr("no compliment has the Number %1: a draw of it finds "
+                                     "nothing and counts as a try")
+                            .arg(list);
+        }
     }
 }
 
@@ -272,8 +292,11 @@ QStringList Warnings(const ComplimentDatabase &database) {
             noRestriction = true;
     }
     if (!noRestriction)
-        warnings << QStringLiteral("no type \"No Restriction\" with designator 0: the default "
-                                   "restriction of both programs lists no such type");
+        //: %1 is the name of the type that stands for every compliment, as the database
+        //: holds it.
+        warnings << Messages::tr("no type \"%1\" with designator 0: the default restriction of "
+                                 "both programs lists no such type")
+                        .arg(QLatin1String(schema::kNoRestriction));
     // A digest of each text seen, not the texts: they may be long, and are read one at a time.
     QSet<QByteArray> texts;
     const auto &comps = *database.comps();
@@ -284,24 +307,25 @@ QStringList Warnings(const ComplimentDatabase &database) {
         const QByteArray digest =
             QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
         if (text.isEmpty())
-            warnings << QStringLiteral("compliment %1 has no text and is never shown").arg(i + 1);
+            warnings << Messages::tr("compliment %1 has no text and is never shown").arg(i + 1);
         else if (texts.contains(digest))
-            warnings << QStringLiteral("compliment %1 repeats an earlier text").arg(i + 1);
+            warnings << Messages::tr("compliment %1 repeats an earlier text").arg(i + 1);
         texts.insert(digest);
         if (compliment.genders.isEmpty())
             warnings
-                << QStringLiteral("compliment %1 has no gender code and is never shown").arg(i + 1);
+                << Messages::tr("compliment %1 has no gender code and is never shown").arg(i + 1);
         for (const QString &code : compliment.genders) {
             if (code != QLatin1String("M") && code != QLatin1String("F") &&
                 code != QLatin1String("B"))
-                warnings << QStringLiteral("compliment %1 has the gender code \"%2\", which "
-                                           "matches no choice (codes are M, F and B)")
-                                .arg(i + 1)
-                                .arg(code);
+                //: %2 is the code found; M, F and B are the codes as the database holds them.
+                warnings << Messages::tr("compliment %1 has the gender code \"%2\", which "
+                                         "matches no choice (codes are M, F and B)")
+                                .arg(QString::number(i + 1), code);
         }
         for (qint16 designator : compliment.types) {
             if (!perType.contains(designator))
-                warnings << QStringLiteral("compliment %1 has type %2, which Types does not list")
+                //: %2 is a type's number; Types is the table of types, named as it is.
+                warnings << Messages::tr("compliment %1 has type %2, which Types does not list")
                                 .arg(i + 1)
                                 .arg(designator);
             else
@@ -310,8 +334,8 @@ QStringList Warnings(const ComplimentDatabase &database) {
     }
     for (const auto &type : types) {
         if (type.designator != 0 && perType.value(type.designator) == 0)
-            warnings << QStringLiteral("the type \"%1\" has no compliments: choosing it finds "
-                                       "nothing")
+            warnings << Messages::tr("the type \"%1\" has no compliments: choosing it finds "
+                                     "nothing")
                             .arg(type.name);
     }
     return warnings;

@@ -24,7 +24,15 @@ QTextStream &err() {
     return stream;
 }
 
-const char *const kUsage =
+// The tool's own texts; "kudora-db: " before a message is the program's name, not translated.
+struct KudoraDb {
+    Q_DECLARE_TR_FUNCTIONS(KudoraDb)
+};
+
+//: The command names, options and upper-case placeholders are typed as they are; keep the
+//: explanations in their column.
+const char *const kUsage = QT_TRANSLATE_NOOP(
+    "KudoraDb",
     "Usage:\n"
     "  kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text\n"
     "  kudora-db check [--strict] DATABASE                check a database (--strict:\n"
@@ -32,11 +40,20 @@ const char *const kUsage =
     "  kudora-db export DATABASE [SOURCE.tsv]              write the text form\n"
     "  kudora-db repair DATABASE                          undo a change left interrupted and\n"
     "                                                     leave write-ahead-log mode (needs\n"
-    "                                                     write access), then check it\n";
+    "                                                     write access), then check it\n");
+
+QString usageText() {
+    return KudoraDb::tr(kUsage);
+}
+
+// The types in a summary of a database, counted in the language's plural forms.
+QString typeCount(int count) {
+    return KudoraDb::tr("%n types", nullptr, count);
+}
 
 // A command used wrongly: the usage on the error output.
 int usage() {
-    err() << kUsage;
+    err() << usageText();
     err().flush();
     return 2;
 }
@@ -46,7 +63,9 @@ int build(const QStringList &args) {
         return usage();
     QFile file(args[0]);
     if (!file.open(QIODevice::ReadOnly)) {
-        err() << "kudora-db: cannot read " << args[0] << ": " << file.errorString() << "\n";
+        //: %1 is a file, %2 why it cannot be read.
+        err() << "kudora-db: "
+              << KudoraDb::tr("cannot read %1: %2").arg(args[0], file.errorString()) << "\n";
         return 1;
     }
     QString error;
@@ -56,7 +75,8 @@ int build(const QStringList &args) {
         return 1;
     }
     if (!DatabaseBuilder::Build(*source, args[1], args.size() == 2, &error)) {
-        err() << "kudora-db: cannot build " << args[1] << ": " << error << "\n";
+        //: %1 is the database file, %2 why it cannot be made.
+        err() << "kudora-db: " << KudoraDb::tr("cannot build %1: %2").arg(args[1], error) << "\n";
         return 1;
     }
     const ComplimentDatabase database = ComplimentDatabase::Open(args[1]);
@@ -64,8 +84,10 @@ int build(const QStringList &args) {
         err() << database.errorText() << "\n";
         return 1;
     }
-    out() << "Wrote " << args[1] << ": " << source->compliments.size() << " compliments, "
-          << source->types.size() << " types.\n";
+    //: %1 is the database file, %2 the number of types ("3 types").
+    out() << KudoraDb::tr("Wrote %1: %n compliments, %2.", nullptr, int(source->compliments.size()))
+                 .arg(args[1], typeCount(int(source->types.size())))
+          << "\n";
     return 0;
 }
 
@@ -76,19 +98,29 @@ int check(QStringList args) {
         return usage();
     const ComplimentDatabase database = ComplimentDatabase::Open(args[0]);
     if (!database.isOpen()) {
-        for (const QString &fault : database.faults())
-            err() << args[0] << ": error: " << fault << "\n";
+        for (const QString &fault : database.faults()) {
+            //: %1 is the database file, %2 what is wrong with it.
+            err() << KudoraDb::tr("%1: error: %2").arg(args[0], fault) << "\n";
+        }
         return 1;
     }
     const QStringList warnings = DatabaseBuilder::Warnings(database);
-    for (const QString &warning : warnings)
-        out() << args[0] << ": warning: " << warning << "\n";
+    for (const QString &warning : warnings) {
+        //: %1 is the database file, %2 what may be wrong with it.
+        out() << KudoraDb::tr("%1: warning: %2").arg(args[0], warning) << "\n";
+    }
     if (strict && !warnings.isEmpty()) {
-        err() << args[0] << ": " << warnings.size() << " warning(s), and --strict\n";
+        //: %1 is the database file; --strict is the option, typed as it is.
+        err() << KudoraDb::tr("%1: %n warning(s), and --strict", nullptr, int(warnings.size()))
+                     .arg(args[0])
+              << "\n";
         return 1;
     }
-    out() << args[0] << ": OK, " << database.comps()->rows.size() << " compliments, "
-          << database.types()->rows.size() << " types.\n";
+    //: %1 is the database file, %2 the number of types ("3 types").
+    out() << KudoraDb::tr("%1: OK, %n compliments, %2.", nullptr,
+                          int(database.comps()->rows.size()))
+                 .arg(args[0], typeCount(int(database.types()->rows.size())))
+          << "\n";
     return 0;
 }
 
@@ -97,7 +129,8 @@ int repair(const QStringList &args) {
         return usage();
     QString error;
     if (!DatabaseBuilder::Repair(args[0], &error)) {
-        err() << args[0] << ": error: cannot repair: " << error << "\n";
+        //: %1 is the database file, %2 why it cannot be repaired.
+        err() << KudoraDb::tr("%1: error: cannot repair: %2").arg(args[0], error) << "\n";
         return 1;
     }
     return check(args);
@@ -119,7 +152,9 @@ int exportText(const QStringList &args) {
     }
     QSaveFile file(args[1]);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        err() << "kudora-db: cannot write " << args[1] << ": " << file.errorString() << "\n";
+        //: %1 is a file, %2 why it cannot be written.
+        err() << "kudora-db: "
+              << KudoraDb::tr("cannot write %1: %2").arg(args[1], file.errorString()) << "\n";
         return 1;
     }
     return 0;
@@ -135,8 +170,11 @@ int main(int argc, char *argv[]) {
         return 0;
     }
     if (args.value(0) == "--help" || args.value(0) == "-h") {
-        out() << "Makes, checks and exports Kudora's compliment databases (comps.va).\n\n"
-              << kUsage << "\n  --help     show this text\n  --version  show the version\n";
+        //: %1 is the usage. comps.va is a file name and the options are typed as they are.
+        out() << KudoraDb::tr("Makes, checks and exports Kudora's compliment databases "
+                              "(comps.va).\n\n%1\n  --help     show this text\n"
+                              "  --version  show the version\n")
+                     .arg(usageText());
         return 0;
     }
     if (args.isEmpty())
