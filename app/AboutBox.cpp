@@ -13,7 +13,7 @@
 namespace kudora {
 
 QString AboutBox::VersionText() {
-    return QStringLiteral("Version %1.%2.%3")
+    return tr("Version %1.%2.%3")
         .arg(KUDORA_VERSION_MAJOR)
         .arg(KUDORA_VERSION_MINOR)
         .arg(KUDORA_VERSION_PATCH);
@@ -23,7 +23,7 @@ AboutBox::AboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Kudora"));
+    setWindowTitle(tr("About Kudora"));
     setAttribute(Qt::WA_DeleteOnClose);
     QFont formFont = font();
     formFont.setPointSizeF(kFormFontPoints);
@@ -55,7 +55,7 @@ AboutBox::AboutBox(QWidget *parent)
     notice->setContentsMargins(0, 4, 0, 0); // clear of the separator it starts on
     notice->setGeometry(TwipsRect(120, 1560, 3870, 1305, tpp));
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     ok->setGeometry(TwipsRect(4200, 2040, 1260, 345, tpp));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace kudora {
 
 MainCommandLine MainCommandLine::Parse(const QStringList &arguments) {
@@ -23,26 +25,31 @@ MainCommandLine MainCommandLine::Parse(const QStringList &arguments) {
             return line;
         } else if (arg == QLatin1String("--sex") || arg == QLatin1String("--type")) {
             if (i + 1 >= arguments.size())
-                return fail(QStringLiteral("%1 needs a value").arg(arg));
+                return fail(
+                    QCoreApplication::translate("MainCommandLine", "%1 needs a value").arg(arg));
             const QString value = arguments[++i];
             if (arg == QLatin1String("--sex")) {
                 line.sex = GenderFromCode(value.toUpper());
                 if (!line.sex)
-                    return fail(QStringLiteral("--sex takes M, F or B"));
+                    return fail(
+                        QCoreApplication::translate("MainCommandLine", "--sex takes M, F or B"));
             } else {
                 line.type = value;
             }
         } else {
-            return fail(QStringLiteral("unknown option \"%1\"").arg(arg));
+            return fail(
+                QCoreApplication::translate("MainCommandLine", "unknown option \"%1\"").arg(arg));
         }
     }
     if (line.action != Action::Tell && (line.sex || !line.type.isEmpty()))
-        return fail(QStringLiteral("--sex and --type go with --tell"));
+        return fail(
+            QCoreApplication::translate("MainCommandLine", "--sex and --type go with --tell"));
     return line;
 }
 
 QString MainCommandLine::HelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "MainCommandLine",
         "Usage: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]\n"
         "\n"
         "Without options, Kudora opens its window and its icon in the notification area.\n"

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ComplimentTimer.h"
 
+#include <QCoreApplication>
+
 #include "NumberText.h"
 
 namespace kudora {
 
 QString ComplimentTimer::TipFor(bool on) {
-    return on ? QStringLiteral("Kudora Timer On") : QStringLiteral("Kudora Timer Off");
+    return on ? QCoreApplication::translate("ComplimentTimer", "Kudora Timer On")
+              : QCoreApplication::translate("ComplimentTimer", "Kudora Timer Off");
 }
 
 QString ComplimentTimer::tip() const {

@@ -3,6 +3,7 @@
 #include "FontChooser.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFontDialog>
 
 namespace kudora {
@@ -10,11 +11,13 @@ namespace kudora {
 std::optional<FontChoice> DialogFontChooser::Choose(QWidget *parent, const FontChoice &last) {
     bool ok = false;
     const QFont font =
-        QFontDialog::getFont(&ok, last.font, parent, QObject::tr("Font of the compliment"));
+        QFontDialog::getFont(&ok, last.font, parent,
+                             QCoreApplication::translate("FontChooser", "Font of the compliment"));
     if (!ok)
         return std::nullopt;
-    const QColor color = QColorDialog::getColor(last.color.isValid() ? last.color : Qt::black,
-                                                parent, QObject::tr("Colour of the compliment"));
+    const QColor color = QColorDialog::getColor(
+        last.color.isValid() ? last.color : Qt::black, parent,
+        QCoreApplication::translate("FontChooser", "Colour of the compliment"));
     if (!color.isValid())
         return std::nullopt;
     return FontChoice{font, color};

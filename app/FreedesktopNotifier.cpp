@@ -64,8 +64,7 @@ void FreedesktopNotifier::notify(const QString &compliment) {
     QDBusMessage message = call(QStringLiteral("Notify"));
     message << QStringLiteral("Kudora") << m_id << m_icon << QStringLiteral("Kudora")
             << (*m_markup ? compliment.toHtmlEscaped() : compliment)
-            << QStringList{kDefault, QStringLiteral("Open Kudora"), kAnother,
-                           QStringLiteral("Another one")}
+            << QStringList{kDefault, tr("Open Kudora"), kAnother, tr("Another one")}
             << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kudorix")}}
             << qint32(-1);
     // The bus waits longer than the program: a service that answers after the program has

@@ -68,7 +68,7 @@ MainForm::~MainForm() {
 
 void MainForm::buildControls() {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Kudora"));
+    setWindowTitle(tr("Kudora"));
     setWindowIcon(ProgramIcon());
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -82,7 +82,7 @@ void MainForm::buildControls() {
     m_text = new QTextEdit(client);
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setReadOnly(true);
-    m_text->setToolTip(QStringLiteral("This is your compliment!"));
+    m_text->setToolTip(tr("This is your compliment!"));
     m_text->setFont(StoredFont::DesignFont());
     m_text->setGeometry(TwipsRect(0, 480, 5415, 795, tpp));
     m_text->hide();
@@ -94,13 +94,10 @@ void MainForm::buildControls() {
         b->setGeometry(TwipsRect(left, 1320, 1215, 375, tpp));
         return b;
     };
-    m_tell = button("Command1", QStringLiteral("&Tell Me Now"), 120,
-                    QStringLiteral("Pick a compliment!"));
-    m_settingsButton =
-        button("cmdSettings", QStringLiteral("&Settings"), 1440, QStringLiteral("Change settings"));
-    m_minimize = button("cmdMinimize", QStringLiteral("&Minimize"), 2760,
-                        QStringLiteral("Minimize this window"));
-    m_exit = button("ExitButton", QStringLiteral("E&xit"), 4080, QStringLiteral("See ya!"));
+    m_tell = button("Command1", tr("&Tell Me Now"), 120, tr("Pick a compliment!"));
+    m_settingsButton = button("cmdSettings", tr("&Settings"), 1440, tr("Change settings"));
+    m_minimize = button("cmdMinimize", tr("&Minimize"), 2760, tr("Minimize this window"));
+    m_exit = button("ExitButton", tr("E&xit"), 4080, tr("See ya!"));
     m_tell->setDefault(true);
     // A button with the focus keeps Enter for itself, as in any dialog; elsewhere in the
     // window Enter is "Tell Me Now" (keyPressEvent).
@@ -124,33 +121,33 @@ void MainForm::buildMenus() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(item(file, "ExitMenu", QStringLiteral("E&xit")), &QAction::triggered, this,
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    connect(item(file, "ExitMenu", tr("E&xit")), &QAction::triggered, this,
             &MainForm::exitRequested);
 
     // The saver, preferences, help and removal commands arrive with their own windows.
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    connect(item(options, "mnuLaunch", QStringLiteral("&Start Screen Saver")), &QAction::triggered,
-            this, [this] { StartSaver(QStringLiteral("/s")); });
-    connect(item(options, "mnuSaverSetup", QStringLiteral("Screen Sa&ver Setup...")),
-            &QAction::triggered, this, [this] { StartSaver(QStringLiteral("/c")); });
+    QMenu *options = menuBar()->addMenu(tr("&Options"));
+    connect(item(options, "mnuLaunch", tr("&Start Screen Saver")), &QAction::triggered, this,
+            [this] { StartSaver(QStringLiteral("/s")); });
+    connect(item(options, "mnuSaverSetup", tr("Screen Sa&ver Setup...")), &QAction::triggered, this,
+            [this] { StartSaver(QStringLiteral("/c")); });
     options->addSeparator();
-    connect(item(options, "mnuPreferences", QStringLiteral("&Preferences...")), &QAction::triggered,
-            this, &MainForm::ShowPreferences);
+    connect(item(options, "mnuPreferences", tr("&Preferences...")), &QAction::triggered, this,
+            &MainForm::ShowPreferences);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction *helpTopics = item(help, "mnuHelp", QStringLiteral("&Help Topics"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    QAction *helpTopics = item(help, "mnuHelp", tr("&Help Topics"));
     helpTopics->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpTopics, &QAction::triggered, this, &MainForm::OpenHelp);
-    connect(item(help, "mnuWebPage", QStringLiteral("&Visit Web Page...")), &QAction::triggered,
-            this, &MainForm::OpenWebPage);
+    connect(item(help, "mnuWebPage", tr("&Visit Web Page...")), &QAction::triggered, this,
+            &MainForm::OpenWebPage);
     help->addSeparator();
-    connect(item(help, "AboutMenu", QStringLiteral("&About...")), &QAction::triggered, this,
+    connect(item(help, "AboutMenu", tr("&About...")), &QAction::triggered, this,
             &MainForm::ShowAbout);
-    connect(item(help, "mnuAboutVoice", QStringLiteral("About &Speech")), &QAction::triggered, this,
+    connect(item(help, "mnuAboutVoice", tr("About &Speech")), &QAction::triggered, this,
             &MainForm::aboutSpeech);
     help->addSeparator();
-    connect(item(help, "mnuRemove", QStringLiteral("Re&move Kudora")), &QAction::triggered, this,
+    connect(item(help, "mnuRemove", tr("Re&move Kudora")), &QAction::triggered, this,
             &MainForm::RemoveKudora);
 }
 
@@ -396,8 +393,8 @@ void MainForm::SetBusy(bool busy) {
 
 void MainForm::ShowNoHits() {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("No Hits!"),
-                    QStringLiteral("No compliments found for that criteria"), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, tr("No Hits!"),
+                    tr("No compliments found for that criteria"), QMessageBox::Ok,
                     isVisible() ? this : nullptr);
     box.setObjectName(QStringLiteral("NoHits"));
     box.exec();
@@ -508,8 +505,8 @@ void MainForm::Restore() {
 }
 
 void MainForm::aboutSpeech() {
-    m_core.speech().SpeakText(QStringLiteral("About the Speech Engine"));
-    ShowEngineAbout(m_core.speech(), this, QStringLiteral("About Speech Engine"));
+    m_core.speech().SpeakText(tr("About the Speech Engine"));
+    ShowEngineAbout(m_core.speech(), this, tr("About Speech Engine"));
 }
 
 void MainForm::SetEnding() {

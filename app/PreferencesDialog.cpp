@@ -27,7 +27,7 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
       m_speech(speech), m_autostart(autostart), m_fonts(fonts),
       m_host(host), m_lastFont{StoredFont::DesignFont(), QColor(Qt::black)} {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Kudora Preferences"));
+    setWindowTitle(tr("Kudora Preferences"));
     QFont formFont = font();
     formFont.setPointSizeF(kFormFontPoints);
     setFont(formFont);
@@ -46,29 +46,29 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
     auto at = [&](double l, double t, double w, double h) {
         return TwipsRect(l, t, w, h, tpp);
     };
-    m_startup = check("chkStartup", QStringLiteral("Launch at Startup?"), at(240, 240, 1695, 255),
-                      QStringLiteral("Start this program when you log in?"));
-    m_minimized = check("chkMinimized", QStringLiteral("Start Minimized?"), at(240, 600, 1695, 255),
-                        QStringLiteral("Use a minimized window when starting this program?"));
-    m_timer = check("chkTimer", QStringLiteral("Turn timer on?"), at(240, 960, 1335, 255),
-                    QStringLiteral("Display compliments at timed intervals?"));
-    auto *minutesLabel = new QLabel(QStringLiteral("Minutes between compliments:"), this);
+    m_startup = check("chkStartup", tr("Launch at Startup?"), at(240, 240, 1695, 255),
+                      tr("Start this program when you log in?"));
+    m_minimized = check("chkMinimized", tr("Start Minimized?"), at(240, 600, 1695, 255),
+                        tr("Use a minimized window when starting this program?"));
+    m_timer = check("chkTimer", tr("Turn timer on?"), at(240, 960, 1335, 255),
+                    tr("Display compliments at timed intervals?"));
+    auto *minutesLabel = new QLabel(tr("Minutes between compliments:"), this);
     minutesLabel->setObjectName(QStringLiteral("Label1"));
     FitCaption(minutesLabel, at(240, 1320, 2175, 255), 4);
     m_minutes = new QLineEdit(QStringLiteral("0"), this);
     m_minutes->setObjectName(QStringLiteral("txtTime"));
-    m_minutes->setToolTip(QStringLiteral("Number of minutes between timed compliments (Must be "
-                                         "a number between 1 and 480)"));
+    m_minutes->setToolTip(tr("Number of minutes between timed compliments (Must be "
+                             "a number between 1 and 480)"));
     m_minutes->setGeometry(at(2520, 1320, 615, 285));
     minutesLabel->setBuddy(m_minutes);
-    m_useVoice = check("chkUseVoice", QStringLiteral("Use voice?"), at(2400, 240, 1455, 255),
-                       QStringLiteral("Turn the voice synthesizer on/off"));
-    auto *voiceLabel = new QLabel(QStringLiteral("Voice:"), this);
+    m_useVoice = check("chkUseVoice", tr("Use voice?"), at(2400, 240, 1455, 255),
+                       tr("Turn the voice synthesizer on/off"));
+    auto *voiceLabel = new QLabel(tr("Voice:"), this);
     voiceLabel->setObjectName(QStringLiteral("Label2"));
     FitCaption(voiceLabel, at(2400, 600, 1335, 255));
     m_voices = new QComboBox(this);
     m_voices->setObjectName(QStringLiteral("Combo1"));
-    m_voices->setToolTip(QStringLiteral("Choose the voice to use"));
+    m_voices->setToolTip(tr("Choose the voice to use"));
     m_voices->setGeometry(at(2400, 840, 1935, 315));
     voiceLabel->setBuddy(m_voices);
 
@@ -78,18 +78,17 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
         b->setGeometry(at(left, 2640, 1215, 375));
         return b;
     };
-    m_waitFullScreen =
-        check("chkWaitFullScreen", QStringLiteral("Wait while a full-screen window is in front"),
-              at(240, 1800, 4125, 255),
-              QStringLiteral("Hold timed compliments back during films, games, "
-                             "presentations and screen savers?"));
-    m_notify = check("chkNotify", QStringLiteral("Show timed compliments as a notification"),
-                     at(240, 2160, 4125, 255),
-                     QStringLiteral("Show timed compliments as a desktop notification, "
-                                    "without bringing the window forward?"));
-    m_ok = button("btnOK", QStringLiteral("&Ok"), 240);
-    m_font = button("btnFont", QStringLiteral("Change &Font..."), 1680);
-    m_cancel = button("btnCancel", QStringLiteral("&Cancel"), 3120);
+    m_waitFullScreen = check("chkWaitFullScreen", tr("Wait while a full-screen window is in front"),
+                             at(240, 1800, 4125, 255),
+                             tr("Hold timed compliments back during films, games, "
+                                "presentations and screen savers?"));
+    m_notify =
+        check("chkNotify", tr("Show timed compliments as a notification"), at(240, 2160, 4125, 255),
+              tr("Show timed compliments as a desktop notification, "
+                 "without bringing the window forward?"));
+    m_ok = button("btnOK", tr("&Ok"), 240);
+    m_font = button("btnFont", tr("Change &Font..."), 1680);
+    m_cancel = button("btnCancel", tr("&Cancel"), 3120);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &PreferencesDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &PreferencesDialog::reject);

@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 #include "ShellOpener.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -32,8 +33,11 @@ void ProgramCommands::StartSaver(const QString &argument) {
     const QString saver = FileInFolder(folder, QStringLiteral("kudora-saver"));
     // One program and its argument, never a shell string; nobody waits for it.
     if (!QProcess::startDetached(saver, {argument})) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kudora"),
-                        QObject::tr("The screen saver could not be started:\n%1").arg(saver),
+        QMessageBox box(QMessageBox::Warning,
+                        QCoreApplication::translate("ProgramCommands", "Kudora"),
+                        QCoreApplication::translate("ProgramCommands",
+                                                    "The screen saver could not be started:\n%1")
+                            .arg(saver),
                         QMessageBox::Ok, boxParent());
         box.exec();
     }
@@ -55,8 +59,8 @@ void ProgramCommands::ShellOpenChecked(const QString &target) {
     const QString message = ShellErrorMessage(m_opener.Open(target));
     if (message.isEmpty())
         return;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kudora"), message, QMessageBox::Ok,
-                    boxParent());
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ProgramCommands", "Kudora"),
+                    message, QMessageBox::Ok, boxParent());
     box.setObjectName(QStringLiteral("ShellError"));
     box.exec();
 }
@@ -73,8 +77,10 @@ void ProgramCommands::OpenWebPage(const QString &appPath) {
 
 bool ProgramCommands::confirmRemoval() {
     QMessageBox question(
-        QMessageBox::Question, QStringLiteral("Warning"),
-        QStringLiteral("Are you sure you want to remove the Kudora settings from your computer?"),
+        QMessageBox::Question, QCoreApplication::translate("ProgramCommands", "Warning"),
+        QCoreApplication::translate(
+            "ProgramCommands",
+            "Are you sure you want to remove the Kudora settings from your computer?"),
         QMessageBox::Yes | QMessageBox::No, boxParent());
     question.setObjectName(QStringLiteral("RemoveQuestion"));
     question.setDefaultButton(QMessageBox::Yes);
@@ -84,7 +90,7 @@ bool ProgramCommands::confirmRemoval() {
 QStringList ProgramCommands::removeAll() {
     QStringList left;
     if (!m_autostart.Disable())
-        left << QObject::tr("the session start entry");
+        left << QCoreApplication::translate("ProgramCommands", "the session start entry");
     const QString application = QString::fromLatin1(SettingsStore::kApplication);
     if (!m_store.DeleteAppSettings(application))
         left << QDir::toNativeSeparators(SettingsStore::Location(application));
@@ -96,12 +102,16 @@ void ProgramCommands::reportRemoval(const QStringList &left) {
     const bool removedAll = left.isEmpty();
     QMessageBox done(
         removedAll ? QMessageBox::Information : QMessageBox::Warning,
-        removedAll ? QStringLiteral("Removal complete") : QStringLiteral("Kudora"),
+        removedAll ? QCoreApplication::translate("ProgramCommands", "Removal complete")
+                   : QCoreApplication::translate("ProgramCommands", "Kudora"),
         removedAll
-            ? QStringLiteral("Kudora settings have been removed from your computer.  "
-                             "Please use Control Panel Add/Remove Programs to complete "
-                             "the uninstall process.")
-            : QObject::tr("Some Kudora settings could not be removed:\n%1").arg(left.join(u'\n')),
+            ? QCoreApplication::translate(
+                  "ProgramCommands", "Kudora settings have been removed from your computer.  "
+                                     "Please use Control Panel Add/Remove Programs to complete "
+                                     "the uninstall process.")
+            : QCoreApplication::translate("ProgramCommands",
+                                          "Some Kudora settings could not be removed:\n%1")
+                  .arg(left.join(u'\n')),
         QMessageBox::Ok, boxParent());
     done.setObjectName(removedAll ? QStringLiteral("RemoveDone") : QStringLiteral("RemoveFailed"));
     done.exec();

@@ -18,7 +18,7 @@ namespace kudora {
 RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("Kudora Settings"));
+    setWindowTitle(tr("Kudora Settings"));
     setObjectName(QStringLiteral("frmSettings"));
     setModal(true);
     const double tpp = ScreenTwipsPerPixel(this);
@@ -27,11 +27,11 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     setFont(formFont);
     setFixedSize(TwipsRect(0, 0, 3510, 2100, tpp).size());
 
-    auto *frame = new QGroupBox(QStringLiteral("Compliment a"), this);
+    auto *frame = new QGroupBox(tr("Compliment a"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setToolTip(QStringLiteral("Restrict your compliment to a male, female, or either"));
+    frame->setToolTip(tr("Restrict your compliment to a male, female, or either"));
     frame->setGeometry(TwipsRect(240, 240, 3015, 615, tpp));
-    const QString optionTip = QStringLiteral("Pick a compliment for a male, female, or either");
+    const QString optionTip = tr("Pick a compliment for a male, female, or either");
     auto option = [&](const char *name, const QString &text, double left, double width) {
         auto *button = new QRadioButton(text, frame);
         button->setObjectName(QString::fromLatin1(name));
@@ -40,15 +40,15 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
         button->setGeometry(TwipsRectFitting(button, left, 240, width, 255, tpp));
         return button;
     };
-    m_male = option("optMale", QStringLiteral("Male"), 240, 735);
-    m_female = option("optFemale", QStringLiteral("Female"), 1080, 855);
-    m_both = option("optBoth", QStringLiteral("Either"), 2160, 735);
+    m_male = option("optMale", tr("Male"), 240, 735);
+    m_female = option("optFemale", tr("Female"), 1080, 855);
+    m_both = option("optBoth", tr("Either"), 2160, 735);
     m_both->setChecked(true);
     connect(m_male, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Male); });
     connect(m_female, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Female); });
     connect(m_both, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Either); });
 
-    auto *label = new QLabel(QStringLiteral("Restrict to:"), this);
+    auto *label = new QLabel(tr("Restrict to:"), this);
     label->setObjectName(QStringLiteral("TypeLabel"));
     QRect labelRect = TwipsRectFitting(label, 480, 1080, 975, 255, tpp);
     const int comboLeft = TwipsRect(1320, 0, 0, 0, tpp).x();
@@ -60,13 +60,13 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
 
     m_types = new QComboBox(this);
     m_types->setObjectName(QStringLiteral("DBCombo1"));
-    m_types->setToolTip(QStringLiteral("Restrict your compliment to certain conditions"));
+    m_types->setToolTip(tr("Restrict your compliment to certain conditions"));
     m_types->setGeometry(TwipsRect(1320, 1080, 1695, 315, tpp));
     m_types->addItems(types);
     m_types->setCurrentText(QString::fromLatin1(schema::kNoRestriction));
     label->setBuddy(m_types);
 
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto *ok = new QPushButton(tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     ok->setGeometry(TwipsRect(1200, 1560, 1215, 375, tpp));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellOpener.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -46,19 +47,19 @@ QString ShellErrorMessage(OpenResult result) {
     case OpenResult::Opened:
         return {};
     case OpenResult::FileNotFound:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("ShellOpener", "File not found");
     case OpenResult::PathNotFound:
-        return QStringLiteral("Path not found");
+        return QCoreApplication::translate("ShellOpener", "Path not found");
     case OpenResult::AccessDenied:
-        return QStringLiteral("Access denied");
+        return QCoreApplication::translate("ShellOpener", "Access denied");
     case OpenResult::NoAssociation:
-        return QStringLiteral("No association for file extension");
+        return QCoreApplication::translate("ShellOpener", "No association for file extension");
     case OpenResult::InvalidAssociation:
-        return QStringLiteral("Incomplete or invalid file association");
+        return QCoreApplication::translate("ShellOpener", "Incomplete or invalid file association");
     case OpenResult::UnknownError:
         break;
     }
-    return QStringLiteral("Unknown error");
+    return QCoreApplication::translate("ShellOpener", "Unknown error");
 }
 
 OpenResult XdgShellOpener::Open(const QString &target) {

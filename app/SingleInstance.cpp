@@ -4,6 +4,7 @@
 
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <cerrno>
@@ -31,13 +32,15 @@ QString SingleInstance::LockFolder(QString *error) {
     QDir().mkpath(QFileInfo(folder).path());
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
         if (error)
-            *error = QStringLiteral("cannot make %1: %2")
+            *error = QCoreApplication::translate("SingleInstance", "cannot make %1: %2")
                          .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
         return {};
     }
     if (!IsPrivateFolder(folder)) {
         if (error)
-            *error = QStringLiteral("%1 is not a private folder of this user").arg(folder);
+            *error = QCoreApplication::translate("SingleInstance",
+                                                 "%1 is not a private folder of this user")
+                         .arg(folder);
         return {};
     }
     return folder;
@@ -62,8 +65,9 @@ SingleInstance::Result SingleInstance::TryAcquire() {
     if (m_lock)
         return Result::Acquired;
     if (m_path.isEmpty()) {
-        m_error =
-            QStringLiteral("no lock for a single instance (%1); starting anyway").arg(m_error);
+        m_error = QCoreApplication::translate("SingleInstance",
+                                              "no lock for a single instance (%1); starting anyway")
+                      .arg(m_error);
         return Result::Failed;
     }
     // No wait: a running Kudorix holds it for as long as it runs.
@@ -74,8 +78,9 @@ SingleInstance::Result SingleInstance::TryAcquire() {
     }
     if (lock->HeldByAnother())
         return Result::HeldByAnother;
-    m_error =
-        QStringLiteral("cannot use the lock %1 (%2); starting anyway").arg(m_path, lock->Problem());
+    m_error = QCoreApplication::translate("SingleInstance",
+                                          "cannot use the lock %1 (%2); starting anyway")
+                  .arg(m_path, lock->Problem());
     return Result::Failed;
 }
 

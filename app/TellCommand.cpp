@@ -11,14 +11,15 @@
 #include "RecentCompliments.h"
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace kudora {
 
 int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
-                   const QString &programDir, const QString &dataDir) {
-    const QString path = DatabaseLocator::FirstExisting(
-        DatabaseLocator::MainProgramCandidates(workingDir, programDir, dataDir));
+                   const QString &programDir, const QString &dataDir, const QString &language) {
+    const QString path = DatabaseLocator::FindInLanguage(
+        DatabaseLocator::MainProgramCandidates(workingDir, programDir, dataDir), language);
     SettingsStore store;
     RecentCompliments memory;
     ClockSeededRandom random;
@@ -40,13 +41,17 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
     const QStringList known = session.TypeNames();
     if (!line.type.isEmpty() && line.type != QLatin1String(schema::kNoRestriction) &&
         !known.contains(line.type)) {
-        std::fprintf(stderr, "kudorix: there is no type \"%s\". The types are: %s\n",
-                     qPrintable(line.type), qPrintable(known.join(QStringLiteral(", "))));
+        std::fprintf(stderr, "kudorix: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "TellCommand", "there is no type \"%1\". The types are: %2")
+                                    .arg(line.type, known.join(QStringLiteral(", ")))));
         return 2;
     }
     const PickResult pick = session.Tell(gender, type);
     if (!pick.found) {
-        std::fprintf(stderr, "No compliments found for that criteria\n");
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "TellCommand", "No compliments found for that criteria")));
         return 1;
     }
     const QByteArray text = pick.text.toUtf8();

@@ -10,8 +10,9 @@ struct MainCommandLine;
 
 // `kudorix --tell`: one compliment on standard output, chosen as the window's "Tell Me Now"
 // would, with the memory stored afterwards. Exit codes: 0 told, 1 nothing qualifies,
-// 2 no usable database.
+// 2 no usable database. The database in `language` is preferred where one is found.
 int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
-                   const QString &programDir, const QString &dataDir);
+                   const QString &programDir, const QString &dataDir,
+                   const QString &language = QString());
 
 } // namespace kudora

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TimerPause.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace kudora {
@@ -30,7 +31,7 @@ bool TimerPause::Expire(const QDateTime &now) {
 }
 
 QString TimerPause::Tip() const {
-    return QStringLiteral("Kudora Timer Paused until ") +
+    return QCoreApplication::translate("TimerPause", "Kudora Timer Paused until ") +
            QLocale().toString(m_until.time(), QLocale::ShortFormat);
 }
 

@@ -24,27 +24,26 @@ TrayController::TrayController(const QIcon &icon, TrayHost &host, QObject *paren
     auto item = [&](const char *name, const QString &text, void (TrayController::*signal)()) {
         return itemIn(m_menu, name, text, signal);
     };
-    item("mnuPopShow", QStringLiteral("Show &Compliment"), &TrayController::showCompliment);
-    m_timer = item("mnuPopTimer", QStringLiteral("&Timer On"), &TrayController::timerToggled);
+    item("mnuPopShow", tr("Show &Compliment"), &TrayController::showCompliment);
+    m_timer = item("mnuPopTimer", tr("&Timer On"), &TrayController::timerToggled);
     m_timer->setCheckable(true);
     m_timer->setChecked(true);
-    m_pause = m_menu->addMenu(QStringLiteral("Pause"));
+    m_pause = m_menu->addMenu(tr("Pause"));
     m_pause->setObjectName(QStringLiteral("mnuPopPause"));
     m_pause->menuAction()->setObjectName(QStringLiteral("mnuPopPauseMenu"));
     auto pauseItem = [&](const char *name, const QString &text, void (TrayController::*signal)()) {
         return itemIn(m_pause, name, text, signal);
     };
-    m_pauseHour =
-        pauseItem("mnuPauseHour", QStringLiteral("For an hour"), &TrayController::pauseForAnHour);
-    m_pauseTomorrow = pauseItem("mnuPauseTomorrow", QStringLiteral("Until tomorrow"),
-                                &TrayController::pauseUntilTomorrow);
-    m_resume = pauseItem("mnuPauseResume", QStringLiteral("Resume"), &TrayController::resume);
-    item("mnuPopSaver", QStringLiteral("&Start Screen Saver"), &TrayController::startSaver);
+    m_pauseHour = pauseItem("mnuPauseHour", tr("For an hour"), &TrayController::pauseForAnHour);
+    m_pauseTomorrow =
+        pauseItem("mnuPauseTomorrow", tr("Until tomorrow"), &TrayController::pauseUntilTomorrow);
+    m_resume = pauseItem("mnuPauseResume", tr("Resume"), &TrayController::resume);
+    item("mnuPopSaver", tr("&Start Screen Saver"), &TrayController::startSaver);
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSepBar2"));
-    item("mnuPopSaverSetup", QStringLiteral("Screen Sa&ver Setup..."), &TrayController::saverSetup);
-    item("mnuPopPref", QStringLiteral("&Preferences..."), &TrayController::preferences);
+    item("mnuPopSaverSetup", tr("Screen Sa&ver Setup..."), &TrayController::saverSetup);
+    item("mnuPopPref", tr("&Preferences..."), &TrayController::preferences);
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
-    item("mnuPopClose", QStringLiteral("&Close"), &TrayController::closeProgram);
+    item("mnuPopClose", tr("&Close"), &TrayController::closeProgram);
     connect(&m_host, &TrayHost::hostChanged, this, &TrayController::onHostChanged);
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         if (m_menuExported)

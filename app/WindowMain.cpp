@@ -12,7 +12,7 @@
 #include "ShowRequests.h"
 #include "SingleInstance.h"
 #include "TerminationSignal.h"
-
+#include "Translations.h"
 #include <QApplication>
 #include <QDir>
 #include <QSessionManager>
@@ -30,6 +30,11 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     QGuiApplication::setDesktopFileName(QStringLiteral("kudorix"));
     // At once: a session that ends right after it began must still end the program its way.
     TerminationSignal termination;
+    const QString dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
+    const QStringList translations =
+        TranslationFolders(QCoreApplication::applicationDirPath(), dataDir);
+    const QString language = TranslatedLanguage(UserLanguages(), translations);
+    InstallTranslations(language, translations);
 
     const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
     if (line.action == MainCommandLine::Action::Error) {
@@ -56,9 +61,11 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     MainFormOptions options;
     options.programDir = QCoreApplication::applicationDirPath();
     options.programPath = QCoreApplication::applicationFilePath();
-    options.databasePath = DatabaseLocator::FirstExisting(DatabaseLocator::MainProgramCandidates(
-        QDir::currentPath(), options.programDir, QStringLiteral(KUDORA_INSTALLED_DATA_DIR)));
-    options.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
+    // The compliments in the language the windows speak, where there is such a database.
+    options.databasePath = DatabaseLocator::FindInLanguage(
+        DatabaseLocator::MainProgramCandidates(QDir::currentPath(), options.programDir, dataDir),
+        language);
+    options.dataDir = dataDir;
 
     // The session's services, made once for everything the program shows.
     KudorixServices services(options);
@@ -66,7 +73,9 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     MainForm &form = windows.form();
     ShowRequests requests(ShowRequests::SocketFor(instance.lockPath()));
     if (instance.lockPath().isEmpty() || !requests.Listen())
-        std::fprintf(stderr, "kudorix: a second start cannot bring this window back\n");
+        std::fprintf(stderr, "kudorix: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "WindowMain", "a second start cannot bring this window back")));
     QObject::connect(&requests, &ShowRequests::showRequested, &form, [&form] {
         if (!form.restrictionDialogVisible())
             form.Restore();

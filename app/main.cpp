@@ -7,6 +7,7 @@
 #include "KudoraVersion.h"
 #include "TellCommand.h"
 #include "TerminationSignal.h"
+#include "Translations.h"
 #include "WindowMain.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,10 @@ bool wantsConsole(int argc, char *argv[]) {
 
 int runConsole(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
+    const QString dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
+    const QStringList folders = TranslationFolders(QCoreApplication::applicationDirPath(), dataDir);
+    const QString language = TranslatedLanguage(UserLanguages(), folders);
+    InstallTranslations(language, folders);
     const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
     switch (line.action) {
     case MainCommandLine::Action::Help:
@@ -44,7 +49,7 @@ int runConsole(int argc, char *argv[]) {
         return 0;
     case MainCommandLine::Action::Tell:
         return RunTellCommand(line, QDir::currentPath(), QCoreApplication::applicationDirPath(),
-                              QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
+                              dataDir, language);
     default:
         std::fprintf(stderr, "kudorix: %s\n%s", qPrintable(line.error),
                      qPrintable(MainCommandLine::HelpText()));

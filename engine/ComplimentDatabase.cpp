@@ -5,6 +5,7 @@
 #include "DatabaseSchema.h"
 #include "SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -61,9 +62,13 @@ QString quoted(const QString &identifier) {
 
 QString sqliteFault(int code, const QString &message, const Place &place) {
     const QString name = QFileInfo(place.path).fileName();
-    const QString reading = place.table.isEmpty() ? QStringLiteral("checking the file")
-                            : place.view ? QStringLiteral("reading the view %1").arg(place.table)
-                                         : QStringLiteral("reading the table %1").arg(place.table);
+    const QString reading =
+        place.table.isEmpty()
+            ? QCoreApplication::translate("ComplimentDatabase", "checking the file")
+        : place.view ? QCoreApplication::translate("ComplimentDatabase", "reading the view %1")
+                           .arg(place.table)
+                     : QCoreApplication::translate("ComplimentDatabase", "reading the table %1")
+                           .arg(place.table);
     if (code == SQLITE_READONLY_ROLLBACK)
         return QStringLiteral("%1-journal beside it is left from a change that was interrupted, "
                               "and only a program that may write the database can undo that "
@@ -72,43 +77,55 @@ QString sqliteFault(int code, const QString &message, const Place &place) {
             .arg(name, place.path);
     if (place.writeAheadLog &&
         ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_READONLY))
-        return QStringLiteral("the database keeps a write-ahead log, which needs a writable "
-                              "folder beside it, but it lies on a read-only drive or folder; "
-                              "copy it to a writable folder and run \"kudora-db repair\" on "
-                              "the copy to make it readable anywhere");
+        return QCoreApplication::translate(
+            "ComplimentDatabase", "the database keeps a write-ahead log, which needs a writable "
+                                  "folder beside it, but it lies on a read-only drive or folder; "
+                                  "copy it to a writable folder and run \"kudora-db repair\" on "
+                                  "the copy to make it readable anywhere");
     switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("another program is changing the database right now; try again "
-                              "when it is done");
+        return QCoreApplication::translate(
+            "ComplimentDatabase", "another program is changing the database right now; try again "
+                                  "when it is done");
     case SQLITE_INTERRUPT:
-        return place.view ? QStringLiteral("%1 takes longer than %2 seconds; is %3 a view that "
-                                           "never ends?")
-                                .arg(reading)
-                                .arg(kReadSeconds)
-                                .arg(place.table)
-                          : QStringLiteral("%1 takes longer than %2 seconds")
-                                .arg(reading)
-                                .arg(kReadSeconds);
+        return place.view
+                   ? QCoreApplication::translate(
+                         "ComplimentDatabase", "%1 takes longer than %2 seconds; is %3 a view that "
+                                               "never ends?")
+                         .arg(reading)
+                         .arg(kReadSeconds)
+                         .arg(place.table)
+                   : QCoreApplication::translate("ComplimentDatabase",
+                                                 "%1 takes longer than %2 seconds")
+                         .arg(reading)
+                         .arg(kReadSeconds);
     case SQLITE_NOMEM:
-        return place.view ? QStringLiteral("%1 needs more than %2 MB of memory; is %3 a view "
-                                           "that never ends?")
-                                .arg(reading)
-                                .arg(kHeapLimit >> 20)
-                                .arg(place.table)
-                          : QStringLiteral("%1 needs more than %2 MB of memory")
-                                .arg(reading)
-                                .arg(kHeapLimit >> 20);
+        return place.view
+                   ? QCoreApplication::translate("ComplimentDatabase",
+                                                 "%1 needs more than %2 MB of memory; is %3 a view "
+                                                 "that never ends?")
+                         .arg(reading)
+                         .arg(kHeapLimit >> 20)
+                         .arg(place.table)
+                   : QCoreApplication::translate("ComplimentDatabase",
+                                                 "%1 needs more than %2 MB of memory")
+                         .arg(reading)
+                         .arg(kHeapLimit >> 20);
     case SQLITE_NOTADB:
-        return QStringLiteral("the file is not a SQLite database");
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "the file is not a SQLite database");
     case SQLITE_CORRUPT:
-        return QStringLiteral("the file is damaged (%1)").arg(message);
+        return QCoreApplication::translate("ComplimentDatabase", "the file is damaged (%1)")
+            .arg(message);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return QStringLiteral("the file cannot be opened (%1)").arg(message);
+        return QCoreApplication::translate("ComplimentDatabase", "the file cannot be opened (%1)")
+            .arg(message);
     default:
-        return QStringLiteral("the file cannot be read (%1)").arg(message);
+        return QCoreApplication::translate("ComplimentDatabase", "the file cannot be read (%1)")
+            .arg(message);
     }
 }
 
@@ -121,20 +138,21 @@ QString otherThanAFile(const QString &path, bool *missing = nullptr) {
             *missing = errno == ENOENT || errno == ENOTDIR;
         return errno == ENOENT || errno == ENOTDIR
                    ? QString()
-                   : QStringLiteral("something that cannot be examined (%1)")
+                   : QCoreApplication::translate("ComplimentDatabase",
+                                                 "something that cannot be examined (%1)")
                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (S_ISREG(info.st_mode))
         return {};
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("ComplimentDatabase", "a folder");
     if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("ComplimentDatabase", "a named pipe");
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("ComplimentDatabase", "a device");
     if (S_ISSOCK(info.st_mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("ComplimentDatabase", "a socket");
+    return QCoreApplication::translate("ComplimentDatabase", "not a regular file");
 }
 
 // The header's read and write versions are 2 for a database in write-ahead-log mode.
@@ -218,7 +236,8 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
     if (!faults.isEmpty())
         return nullptr;
     if (present.isEmpty()) {
-        faults << QStringLiteral("the table %1 is missing").arg(place.table);
+        faults << QCoreApplication::translate("ComplimentDatabase", "the table %1 is missing")
+                      .arg(place.table);
         return nullptr;
     }
     QStringList missing;
@@ -227,7 +246,8 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
             missing << column;
     }
     if (!missing.isEmpty()) {
-        faults << QStringLiteral("the table %1 lacks the column%2 %3")
+        faults << QCoreApplication::translate("ComplimentDatabase",
+                                              "the table %1 lacks the column%2 %3")
                       .arg(place.table, missing.size() > 1 ? QStringLiteral("s") : QString(),
                            missing.join(QStringLiteral(", ")));
         return nullptr;
@@ -276,7 +296,8 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
     while (query.step()) {
         // The first row past the limit ends the reading: an endless view ends here.
         if (data->rows.size() == kMaxRows) {
-            faults << QStringLiteral("the table %1 holds more than %2 %3")
+            faults << QCoreApplication::translate("ComplimentDatabase",
+                                                  "the table %1 holds more than %2 %3")
                           .arg(place.table)
                           .arg(kMaxRows)
                           .arg(rowsAre);
@@ -324,7 +345,8 @@ bool isWholeNumber(const QVariant &value) {
 
 void checkNumbers(const TableData &comps, QStringList &faults) {
     if (comps.rows.isEmpty())
-        faults << QStringLiteral("the table Comps holds no compliments");
+        faults << QCoreApplication::translate("ComplimentDatabase",
+                                              "the table Comps holds no compliments");
     // More than kMaxCompliments were refused while reading. Numbers outside 1 to the count,
     // twice used, missing or not numbers at all only make compliments unreachable: a draw that
     // finds no record is one more try of the pick. kudora-db check names them.
@@ -359,11 +381,12 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
 
     bool missing = false;
     if (const QString other = otherThanAFile(path, &missing); !other.isEmpty()) {
-        faults << QStringLiteral("it is %1, not a database file").arg(other);
+        faults << QCoreApplication::translate("ComplimentDatabase", "it is %1, not a database file")
+                      .arg(other);
         return result;
     }
     if (missing) {
-        faults << QStringLiteral("the file does not exist");
+        faults << QCoreApplication::translate("ComplimentDatabase", "the file does not exist");
         return result;
     }
     // SQLite opens these beside the database on its own.
@@ -413,7 +436,8 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
             return result;
         }
         if (!problems.isEmpty()) {
-            faults << QStringLiteral("the file is damaged (%1)").arg(problems.first());
+            faults << QCoreApplication::translate("ComplimentDatabase", "the file is damaged (%1)")
+                          .arg(problems.first());
             return result;
         }
     }
@@ -422,11 +446,11 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
     comps.table = QString::fromLatin1(schema::kComps);
     Place types = place;
     types.table = QString::fromLatin1(schema::kTypes);
-    auto compsData =
-        loadTable(connection, comps, schema::CompsColumns(),
-                  QString::fromLatin1(schema::kCompliment), QStringLiteral("compliments"), faults);
+    auto compsData = loadTable(
+        connection, comps, schema::CompsColumns(), QString::fromLatin1(schema::kCompliment),
+        QCoreApplication::translate("ComplimentDatabase", "compliments"), faults);
     auto typesData = loadTable(connection, types, schema::TypesColumns(), QString(),
-                               QStringLiteral("types"), faults);
+                               QCoreApplication::translate("ComplimentDatabase", "types"), faults);
     if (!faults.isEmpty())
         return result;
     checkNumbers(*compsData, faults);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kudora {
 
@@ -39,6 +40,24 @@ QString FirstExisting(const QStringList &candidates) {
             return candidate;
     }
     return candidates.value(0);
+}
+
+QString FindInLanguage(const QStringList &candidates, const QString &language) {
+    // A language name is letters and "_" ("de", "pt_BR"); anything else names no file.
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z]{2})?$"));
+    if (name.match(language).hasMatch()) {
+        const QString plain = QString::fromLatin1(schema::kFileName);
+        const QString translated = plain.left(plain.lastIndexOf(u'.')) + u'.' + language +
+                                   plain.mid(plain.lastIndexOf(u'.'));
+        for (const QString &candidate : candidates) {
+            if (!candidate.endsWith(plain))
+                continue;
+            const QString path = candidate.left(candidate.size() - plain.size()) + translated;
+            if (QFileInfo(path).isFile())
+                return path;
+        }
+    }
+    return FirstExisting(candidates);
 }
 
 } // namespace DatabaseLocator

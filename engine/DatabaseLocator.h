@@ -23,6 +23,10 @@ QStringList SaverCandidates(const QString &appPath, const QString &programDir,
 // The first candidate that exists, or the first candidate when none does.
 QString FirstExisting(const QStringList &candidates);
 
+// The database in `language` ("comps.de.va") at the first of the candidates' places that has
+// one; else FirstExisting(candidates). An empty language: FirstExisting(candidates).
+QString FindInLanguage(const QStringList &candidates, const QString &language);
+
 } // namespace DatabaseLocator
 
 } // namespace kudora

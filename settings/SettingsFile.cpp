@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -20,7 +21,7 @@ QByteArray native(const QString &path) {
 }
 
 QString notRegular() {
-    return QStringLiteral("it is not a regular file");
+    return QCoreApplication::translate("SettingsFile", "it is not a regular file");
 }
 
 // Closes the descriptor when the scope ends, unless it was closed (and checked) before.
@@ -78,12 +79,12 @@ QString ErrorText(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("SettingsFile", "the disk is full");
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return QCoreApplication::translate("SettingsFile", "the disk is read-only");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("SettingsFile", "permission denied");
     default: {
         QString text = qt_error_string(error);
         if (!text.isEmpty())
@@ -96,7 +97,9 @@ QString ErrorText(int error) {
 QString MakeUserFolder(const QString &path) {
     struct stat status;
     if (::stat(native(path), &status) == 0) {
-        return S_ISDIR(status.st_mode) ? QString() : QStringLiteral("%1 is not a folder").arg(path);
+        return S_ISDIR(status.st_mode)
+                   ? QString()
+                   : QCoreApplication::translate("SettingsFile", "%1 is not a folder").arg(path);
     }
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash > 0) {
@@ -105,7 +108,8 @@ QString MakeUserFolder(const QString &path) {
             return problem;
     }
     if (::mkdir(native(path), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("the folder %1 cannot be made (%2)").arg(path, ErrorText(errno));
+        return QCoreApplication::translate("SettingsFile", "the folder %1 cannot be made (%2)")
+            .arg(path, ErrorText(errno));
     return QString();
 }
 
@@ -121,9 +125,11 @@ SettingsFile::SettingsFile(const QString &path) : m_target(native(path)) {
         char *real = ::realpath(m_target, nullptr);
         if (!real) {
             // Creating the file the link names would put settings where the user did not ask.
-            m_problem = errno == ENOENT ? QStringLiteral("it is a link to %1, which does not exist")
-                                              .arg(QFile::symLinkTarget(path))
-                                        : ErrorText(errno);
+            m_problem = errno == ENOENT
+                            ? QCoreApplication::translate(
+                                  "SettingsFile", "it is a link to %1, which does not exist")
+                                  .arg(QFile::symLinkTarget(path))
+                            : ErrorText(errno);
             return;
         }
         m_target = real;
@@ -153,8 +159,10 @@ bool SettingsFile::Read(QByteArray &bytes) {
             m_exists = false;
             return true;
         }
-        m_problem = errno == ELOOP ? notRegular()
-                                   : QStringLiteral("it cannot be read (%1)").arg(ErrorText(errno));
+        m_problem = errno == ELOOP
+                        ? notRegular()
+                        : QCoreApplication::translate("SettingsFile", "it cannot be read (%1)")
+                              .arg(ErrorText(errno));
         return false;
     }
     if (::fstat(fd.get(), &m_status) != 0 || !S_ISREG(m_status.st_mode)) {
@@ -163,7 +171,8 @@ bool SettingsFile::Read(QByteArray &bytes) {
     }
     if (const int error = readAll(fd.get(), bytes)) {
         bytes.clear();
-        m_problem = QStringLiteral("it cannot be read (%1)").arg(ErrorText(error));
+        m_problem = QCoreApplication::translate("SettingsFile", "it cannot be read (%1)")
+                        .arg(ErrorText(error));
         return false;
     }
     return true;
@@ -213,8 +222,10 @@ FileLock::FileLock(const QString &path, std::chrono::milliseconds wait) {
     const QByteArray name = native(path);
     const QString shown = QFileInfo(path).fileName();
     const Clock::time_point deadline = Clock::now() + wait;
-    const QString held = QStringLiteral("another program holds %1").arg(shown);
-    const QString notRegularLock = QStringLiteral("%1 is not a regular file").arg(shown);
+    const QString held =
+        QCoreApplication::translate("SettingsFile", "another program holds %1").arg(shown);
+    const QString notRegularLock =
+        QCoreApplication::translate("SettingsFile", "%1 is not a regular file").arg(shown);
     for (;;) {
         // Never opened unless regular: opening a device can do things, opening a FIFO can block.
         struct stat status;
@@ -227,7 +238,8 @@ FileLock::FileLock(const QString &path, std::chrono::milliseconds wait) {
             m_problem =
                 errno == ELOOP || errno == EISDIR || errno == ENXIO
                     ? notRegularLock
-                    : QStringLiteral("%1 cannot be opened (%2)").arg(shown, ErrorText(errno));
+                    : QCoreApplication::translate("SettingsFile", "%1 cannot be opened (%2)")
+                          .arg(shown, ErrorText(errno));
             return;
         }
         struct stat locked;
@@ -241,10 +253,10 @@ FileLock::FileLock(const QString &path, std::chrono::milliseconds wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (result != 0) {
             m_heldByAnother = errno == EWOULDBLOCK || errno == EINTR;
-            m_problem =
-                m_heldByAnother
-                    ? held
-                    : QStringLiteral("%1 cannot be locked (%2)").arg(shown, ErrorText(errno));
+            m_problem = m_heldByAnother ? held
+                                        : QCoreApplication::translate("SettingsFile",
+                                                                      "%1 cannot be locked (%2)")
+                                              .arg(shown, ErrorText(errno));
             return;
         }
         // The holder before may have removed the lock file: a lock on a removed file keeps out

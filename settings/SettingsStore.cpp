@@ -5,6 +5,7 @@
 #include "IniDocument.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,11 +51,14 @@ void reportUnreadable(const QString &path, const IniDocument &document) {
     for (const int line : lines.first(qMin(lines.size(), kShown)))
         numbers << QString::number(line);
     if (lines.size() > kShown)
-        numbers.back() += QStringLiteral(" and %1 more").arg(lines.size() - kShown);
+        numbers.back() +=
+            QCoreApplication::translate("SettingsStore", " and %1 more").arg(lines.size() - kShown);
     const QString message =
         lines.size() == 1
-            ? QStringLiteral("%1 line %2 cannot be read; it is kept as it is.")
-            : QStringLiteral("%1 lines %2 cannot be read; they are kept as they are.");
+            ? QCoreApplication::translate("SettingsStore",
+                                          "%1 line %2 cannot be read; it is kept as it is.")
+            : QCoreApplication::translate("SettingsStore",
+                                          "%1 lines %2 cannot be read; they are kept as they are.");
     warnOnce(path + u'\n' + QString::number(qHash(document.UnreadableText())),
              message.arg(path, numbers.join(QStringLiteral(", "))));
 }
@@ -63,8 +67,10 @@ IniDocument readDocument(const QString &path) {
     SettingsFile file(path);
     QByteArray bytes;
     if (!file.Read(bytes)) {
-        warnOnce(path + u'\n' + file.Problem(),
-                 QStringLiteral("The settings in %1 are not read: %2.").arg(path, file.Problem()));
+        warnOnce(
+            path + u'\n' + file.Problem(),
+            QCoreApplication::translate("SettingsStore", "The settings in %1 are not read: %2.")
+                .arg(path, file.Problem()));
         return IniDocument();
     }
     IniDocument document(bytes);
@@ -101,7 +107,9 @@ bool SettingsStore::UpdateSection(
     m_lastError.clear();
     const QString path = Location(application);
     const auto fail = [&](const QString &problem) {
-        m_lastError = QStringLiteral("Cannot save the settings to %1: %2.").arg(path, problem);
+        m_lastError =
+            QCoreApplication::translate("SettingsStore", "Cannot save the settings to %1: %2.")
+                .arg(path, problem);
         return false;
     };
     if (const QString problem = MakeUserFolder(QFileInfo(path).path()); !problem.isEmpty())
@@ -130,7 +138,9 @@ bool SettingsStore::DeleteAppSettings(const QString &application) {
     if (!QFileInfo::exists(QFileInfo(path).path()))
         return true;
     const auto fail = [&](const QString &problem) {
-        m_lastError = QStringLiteral("Cannot remove the settings in %1: %2.").arg(path, problem);
+        m_lastError =
+            QCoreApplication::translate("SettingsStore", "Cannot remove the settings in %1: %2.")
+                .arg(path, problem);
         return false;
     };
     const FileLock lock(lockPath(path), kLockWait);
@@ -141,7 +151,7 @@ bool SettingsStore::DeleteAppSettings(const QString &application) {
     struct stat status;
     if (::lstat(name, &status) == 0) {
         if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
-            return fail(QStringLiteral("it is not a regular file"));
+            return fail(QCoreApplication::translate("SettingsStore", "it is not a regular file"));
         if (::unlink(name) != 0)
             return fail(ErrorText(errno));
     } else if (errno != ENOENT) {

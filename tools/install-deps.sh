@@ -10,7 +10,8 @@ build_pkgs=(cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-speech-dev qt6-svg-dev qt6-declarative-dev libxkbcommon-dev
   libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libx11-dev libxss-dev libxrender-dev libxcb1-dev help2man ccache
-  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils)
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils
+  qt6-l10n-tools qt6-translations-l10n)
 # Testing: X server, window managers, trays and panels (XEmbed and StatusNotifierItem), a
 # Wayland compositor, input, pictures, a session bus, packaging.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
