@@ -464,13 +464,20 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
 
 QStringList ComplimentDatabase::RestrictionChoices() const {
     QStringList choices;
+    // A database in another language names its designator 0 in that language: that name
+    // stands for no restriction, and the English one is not added beside it.
+    bool hasNone = false;
     if (m_types) {
         const int column = m_types->columnIndex(QString::fromLatin1(schema::kTypeText));
-        for (const auto &row : m_types->rows)
+        const int designator = m_types->columnIndex(QString::fromLatin1(schema::kTypeDesignator));
+        for (const auto &row : m_types->rows) {
             choices << (column >= 0 ? row[column].toString() : QString());
+            if (designator >= 0 && !row[designator].isNull() && row[designator].toString() == u"0")
+                hasNone = true;
+        }
     }
     const QString none = QString::fromLatin1(schema::kNoRestriction);
-    if (!choices.contains(none))
+    if (!choices.contains(none) && !hasNone)
         choices.prepend(none);
     return choices;
 }

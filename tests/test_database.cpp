@@ -348,6 +348,67 @@ private slots:
         QCOMPARE(DatabaseLocator::FirstExisting({"/nonexistent/a", "/nonexistent/b"}),
                  QStringLiteral("/nonexistent/a"));
     }
+
+    // The database in the user's language in any of the places comes before comps.va in any;
+    // without one, comps.va is found as always. A language name never leaves its folder.
+    void theUsersLanguageComesFirst_data() {
+        QTest::addColumn<QStringList>("files"); // made in "work" and "program"
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("none in that language") << QStringList{"work/comps.va"} << "de"
+                                               << "work/comps.va";
+        QTest::newRow("beside the program beats comps.va in the working folder")
+            << QStringList{"work/comps.va", "program/comps.de.va"} << "de"
+            << "program/comps.de.va";
+        QTest::newRow("the working folder's first")
+            << QStringList{"work/comps.fr.va", "program/comps.fr.va"} << "fr"
+            << "work/comps.fr.va";
+        QTest::newRow("another language is not taken")
+            << QStringList{"work/comps.va", "work/comps.es.va"} << "de"
+            << "work/comps.va";
+        QTest::newRow("no language") << QStringList{"work/comps.va", "work/comps.de.va"} << ""
+                                     << "work/comps.va";
+        QTest::newRow("a path is no language")
+            << QStringList{"work/comps.va", "work/comps.x/keep", "program/y.va"}
+            << "x/../../program/y"
+            << "work/comps.va";
+    }
+    void theUsersLanguageComesFirst() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, language);
+        QFETCH(QString, found);
+        const QString root = m_env.filePath(QTest::currentDataTag());
+        for (const QString &file : files) {
+            QDir().mkpath(QFileInfo(root + "/" + file).path());
+            QFile(root + "/" + file).open(QIODevice::WriteOnly);
+        }
+        const auto list =
+            DatabaseLocator::MainProgramCandidates(root + "/work", root + "/program", "/none");
+        QCOMPARE(DatabaseLocator::FindInLanguage(list, language), root + "/" + found);
+    }
+
+    // A database in another language names "no restriction" in that language, and the list
+    // does not offer the English name beside it.
+    void restrictionChoices_data() {
+        QTest::addColumn<QString>("types"); // name:designator, ...
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("English") << "No Restriction:0,Kindness:3"
+                                 << QStringList{"No Restriction", "Kindness"};
+        QTest::newRow("German") << "Keine Einschränkung:0,Mut:7"
+                                << QStringList{"Keine Einschränkung", "Mut"};
+        QTest::newRow("no designator 0")
+            << "Kindness:3" << QStringList{"No Restriction", "Kindness"};
+    }
+    void restrictionChoices() {
+        QFETCH(QString, types);
+        QFETCH(QStringList, choices);
+        const QString path = fixturePath(QString("choices-") + QTest::currentDataTag());
+        FixtureDatabase db(path);
+        db.createSchema().add("A", "B");
+        for (const QString &type : types.split(','))
+            db.addType(type.section(':', 0, 0), type.section(':', 1).toInt());
+        QCOMPARE(ComplimentDatabase::Open(path).RestrictionChoices(), choices);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDatabase)
