@@ -35,11 +35,13 @@ Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
     qRegisterMetaType<SpeechStart>();
     m_engineName = chooseEngine(engine);
     if (m_engineName.isEmpty()) {
+        //: The names of the packages are typed as they are.
         m_problem = tr("No speech engine is installed. On Debian, install the packages "
                        "qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.");
         return;
     }
     if (!QTextToSpeech::availableEngines().contains(m_engineName)) {
+        //: %1 is the engine's name, such as "speechd".
         m_problem = tr("The speech engine \"%1\" is not available.").arg(m_engineName);
         return;
     }
@@ -86,9 +88,13 @@ void Speech::onStarted(const SpeechStart &start) {
     const bool wasStarting = m_starting;
     m_starting = false;
     if (!start.ok) {
+        //: In place of the service's own error: it did not answer at all.
+        const QString why = start.error.isEmpty() ? tr("no answer") : start.error;
+        //: %1 is why (the service's own words, or "no answer"); speech-dispatcher and
+        //: espeak-ng are the names of programs.
         m_problem = tr("The speech service could not be reached (%1). Start speech-dispatcher, "
                        "or install it with espeak-ng.")
-                        .arg(start.error.isEmpty() ? tr("no answer") : start.error);
+                        .arg(why);
         dropEarlyRequests();
         if (wasStarting)
             emit voicesReady();
@@ -127,7 +133,8 @@ QString Speech::unavailableReason() const {
     if (!m_problem.isEmpty()) {
         if (m_dropped == 0)
             return m_problem;
-        return m_problem + u' ' + tr("%n compliment(s) could not be spoken.", nullptr, m_dropped);
+        //: %1 is why there is no speech, a sentence or two of its own.
+        return tr("%1 %n compliment(s) could not be spoken.", nullptr, m_dropped).arg(m_problem);
     }
     if (m_voices.isEmpty())
         return tr("The speech engine offers no voices.");

@@ -23,9 +23,20 @@ namespace {
 // How long the program's end waits for abandoned threads, in all.
 constexpr int kExitWaitMs = 5000;
 
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(SpeechThread)
+};
+
 std::vector<std::unique_ptr<SpeechThread>> &abandonedThreads() {
     static auto *threads = new std::vector<std::unique_ptr<SpeechThread>>;
     return *threads;
+}
+
+// The last words of a program that a hung thread keeps from ending, put into the user's
+// language before: on the way out nothing may wait on a lock the thread could hold.
+QByteArray &exitMessage() {
+    static auto *message = new QByteArray;
+    return *message;
 }
 
 void waitForAbandonedThreads() {
@@ -36,10 +47,9 @@ void waitForAbandonedThreads() {
         // Everything of the program's own is saved by now. No stdio on the way out: the hung
         // thread may hold the lock of a stream (the service library blocks in getline on its
         // socket), and flushing all streams would wait on it.
-        static constexpr char kMessage[] =
-            "kudora: the speech service does not answer; ending without it\n";
+        const QByteArray &message = exitMessage();
         [[maybe_unused]] const ssize_t written =
-            ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+            ::write(STDERR_FILENO, message.constData(), size_t(message.size()));
         std::_Exit(0);
     }
 }
@@ -52,6 +62,10 @@ void SpeechThread::Abandon(std::unique_ptr<SpeechThread> thread) {
         return true;
     }();
     Q_UNUSED(waitsAtExit);
+    //: On the error output as the program ends without waiting any longer for the service.
+    exitMessage() =
+        "kudora: " +
+        Messages::tr("the speech service does not answer; ending without it").toLocal8Bit() + '\n';
     // Those that have ended since are freed now.
     auto &threads = abandonedThreads();
     std::erase_if(threads, [](const auto &kept) { return kept->WaitFinished(0); });

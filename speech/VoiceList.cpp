@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <algorithm>
@@ -13,6 +14,10 @@
 namespace kudora {
 
 namespace {
+
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(VoiceList)
+};
 
 // The designed tip, then the whole name of the voice chosen: voice names are longer than the
 // box is wide ("English (America)+Annie").
@@ -30,8 +35,10 @@ void fill(QComboBox *list, const Speech &speech, const StoredVoiceChoice &stored
             list->addItem(speech.VoiceName(i));
         list->setEnabled(list->count() > 0);
         if (list->count() == 0) {
-            list->setPlaceholderText(speech.isStarting() ? QObject::tr("Starting speech...")
-                                                         : QObject::tr("No voices"));
+            //: Shown in the empty voice list while the speech service starts, and when it
+            //: has no voices.
+            list->setPlaceholderText(speech.isStarting() ? Messages::tr("Starting speech...")
+                                                         : Messages::tr("No voices"));
             list->setToolTip(speech.unavailableReason());
         }
         list->setCurrentIndex(-1);
