@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace kudora {
@@ -77,6 +78,10 @@ bool InstallTranslations(const QString &language, const QStringList &folders) {
         return false;
     }
     QCoreApplication::installTranslator(kudora);
+    // Times, numbers and the voices (the speech engine starts in the default locale) follow
+    // the language the windows speak; a locale of that language keeps its territory.
+    if (QLocale::system().language() != QLocale(language).language())
+        QLocale::setDefault(QLocale(language));
     auto *qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QStringLiteral("qt_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

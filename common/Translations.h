@@ -20,7 +20,8 @@ QStringList UserLanguages();
 // `folders`); empty when English comes first or none is translated.
 QString TranslatedLanguage(const QStringList &languages, const QStringList &folders);
 
-// Loads Kudora's translation into `language` and Qt's own (its standard dialogs and buttons).
+// Loads Kudora's translation into `language` and Qt's own (its standard dialogs and buttons),
+// and makes `language` the default locale's unless the system's is of that language already.
 // False when Kudora's could not be loaded.
 bool InstallTranslations(const QString &language, const QStringList &folders);
 
