@@ -2,9 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HostedSaverLine.h"
 
+#include <QCoreApplication>
+
 namespace kudora {
 
 namespace {
+
+// The errors, for a person reading what the module printed; option names stay as typed.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(HostedSaverLine)
+};
 
 std::optional<quint64> windowId(const QString &text) {
     bool ok = false;
@@ -36,17 +43,20 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
         const QString &arg = arguments[i];
         if (kValued.contains(arg)) {
             if (i + 1 >= arguments.size())
-                return fail(QStringLiteral("%1 needs a value").arg(arg));
+                //: %1 is an option, such as -speed.
+                return fail(Messages::tr("%1 needs a value").arg(arg));
             const QString value = arguments[++i];
             if (arg == QLatin1String("-window-id")) {
                 const auto id = windowId(value);
                 if (!id)
-                    return fail(QStringLiteral("\"%1\" is not a window id").arg(value));
+                    //: %1 is what was given after -window-id.
+                    return fail(Messages::tr("\"%1\" is not a window id").arg(value));
                 line.window = *id;
             } else if (arg == QLatin1String("-type")) {
                 line.saverType = SaverStyleFromText(value);
                 if (!line.saverType)
-                    return fail(QStringLiteral("-type takes Bounce, Appear or Scroll"));
+                    //: -type and its values are typed as they are.
+                    return fail(Messages::tr("-type takes Bounce, Appear or Scroll"));
             } else if (arg == QLatin1String("-speed")) {
                 line.speed = SaverSpeedFromText(value);
             } else if (arg == QLatin1String("-minutes")) {
@@ -54,7 +64,8 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
             } else {
                 line.sex = GenderFromCode(value);
                 if (!line.sex)
-                    return fail(QStringLiteral("-sex takes M, F or B"));
+                    //: -sex and its values are typed as they are.
+                    return fail(Messages::tr("-sex takes M, F or B"));
             }
         } else if (arg == QLatin1String("-root")) {
             line.root = true;
@@ -64,7 +75,7 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
         } else if (arg == QLatin1String("-voice") || arg == QLatin1String("-no-voice")) {
             line.useVoice = arg == QLatin1String("-voice");
         } else {
-            return fail(QStringLiteral("unknown option \"%1\"").arg(arg));
+            return fail(Messages::tr("unknown option \"%1\"").arg(arg));
         }
     }
     // XScreenSaver names the window it wants drawn in; that beats "-root".
@@ -73,7 +84,8 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
             line.window = *id;
     }
     if (line.window == 0 && !line.root)
-        return fail(QStringLiteral("-root or -window-id is needed"));
+        //: The options are typed as they are.
+        return fail(Messages::tr("-root or -window-id is needed"));
     return line;
 }
 

@@ -4,9 +4,18 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace kudora {
+
+namespace {
+
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(SaverCommandLine)
+};
+
+} // namespace
 
 QString SaverCommandLine::Join(const QStringList &arguments) {
     return arguments.join(u' ');
@@ -40,34 +49,37 @@ SaverCommandLine SaverCommandLine::Parse(const QString &arguments) {
     return line;
 }
 
-const char *SaverCommandLine::HelpText() {
-    return "Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]\n"
-           "  or:  kudora-saver -root | -window-id ID [OPTION...]\n"
-           "\n"
-           "Kudora Saver moves compliments about the screen, over a blank screen or a still\n"
-           "picture of the desktop, and can speak them.\n"
-           "\n"
-           "  /s               run the screen saver now; a key, a click or moving the mouse\n"
-           "                   ends it\n"
-           "  /c               open the setup dialog (also with no arguments)\n"
-           "  /p HANDLE        show the preview inside the window HANDLE\n"
-           "  /a HANDLE        change the screen saver password, where the system keeps one\n"
-           "\n"
-           "As a display module of XScreenSaver:\n"
-           "  -root            draw on the root window\n"
-           "  -window-id ID    draw in the window ID (also from $XSCREENSAVER_WINDOW)\n"
-           "  -type TYPE       Bounce, Appear or Scroll\n"
-           "  -speed N         how fast the compliment moves\n"
-           "  -minutes N       minutes between compliments\n"
-           "  -sex M|F|B       compliments for a man, a woman, or either\n"
-           "  -random-colors, -no-random-colors\n"
-           "                   cycle the text colour, or not\n"
-           "  -voice, -no-voice\n"
-           "                   speak the compliments, or not\n"
-           "Options not given keep the choices stored by the setup dialog.\n"
-           "\n"
-           "  --help           show this text\n"
-           "  --version        show the version\n";
+QString SaverCommandLine::HelpText() {
+    //: The program's name, the options and their values (such as Bounce, M|F|B) and the
+    //: upper-case placeholders are typed as they are; keep the explanations in their column.
+    return Messages::tr(
+        "Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]\n"
+        "  or:  kudora-saver -root | -window-id ID [OPTION...]\n"
+        "\n"
+        "Kudora Saver moves compliments about the screen, over a blank screen or a still\n"
+        "picture of the desktop, and can speak them.\n"
+        "\n"
+        "  /s               run the screen saver now; a key, a click or moving the mouse\n"
+        "                   ends it\n"
+        "  /c               open the setup dialog (also with no arguments)\n"
+        "  /p HANDLE        show the preview inside the window HANDLE\n"
+        "  /a HANDLE        change the screen saver password, where the system keeps one\n"
+        "\n"
+        "As a display module of XScreenSaver:\n"
+        "  -root            draw on the root window\n"
+        "  -window-id ID    draw in the window ID (also from $XSCREENSAVER_WINDOW)\n"
+        "  -type TYPE       Bounce, Appear or Scroll\n"
+        "  -speed N         how fast the compliment moves\n"
+        "  -minutes N       minutes between compliments\n"
+        "  -sex M|F|B       compliments for a man, a woman, or either\n"
+        "  -random-colors, -no-random-colors\n"
+        "                   cycle the text colour, or not\n"
+        "  -voice, -no-voice\n"
+        "                   speak the compliments, or not\n"
+        "Options not given keep the choices stored by the setup dialog.\n"
+        "\n"
+        "  --help           show this text\n"
+        "  --version        show the version\n");
 }
 
 } // namespace kudora

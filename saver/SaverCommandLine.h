@@ -21,8 +21,9 @@ struct SaverCommandLine {
     // continue it; 0 without one.
     static qint32 ReadHandle(const QString &rest);
 
-    // What "--help" prints; "--help" and "--version" alone need no display.
-    static const char *HelpText();
+    // What "--help" prints, in the user's language; "--help" and "--version" alone need no
+    // display.
+    static QString HelpText();
 };
 
 } // namespace kudora

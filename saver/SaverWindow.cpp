@@ -30,6 +30,7 @@ SaverWindow::SaverWindow(SaverContext &context, SaverSession &session, QWidget *
                [this](double size) { return m_layout.Measure(size) * m_twipsPerPixel; }),
       m_password(context.platform) {
     setObjectName(QStringLiteral("frmSaver"));
+    // Not translated: a second saver recognises a running one by this caption.
     setWindowTitle(QString::fromLatin1(kCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

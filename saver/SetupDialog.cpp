@@ -61,6 +61,7 @@ SetupDialog::SetupDialog(SaverSession &session, SetupChoosers *choosers, QWidget
         m_choosers = m_ownChoosers.get();
     }
     setObjectName(QStringLiteral("frmConfig"));
+    // Not translated: a second saver recognises a running one by this caption.
     setWindowTitle(QString::fromLatin1(kCaption));
     build();
     load();
@@ -104,48 +105,48 @@ void SetupDialog::build() {
         return s;
     };
 
-    m_onTop = check("chkTransparent", QStringLiteral("Show saver on top of current screen"),
-                    QStringLiteral("Unchecked will blank the screen"), at(240, 240, 3015, 255));
-    auto *back = swatch("lblBackColor", QStringLiteral("Change the screen background color"),
-                        at(240, 600, 735, 255));
+    m_onTop = check("chkTransparent", tr("Show saver on top of current screen"),
+                    tr("Unchecked will blank the screen"), at(240, 240, 3015, 255));
+    auto *back =
+        swatch("lblBackColor", tr("Change the screen background color"), at(240, 600, 735, 255));
     back->onClick = [this] {
         chooseBackColor();
     };
     m_backSwatch = back;
-    label(this, "Label1", QStringLiteral("Background color"), at(1080, 600, 1335, 255));
-    auto *fore = swatch("lblForeColor", QStringLiteral("Change the color of the text"),
-                        at(240, 960, 735, 255));
+    label(this, "Label1", tr("Background color"), at(1080, 600, 1335, 255));
+    auto *fore = swatch("lblForeColor", tr("Change the color of the text"), at(240, 960, 735, 255));
     fore->onClick = [this] {
         chooseForeColor();
     };
     m_foreSwatch = fore;
-    label(this, "Label3", QStringLiteral("Foreground color"), at(1080, 960, 1335, 255));
-    m_sample = new QLabel(QStringLiteral("Sample"), this);
+    label(this, "Label3", tr("Foreground color"), at(1080, 960, 1335, 255));
+    //: The box that shows the compliment's colours and font.
+    m_sample = new QLabel(tr("Sample"), this);
     m_sample->setObjectName(QStringLiteral("lblSample"));
-    m_sample->setToolTip(QStringLiteral("This is a sample of how the compliment will look"));
+    m_sample->setToolTip(tr("This is a sample of how the compliment will look"));
     m_sample->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setGeometry(at(2640, 600, 1215, 615));
-    auto *font = new QPushButton(QStringLiteral("Font..."), this);
+    auto *font = new QPushButton(tr("Font..."), this);
     font->setObjectName(QStringLiteral("btnFont"));
     font->setGeometry(at(4080, 720, 1095, 375));
     font->setAutoDefault(false);
     connect(font, &QPushButton::clicked, this, &SetupDialog::chooseFont);
 
-    m_randomColors = check("chkRandomColor", QStringLiteral("Change colors automatically?"),
-                           QStringLiteral("Automatically change the foreground color?"),
-                           at(240, 1320, 2415, 255));
-    m_voice = check("chkVoice", QStringLiteral("Use voice?"),
-                    QStringLiteral("Turn voice synthesizer on/off"), at(3480, 1440, 1335, 255));
-    m_timer = check("chkTimer", QStringLiteral("Turn timer on?"),
-                    QStringLiteral("Change the compliment after a set number of minutes?"),
-                    at(240, 1680, 1935, 255));
-    label(this, "Label5", QStringLiteral("Voice:"), at(3480, 1800, 855, 255));
-    label(this, "Label4", QStringLiteral("Minutes between compliments:"), at(240, 2040, 2295, 255));
+    m_randomColors =
+        check("chkRandomColor", tr("Change colors automatically?"),
+              tr("Automatically change the foreground color?"), at(240, 1320, 2415, 255));
+    m_voice = check("chkVoice", tr("Use voice?"), tr("Turn voice synthesizer on/off"),
+                    at(3480, 1440, 1335, 255));
+    m_timer =
+        check("chkTimer", tr("Turn timer on?"),
+              tr("Change the compliment after a set number of minutes?"), at(240, 1680, 1935, 255));
+    //: The label above the list of voices.
+    label(this, "Label5", tr("Voice:"), at(3480, 1800, 855, 255));
+    label(this, "Label4", tr("Minutes between compliments:"), at(240, 2040, 2295, 255));
     m_minutes = new QLineEdit(this);
     m_minutes->setObjectName(QStringLiteral("txtMinutes"));
-    m_minutes->setToolTip(
-        QStringLiteral("Number of minutes between compliments (must be between 1 and 480)"));
+    m_minutes->setToolTip(tr("Number of minutes between compliments (must be between 1 and 480)"));
     m_minutes->setGeometry(at(2640, 2040, 615, 285));
     connect(m_minutes, &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString kept = ClampNumberText(text, 480);
@@ -154,10 +155,10 @@ void SetupDialog::build() {
     });
     m_voices = new QComboBox(this);
     m_voices->setObjectName(QStringLiteral("cboVoice"));
-    m_voices->setToolTip(QStringLiteral("Choose the voice to use"));
+    m_voices->setToolTip(tr("Choose the voice to use"));
     m_voices->setGeometry(at(3480, 2040, 1815, 315));
 
-    auto *motion = new QGroupBox(QStringLiteral("How to Show"), this);
+    auto *motion = new QGroupBox(tr("How to Show"), this);
     motion->setObjectName(QStringLiteral("Frame1"));
     motion->setGeometry(at(120, 2520, 5175, 735));
     auto option = [&](QWidget *frame, const char *name, const QString &text, const QString &tip,
@@ -168,41 +169,43 @@ void SetupDialog::build() {
         fit(button, place);
         return button;
     };
-    m_bounce =
-        option(motion, "OptBounce", QStringLiteral("Bounce"),
-               QStringLiteral("Compliment \"bounces\" off the walls"), at(360, 360, 855, 255));
-    m_appear =
-        option(motion, "OptAppear", QStringLiteral("Disa/Reappear"),
-               QStringLiteral("Compliment disappears, then reappears"), at(1800, 360, 1455, 255));
-    m_scroll = option(motion, "OptScroll", QStringLiteral("Scroll"),
-                      QStringLiteral("Compliment scrolls by"), at(3840, 360, 855, 255));
+    //: How the compliment moves: off the edges of the screen.
+    m_bounce = option(motion, "OptBounce", tr("Bounce"), tr("Compliment \"bounces\" off the walls"),
+                      at(360, 360, 855, 255));
+    //: How the compliment moves: it disappears and reappears elsewhere ("Disappear/Reappear").
+    m_appear = option(motion, "OptAppear", tr("Disa/Reappear"),
+                      tr("Compliment disappears, then reappears"), at(1800, 360, 1455, 255));
+    //: How the compliment moves: it scrolls across the screen.
+    m_scroll = option(motion, "OptScroll", tr("Scroll"), tr("Compliment scrolls by"),
+                      at(3840, 360, 855, 255));
     m_bounce->setChecked(true);
 
-    auto *gender = new QGroupBox(QStringLiteral("Compliment a"), this);
+    //: The title of the group whose choices are "Male", "Female" and "Either".
+    auto *gender = new QGroupBox(tr("Compliment a"), this);
     gender->setObjectName(QStringLiteral("Frame2"));
-    gender->setToolTip(QStringLiteral("Restrict your compliment to a male, female, or either"));
+    gender->setToolTip(tr("Restrict your compliment to a male, female, or either"));
     gender->setGeometry(at(120, 3360, 3015, 615));
-    const QString genderTip = QStringLiteral("Pick a compliment for a male, female, or either");
-    m_male = option(gender, "optMale", QStringLiteral("Male"), genderTip, at(240, 240, 735, 255));
-    m_female =
-        option(gender, "optFemale", QStringLiteral("Female"), genderTip, at(1080, 240, 855, 255));
-    m_both =
-        option(gender, "optBoth", QStringLiteral("Either"), genderTip, at(2160, 240, 735, 255));
+    const QString genderTip = tr("Pick a compliment for a male, female, or either");
+    //: The choices under "Compliment a": for a man, for a woman, for either.
+    m_male = option(gender, "optMale", tr("Male"), genderTip, at(240, 240, 735, 255));
+    m_female = option(gender, "optFemale", tr("Female"), genderTip, at(1080, 240, 855, 255));
+    m_both = option(gender, "optBoth", tr("Either"), genderTip, at(2160, 240, 735, 255));
     m_both->setChecked(true);
 
-    label(this, "TypeLabel", QStringLiteral("Restrict to:"), at(3480, 3360, 975, 255));
+    label(this, "TypeLabel", tr("Restrict to:"), at(3480, 3360, 975, 255));
     m_types = new QComboBox(this);
     m_types->setObjectName(QStringLiteral("DBCombo1"));
-    m_types->setToolTip(QStringLiteral("Restrict your compliment to certain conditions"));
+    m_types->setToolTip(tr("Restrict your compliment to certain conditions"));
     m_types->setGeometry(at(3480, 3600, 1815, 315));
 
-    auto *speedLabel = new QLabel(QStringLiteral("Speed:"), this);
+    //: The label of the box with the compliment's speed, a number.
+    auto *speedLabel = new QLabel(tr("Speed:"), this);
     speedLabel->setObjectName(QStringLiteral("Label2"));
     speedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     speedLabel->setGeometry(at(240, 4200, 615, 255));
     m_speed = new QLineEdit(this);
     m_speed->setObjectName(QStringLiteral("txtSpeed"));
-    m_speed->setToolTip(QStringLiteral("The higher the number, the faster the speed"));
+    m_speed->setToolTip(tr("The higher the number, the faster the speed"));
     m_speed->setGeometry(at(960, 4200, 615, 285));
     connect(m_speed, &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString kept = ClampNumberText(text, 99);
@@ -224,12 +227,13 @@ void SetupDialog::build() {
     connect(arrow("UpDown1Down", Qt::DownArrow, arrows.y() + half, arrows.height() - half),
             &QToolButton::clicked, this, &SetupDialog::SpeedDown);
 
-    auto *preview = new QPushButton(QStringLiteral("Preview"), this);
+    //: The button that shows the screen saver now.
+    auto *preview = new QPushButton(tr("Preview"), this);
     preview->setObjectName(QStringLiteral("Command2"));
     preview->setAutoDefault(false);
     preview->setGeometry(at(2400, 4200, 975, 375));
     connect(preview, &QPushButton::clicked, this, &SetupDialog::Preview);
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("Command1"));
     m_close->setDefault(true);
     m_close->setGeometry(at(3840, 4200, 975, 375));

@@ -15,12 +15,18 @@
 #include "TerminationSignal.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 
 using namespace kudora;
 
 namespace {
+
+// The program's own messages; "kudora-saver: " before one is its name, not translated.
+struct KudoraSaver {
+    Q_DECLARE_TR_FUNCTIONS(KudoraSaver)
+};
 
 // A running saver ends the program when it stops; a stop from outside (a locker taking over,
 // logout) ends it without a question, the memory saved all the same.
@@ -45,8 +51,10 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     const quint64 window = line.window ? line.window : context.windows->DesktopRootWindow();
     endWith(program, termination);
     if (!program.RunIn(window)) {
-        std::fprintf(stderr, "kudora-saver: there is no window 0x%llx to draw in\n",
-                     static_cast<unsigned long long>(window));
+        //: %1 is the window's number, such as 0x2a00007.
+        const QString message = KudoraSaver::tr("there is no window %1 to draw in")
+                                    .arg(QStringLiteral("0x") + QString::number(window, 16));
+        std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(message));
         return 1;
     }
     return app.exec();
@@ -56,7 +64,7 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
 
 int main(int argc, char *argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(SaverCommandLine::HelpText(), stdout);
+        std::fputs(qPrintable(SaverCommandLine::HelpText()), stdout);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
