@@ -6,138 +6,138 @@
     <message>
         <location filename="../engine/ComplimentDatabase.cpp" line="+67"/>
         <source>checking the file</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobar el archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reading the view %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leer la vista %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reading the table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>leer la tabla %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de datos lleva un registro de escritura anticipada (write-ahead log), que necesita a su lado una carpeta con permiso de escritura, pero está en una unidad o carpeta de solo lectura; cópiala a una carpeta con permiso de escritura y ejecuta «kudora-db repair» sobre la copia para que se pueda leer en cualquier sitio</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>another program is changing the database right now; try again when it is done</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa está modificando la base de datos en este momento; vuelve a intentarlo cuando termine</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes longer than %2 seconds; is %3 a view that never ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarda más de %2 segundos; ¿es %3 una vista que no termina nunca?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 takes longer than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarda más de %2 segundos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 needs more than %2 MB of memory; is %3 a view that never ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 requiere más de %2 MB de memoria; ¿es %3 una vista que no termina nunca?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 needs more than %2 MB of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 requiere más de %2 MB de memoria</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a SQLite database</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no es una base de datos SQLite</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+320"/>
         <source>the file is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está dañado (%1)</translation>
     </message>
     <message>
         <location line="-315"/>
         <source>the file cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el archivo (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>something that cannot be examined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>algo que no se puede examinar (%1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>algo que no es un archivo normal</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>the table %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la tabla %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the table %1 lacks the column%2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla %1 no tiene columna%2 %3</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the table %1 holds more than %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla %1 contiene más de %2 %3</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>the table Comps holds no compliments</source>
-        <translation type="unfinished"></translation>
+        <translation>la tabla Comps no contiene ningún cumplido</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>it is %1, not a database file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo de base de datos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>compliments</source>
-        <translation type="unfinished"></translation>
+        <translation>cumplidos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>types</source>
-        <translation type="unfinished"></translation>
+        <translation>tipos</translation>
     </message>
 </context>
 <context>
@@ -146,51 +146,51 @@
         <location filename="../tools/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: un tipo necesita un designador y un nombre, separados por un tabulador</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: &quot;%2&quot; is not a designator from -32768 to 32767</source>
         <extracomment>%2 is the text found where a type&apos;s number was expected.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: «%2» no es un designador entre -32768 y 32767</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>line %1: the type has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el tipo no tiene nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: the type &quot;%2&quot; is listed twice</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: el tipo «%2» aparece dos veces</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: a compliment needs genders, types and its text, separated by tabs</source>
         <extracomment>A line of the [Comps] block: &quot;genders&lt;TAB&gt;types&lt;TAB&gt;compliment&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: un cumplido necesita géneros, tipos y su texto, separados por tabuladores</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: at most three gender codes</source>
         <extracomment>A compliment lists too many of the codes M, F and B.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: como máximo tres códigos de género</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: unknown type &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: tipo desconocido «%2»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>line %1: at most ten types</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: como máximo diez tipos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: text before a [Types] or [Comps] heading</source>
         <extracomment>[Types] and [Comps] are the headings of the file, typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: texto antes de un encabezado [Types] o [Comps]</translation>
     </message>
 </context>
 <context>
@@ -198,12 +198,12 @@
     <message>
         <location filename="../app/ComplimentTimer.cpp" line="+12"/>
         <source>Kudora Timer On</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de Kudora activado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kudora Timer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de Kudora desactivado</translation>
     </message>
 </context>
 <context>
@@ -212,89 +212,89 @@
         <location filename="../tools/DatabaseBuilder.cpp" line="+129"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the database file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>there is no database file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún archivo de base de datos en %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the database stays in %1 mode</source>
         <extracomment>%1 is SQLite&apos;s name of a journal mode, such as &quot;wal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la base de datos sigue en modo %1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>record %1 of Comps (&quot;%2&quot;) has no whole Number and is never shown</source>
         <extracomment>Comps is the table of compliments and Number its column, named as they are. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 de Comps («%2») no tiene un Number entero y nunca se muestra</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the Number %1 of &quot;%2&quot; lies outside 1 to %3, the count of compliments: it is never shown</source>
         <extracomment>Number is the column of the Comps table, named as it is. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el Number %1 de «%2» está fuera del intervalo de 1 a %3, el número de cumplidos: nunca se muestra</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the Number %1 of &quot;%2&quot; is taken by an earlier record: it is never shown</source>
         <extracomment>Number is the column of the Comps table, named as it is. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el Number %1 de «%2» ya lo usa un registro anterior: nunca se muestra</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
         <source>no compliment has the Number %1 and %n more: a draw of it finds nothing and counts as a try</source>
         <extracomment>Number is the column of the Comps table, named as it is. %1 lists the first numbers (&quot;1, 2, 3&quot;), %n counts the others.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ningún cumplido tiene el Number %1 ni %n más: si el sorteo lo elige, no encuentra nada y cuenta como un intento</numerusform>
+            <numerusform>ningún cumplido tiene el Number %1 ni %n más: si el sorteo lo elige, no encuentra nada y cuenta como un intento</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no compliment has the Number %1: a draw of it finds nothing and counts as a try</source>
         <extracomment>Number is the column of the Comps table, named as it is. %1 lists the numbers (&quot;1, 2, 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ningún cumplido tiene el Number %1: si el sorteo lo elige, no encuentra nada y cuenta como un intento</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>no type &quot;%1&quot; with designator 0: the default restriction of both programs lists no such type</source>
         <extracomment>%1 is the name of the type that stands for every compliment, as the database holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún tipo «%1» con designador 0: la restricción predeterminada de ambos programas no incluye ese tipo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>compliment %1 has no text and is never shown</source>
-        <translation type="unfinished"></translation>
+        <translation>el cumplido %1 no tiene texto y nunca se muestra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>compliment %1 repeats an earlier text</source>
-        <translation type="unfinished"></translation>
+        <translation>el cumplido %1 repite un texto anterior</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>compliment %1 has no gender code and is never shown</source>
-        <translation type="unfinished"></translation>
+        <translation>el cumplido %1 no tiene código de género y nunca se muestra</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>compliment %1 has the gender code &quot;%2&quot;, which matches no choice (codes are M, F and B)</source>
         <extracomment>%2 is the code found; M, F and B are the codes as the database holds them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el cumplido %1 tiene el código de género «%2», que no corresponde a ninguna opción (los códigos son M, F y B)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>compliment %1 has type %2, which Types does not list</source>
         <extracomment>%2 is a type&apos;s number; Types is the table of types, named as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el cumplido %1 tiene el tipo %2, que no figura en Types</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the type &quot;%1&quot; has no compliments: choosing it finds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>el tipo «%1» no tiene cumplidos: si lo eliges, no se encuentra nada</translation>
     </message>
 </context>
 <context>
@@ -302,12 +302,12 @@
     <message>
         <location filename="../app/FontChooser.cpp" line="+15"/>
         <source>Font of the compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente del cumplido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Colour of the compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del cumplido</translation>
     </message>
 </context>
 <context>
@@ -316,36 +316,36 @@
         <location filename="../saver/HostedSaverLine.cpp" line="+47"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a window id</source>
         <extracomment>%1 is what was given after -window-id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un identificador de ventana</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>-type takes Bounce, Appear or Scroll</source>
         <extracomment>-type and its values are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-type admite Bounce, Appear o Scroll</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>-sex takes M, F or B</source>
         <extracomment>-sex and its values are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-sex admite M, F o B</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>-root or -window-id is needed</source>
         <extracomment>The options are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hace falta -root o -window-id</translation>
     </message>
 </context>
 <context>
@@ -362,78 +362,88 @@
                                                      write access), then check it
 </source>
         <extracomment>The command names, options and upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+  kudora-db build SOURCE.tsv DATABASE [--no-index]   crea una base de datos desde texto
+  kudora-db check [--strict] DATABASE                comprueba una base de datos
+                                                     (--strict: los avisos también
+                                                     la hacen fallar)
+  kudora-db export DATABASE [SOURCE.tsv]             escribe su forma de texto
+  kudora-db repair DATABASE                          deshace un cambio que quedó
+                                                     interrumpido y sale del modo
+                                                     write-ahead-log (necesita permiso
+                                                     de escritura); después la comprueba
+</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
         <source>%n types</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tipo</numerusform>
+            <numerusform>%n tipos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot build %1: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Wrote %1: %n compliments, %2.</source>
         <extracomment>%1 is the database file, %2 the number of types (&quot;3 types&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha escrito %1: %n cumplido, %2.</numerusform>
+            <numerusform>Se ha escrito %1: %n cumplidos, %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: error: %2</source>
         <extracomment>%1 is the database file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: error: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: warning: %2</source>
         <extracomment>%1 is the database file, %2 what may be wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: aviso: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1: %n warning(s), and --strict</source>
         <extracomment>%1 is the database file; --strict is the option, typed as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n aviso, con --strict</numerusform>
+            <numerusform>%1: %n avisos, con --strict</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%1: OK, %n compliments, %2.</source>
         <extracomment>%1 is the database file, %2 the number of types (&quot;3 types&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: correcta, %n cumplido, %2.</numerusform>
+            <numerusform>%1: correcta, %n cumplidos, %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: error: cannot repair: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be repaired.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: error: no se puede reparar: %2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -444,7 +454,12 @@
   --version  show the version
 </source>
         <extracomment>%1 is the usage. comps.va is a file name and the options are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crea, comprueba y exporta las bases de datos de cumplidos de Kudora (comps.va).
+
+%1
+  --help     muestra este texto
+  --version  muestra la versión
+</translation>
     </message>
 </context>
 <context>
@@ -453,7 +468,7 @@
         <location filename="../saver/main.cpp" line="+55"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no existe ninguna ventana %1 en la que dibujar</translation>
     </message>
 </context>
 <context>
@@ -461,22 +476,22 @@
     <message>
         <location filename="../app/CommandLine.cpp" line="+29"/>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--sex takes M, F or B</source>
-        <translation type="unfinished"></translation>
+        <translation>--sex admite M, F o B</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--sex and --type go with --tell</source>
-        <translation type="unfinished"></translation>
+        <translation>--sex y --type solo se usan con --tell</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -491,7 +506,17 @@ Without options, Kudora opens its window and its icon in the notification area.
   --help         show this text
   --version      show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+
+Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
+
+  --tell         escribe un cumplido y termina; lo elige según la restricción
+                 guardada y nunca entre los diez últimos mostrados
+  --sex M|F|B    con --tell: cumplidos para un hombre, una mujer o ambos
+  --type NAME    con --tell: solo cumplidos de este tipo
+  --help         muestra este texto
+  --version      muestra la versión
+</translation>
     </message>
 </context>
 <context>
@@ -501,44 +526,46 @@ Without options, Kudora opens its window and its icon in the notification area.
         <location line="+25"/>
         <location line="+44"/>
         <source>Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>The screen saver could not be started:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el salvapantallas:
+%1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to remove the Kudora settings from your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar los ajustes de Kudora de tu equipo?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the session start entry</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada de inicio automático de la sesión</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Removal complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación completada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kudora settings have been removed from your computer.  Please use Control Panel Add/Remove Programs to complete the uninstall process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de Kudora se han eliminado de tu equipo.  Usa Agregar o quitar programas del Panel de control para completar la desinstalación.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Some Kudora settings could not be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido eliminar algunos ajustes de Kudora:
+%1</translation>
     </message>
 </context>
 <context>
@@ -574,7 +601,35 @@ Options not given keep the choices stored by the setup dialog.
   --version        show the version
 </source>
         <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
+  o: kudora-saver -root | -window-id ID [OPTION...]
+
+Kudora Saver mueve cumplidos por la pantalla, sobre una pantalla vacía o una
+imagen fija del escritorio, y puede leerlos en voz alta.
+
+  /s               inicia ahora el salvapantallas; una tecla, un clic o mover el
+                   ratón lo terminan
+  /c               abre el diálogo de configuración (también sin argumentos)
+  /p HANDLE        muestra la vista previa dentro de la ventana HANDLE
+  /a HANDLE        cambia la contraseña del salvapantallas, si el sistema
+                   guarda una
+
+Como módulo de visualización de XScreenSaver:
+  -root            dibuja en la ventana raíz
+  -window-id ID    dibuja en la ventana ID (también desde $XSCREENSAVER_WINDOW)
+  -type TYPE       Bounce, Appear o Scroll
+  -speed N         lo rápido que se mueve el cumplido
+  -minutes N       minutos entre cumplidos
+  -sex M|F|B       cumplidos para un hombre, una mujer o ambos
+  -random-colors, -no-random-colors
+                   va cambiando el color del texto, o no
+  -voice, -no-voice
+                   lee los cumplidos en voz alta, o no
+Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
+
+  --help           muestra este texto
+  --version        muestra la versión
+</translation>
     </message>
 </context>
 <context>
@@ -582,63 +637,63 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../settings/SettingsFile.cpp" line="+24"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco es de solo lectura</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the folder %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1 (%2)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>it is a link to %1, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace a %1, que no existe</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+10"/>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer (%1)</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>another program holds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa está usando %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1 (%2)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 cannot be locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -646,37 +701,37 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+55"/>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> y %1 más</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 line %2 cannot be read; it is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la línea %2 de %1; se conserva tal cual.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 lines %2 cannot be read; they are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las líneas %2 de %1; se conservan tal cual.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings in %1 are not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han leído los ajustes de %1: %2.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Cannot save the settings to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los ajustes en %1: %2.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot remove the settings in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden eliminar los ajustes de %1: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -684,32 +739,32 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../app/ShellOpener.cpp" line="+50"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la ruta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No association for file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa asociado a la extensión del archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incomplete or invalid file association</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociación de archivo incompleta o no válida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -717,22 +772,22 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../app/SingleInstance.cpp" line="+35"/>
         <source>cannot make %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not a private folder of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta privada de este usuario</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>no lock for a single instance (%1); starting anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay bloqueo de instancia única (%1); se inicia de todos modos</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot use the lock %1 (%2); starting anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede usar el bloqueo %1 (%2); se inicia de todos modos</translation>
     </message>
 </context>
 <context>
@@ -742,7 +797,7 @@ Options not given keep the choices stored by the setup dialog.
         <source>none</source>
         <comment>engine</comment>
         <extracomment>In place of a speech engine&apos;s name: there is none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -750,14 +805,16 @@ Options not given keep the choices stored by the setup dialog.
 
 %2</source>
         <extracomment>%1 is the engine&apos;s name (such as &quot;speechd&quot;), %2 why there is no speech.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motor de voz: %1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none</source>
         <comment>voice</comment>
         <extracomment>In place of a voice&apos;s name: none is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -766,7 +823,10 @@ Language: %2
 Voices: %3
 Current voice: %4</source>
         <extracomment>%1 is the engine&apos;s name (such as &quot;speechd&quot;), %2 a locale (such as &quot;en_US&quot;), %3 the number of voices, %4 a voice&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Motor de voz: %1 (Qt Text to Speech)
+Idioma: %2
+Voces: %3
+Voz actual: %4</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
@@ -774,9 +834,13 @@ Current voice: %4</source>
 
 The speech service stopped answering %n time(s); speaking went on with the next compliment.</source>
         <extracomment>%1 is the description of the engine above.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1
+
+El servicio de voz dejó de responder %n vez; la lectura siguió con el siguiente cumplido.</numerusform>
+            <numerusform>%1
+
+El servicio de voz dejó de responder %n veces; la lectura siguió con el siguiente cumplido.</numerusform>
         </translation>
     </message>
 </context>
@@ -786,7 +850,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
         <location filename="../speech/SpeechThread.cpp" line="+68"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el servicio de voz no responde; se termina sin él</translation>
     </message>
 </context>
 <context>
@@ -794,12 +858,12 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/TellCommand.cpp" line="+45"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el tipo «%1». Los tipos son: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No compliments found for that criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado cumplidos con esos criterios</translation>
     </message>
 </context>
 <context>
@@ -807,7 +871,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/TimerPause.cpp" line="+34"/>
         <source>Kudora Timer Paused until </source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de Kudora en pausa hasta las </translation>
     </message>
 </context>
 <context>
@@ -816,12 +880,12 @@ The speech service stopped answering %n time(s); speaking went on with the next 
         <location filename="../speech/VoiceList.cpp" line="+40"/>
         <source>Starting speech...</source>
         <extracomment>Shown in the empty voice list while the speech service starts, and when it has no voices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la voz...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No voices</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay voces</translation>
     </message>
 </context>
 <context>
@@ -829,7 +893,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/WindowMain.cpp" line="+77"/>
         <source>a second start cannot bring this window back</source>
-        <translation type="unfinished"></translation>
+        <translation>si se vuelve a iniciar, no podrá traer de vuelta esta ventana</translation>
     </message>
 </context>
 <context>
@@ -837,22 +901,22 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/AboutBox.cpp" line="+16"/>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1.%2.%3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>About Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Kudora</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Kudora is protected by copyright. You may use it and give away unchanged copies, but copying it in part, selling it or passing it off as your own work without the authors&apos; permission is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora está protegido por derechos de autor. Puedes usarlo y regalar copias sin modificar, pero no está permitido copiarlo en parte, venderlo ni hacerlo pasar por obra tuya sin el permiso de sus autores.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -860,17 +924,17 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/FreedesktopNotifier.cpp" line="+67"/>
         <source>Open Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Kudora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Another one</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro más</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the notification service did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>el servicio de notificaciones no respondió en %1 s</translation>
     </message>
 </context>
 <context>
@@ -878,134 +942,135 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/MainForm.cpp" line="+71"/>
         <source>Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>This is your compliment!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este es tu cumplido!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Tell Me Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dímelo ya</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pick a compliment!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Pide un cumplido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;justes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar los ajustes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minimize this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar esta ventana</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+25"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>See ya!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hasta luego!</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar salvapantallas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Screen Sa&amp;ver Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar sal&amp;vapantallas...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas de a&amp;yuda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Visit Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visitar la página web...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cerca de...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About &amp;Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la vo&amp;z</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Re&amp;move Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Eli&amp;minar Kudora</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>
 Kudora runs without compliments until the database can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translation>
     </message>
     <message>
         <location line="+207"/>
         <source>No Hits!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sin resultados!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No compliments found for that criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado cumplidos con esos criterios</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>About the Speech Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del motor de voz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About Speech Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del motor de voz</translation>
     </message>
 </context>
 <context>
@@ -1013,102 +1078,102 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/PreferencesDialog.cpp" line="+30"/>
         <source>Kudora Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de Kudora</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Launch at Startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abrir al iniciar?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start this program when you log in?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abrir este programa al iniciar sesión?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Minimized?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Abrir minimizado?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use a minimized window when starting this program?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Minimizar la ventana al abrir este programa?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn timer on?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Temporizador?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display compliments at timed intervals?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar cumplidos a intervalos regulares?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes between compliments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos entre cumplidos:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Number of minutes between timed compliments (Must be a number between 1 and 480)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de minutos entre cumplidos periódicos (debe ser un número entre 1 y 480)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use voice?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Usar voz?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn the voice synthesizer on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa o desactiva el sintetizador de voz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose the voice to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la voz que quieres usar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wait while a full-screen window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar si hay una ventana a pantalla completa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hold timed compliments back during films, games, presentations and screen savers?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Retener los cumplidos periódicos durante películas, juegos, presentaciones y salvapantallas?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show timed compliments as a notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cumplidos periódicos como notificación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show timed compliments as a desktop notification, without bringing the window forward?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar los cumplidos periódicos como notificación del escritorio, sin traer la ventana al frente?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change &amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1116,52 +1181,52 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/RestrictionDialog.cpp" line="+21"/>
         <source>Kudora Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Kudora</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compliment a</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumplido para</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restrict your compliment to a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita tu cumplido a hombre, mujer o ambos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pick a compliment for a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un cumplido para hombre, mujer o ambos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restrict to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar a:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Restrict your compliment to certain conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita tu cumplido a ciertas condiciones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1169,201 +1234,201 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../saver/SetupDialog.cpp" line="+108"/>
         <source>Show saver on top of current screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sobre la pantalla actual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unchecked will blank the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin marcar, la pantalla queda vacía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change the screen background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el color de fondo de la pantalla</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the color of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el color del texto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Foreground color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample</source>
         <extracomment>The box that shows the compliment&apos;s colours and font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a sample of how the compliment will look</source>
-        <translation type="unfinished"></translation>
+        <translation>Así se verá el cumplido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change colors automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Colores automáticos?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatically change the foreground color?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar automáticamente el color del texto?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use voice?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Usar voz?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Turn voice synthesizer on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa o desactiva el sintetizador de voz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turn timer on?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Usar temporizador?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the compliment after a set number of minutes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar el cumplido cada cierto número de minutos?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voz:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes between compliments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos entre cumplidos:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de minutos entre cumplidos (debe estar entre 1 y 480)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Choose the voice to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la voz que quieres usar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How to Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo mostrar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bounce</source>
         <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rebotar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
-        <translation type="unfinished"></translation>
+        <translation>El cumplido «rebota» contra las paredes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disa/Reappear</source>
         <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compliment disappears, then reappears</source>
-        <translation type="unfinished"></translation>
+        <translation>El cumplido desaparece y vuelve a aparecer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scroll</source>
         <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Compliment scrolls by</source>
-        <translation type="unfinished"></translation>
+        <translation>El cumplido se desplaza por la pantalla</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Compliment a</source>
         <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cumplido para</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restrict your compliment to a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita tu cumplido a hombre, mujer o ambos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pick a compliment for a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un cumplido para hombre, mujer o ambos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Male</source>
         <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Mujer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restrict to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar a:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restrict your compliment to certain conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita tu cumplido a ciertas condiciones</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Speed:</source>
         <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veloc.:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The higher the number, the faster the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuanto mayor es el número, más rápido se mueve</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Preview</source>
         <extracomment>The button that shows the screen saver now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1372,49 +1437,49 @@ Kudora runs without compliments until the database can be read.</source>
         <location filename="../speech/Speech.cpp" line="+39"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún motor de voz instalado. En Debian, instala los paquetes qt6-speech-speechd-plugin, speech-dispatcher y espeak-ng.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The speech engine &quot;%1&quot; is not available.</source>
         <extracomment>%1 is the engine&apos;s name, such as &quot;speechd&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El motor de voz «%1» no está disponible.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The speech service could not be reached (%1). Start speech-dispatcher, or install it with espeak-ng.</source>
         <extracomment>%1 is why (the service&apos;s own words, or &quot;no answer&quot;); speech-dispatcher and espeak-ng are the names of programs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido contactar con el servicio de voz (%1). Inicia speech-dispatcher, o instálalo junto con espeak-ng.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The speech service does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz no responde.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The speech service is starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz se está iniciando.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 %n compliment(s) could not be spoken.</source>
         <extracomment>%1 is why there is no speech, a sentence or two of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 No se ha podido leer en voz alta %n cumplido.</numerusform>
+            <numerusform>%1 No se han podido leer en voz alta %n cumplidos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The speech engine offers no voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de voz no ofrece ninguna voz.</translation>
     </message>
 </context>
 <context>
@@ -1422,52 +1487,52 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/TrayController.cpp" line="+27"/>
         <source>Show &amp;Compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar cumplido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Timer On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temporizador activado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante una hora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Until tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta mañana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar salvapantallas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Screen Sa&amp;ver Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar sal&amp;vapantallas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>
