@@ -28,6 +28,7 @@ struct SaverContext {
     std::unique_ptr<NativeWindows> windows = NativeWindows::Create();
     QString programDir; // the saver's own folder, a fallback for the database
     QString dataDir;    // the installed data folder, the last fallback
+    QString language;   // the windows' language; its database comes first where there is one
     // Laid over the settings each time they are read (a module's command-line options).
     std::function<void(SaverSettings &)> adjust;
 };

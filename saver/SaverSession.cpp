@@ -48,8 +48,10 @@ void SaverSession::Load() {
 
 ComplimentSession &SaverSession::compliments() {
     if (m_reopen || !m_compliments) {
-        const QString path = DatabaseLocator::FirstExisting(DatabaseLocator::SaverCandidates(
-            m_settings.AppPath, m_context.programDir, m_context.dataDir));
+        const QString path = DatabaseLocator::FindInLanguage(
+            DatabaseLocator::SaverCandidates(m_settings.AppPath, m_context.programDir,
+                                             m_context.dataDir),
+            m_context.language);
         m_compliments.reset();
         m_compliments = std::make_unique<ComplimentSession>(path, ComplimentPicker::Variant::Saver,
                                                             m_memory, m_context.random);

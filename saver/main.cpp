@@ -13,9 +13,11 @@
 #include "SaverWindow.h"
 #include "SetupDialog.h"
 #include "TerminationSignal.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -60,10 +62,23 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     return app.exec();
 }
 
+// The user's language, its translation loaded; empty for English.
+QString loadTranslation() {
+    const QStringList folders = TranslationFolders(QCoreApplication::applicationDirPath(),
+                                                   QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
+    const QString language = TranslatedLanguage(UserLanguages(), folders);
+    InstallTranslations(language, folders);
+    return language;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // A speech service that went away is an error on its socket, not the end of the saver.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        QCoreApplication app(argc, argv);
+        loadTranslation();
         std::fputs(qPrintable(SaverCommandLine::HelpText()), stdout);
         return 0;
     }
@@ -93,6 +108,7 @@ int main(int argc, char *argv[]) {
     SaverContext context;
     context.programDir = QCoreApplication::applicationDirPath();
     context.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
+    context.language = loadTranslation();
 
     const QStringList arguments = app.arguments().mid(1);
     if (const auto hosted =

@@ -185,9 +185,13 @@ private slots:
         QCOMPARE(code, 0);
         for (const char *text : {"first", "twin", "far away", "second", "nameless"})
             QVERIFY2(output.contains(text), qPrintable(output));
-        // The bundled database has nothing to warn about.
-        std::tie(code, output) = runTool({"check", "--strict", KUDORA_TEST_BIN_DIR "/comps.va"});
-        QVERIFY2(code == 0, qPrintable(output));
+        // The bundled databases have nothing to warn about; the other languages name
+        // designator 0 in their own words.
+        for (const char *name : {"comps.va", "comps.de.va", "comps.es.va", "comps.fr.va"}) {
+            std::tie(code, output) =
+                runTool({"check", "--strict", QString(KUDORA_TEST_BIN_DIR "/") + name});
+            QVERIFY2(code == 0, qPrintable(output));
+        }
     }
 
     void buildKeepsTheOldFileWhenItFails() {

@@ -23,9 +23,17 @@ class TestTell : public QObject {
         int code;
         QString out, err;
     };
-    Run tell(const QStringList &args, const QString &workingDir = KUDORA_TEST_BIN_DIR) {
+    Run tell(const QStringList &args, const QString &workingDir = KUDORA_TEST_BIN_DIR,
+             const QString &language = QString()) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", "C.UTF-8");
+        env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
+        if (language.isEmpty())
+            env.remove("LANGUAGE");
+        else
+            env.insert("LANGUAGE", language);
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
@@ -43,6 +51,52 @@ class TestTell : public QObject {
 private slots:
     void init() { m_env.clearSettings(); }
 
+    // The compliments of a text form, as kudora-db builds them into a database.
+    static QStringList complimentsIn(const QString &file) {
+        QFile source(QStringLiteral(KUDORA_SOURCE_DIR "/data/") + file);
+        if (!source.open(QIODevice::ReadOnly))
+            return {};
+        QStringList texts;
+        for (const QString &line : QString::fromUtf8(source.readAll()).split('\n')) {
+            const QStringList fields = line.split('\t');
+            if (fields.size() == 3)
+                texts << fields[2].trimmed();
+        }
+        return texts;
+    }
+
+    // The user's language picks the compliments and the words around them; a language Kudora
+    // does not speak gives English, as does none.
+    void speaksTheUsersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("German") << "de"
+                                << "compliments.de.tsv" << true;
+        QTest::newRow("French, as a locale name") << "fr_CA.UTF-8"
+                                                  << "compliments.fr.tsv" << true;
+        QTest::newRow("Spanish after one without a translation") << "fi:es"
+                                                                 << "compliments.es.tsv" << true;
+        QTest::newRow("Finnish") << "fi"
+                                 << "compliments.tsv" << false;
+        QTest::newRow("English before German") << "en:de"
+                                               << "compliments.tsv" << false;
+    }
+    void speaksTheUsersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, source);
+        QFETCH(bool, translated);
+        const QStringList compliments = complimentsIn(source);
+        QVERIFY(compliments.size() > 200);
+        const Run run = tell({"--tell"}, KUDORA_TEST_BIN_DIR, language);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(compliments.contains(run.out.trimmed()), qPrintable(run.out));
+
+        const QString english = tell({"--help"}).out;
+        QCOMPARE(tell({"--help"}, KUDORA_TEST_BIN_DIR, language).out != english, translated);
+        const Run wrong = tell({"--tell", "--sex", "X"}, KUDORA_TEST_BIN_DIR, language);
+        QCOMPARE(wrong.err.contains("--sex takes M, F or B"), !translated);
+    }
     void printsOneAndRemembersIt() {
         const Run run = tell({"--tell"});
         QCOMPARE(run.code, 0);

@@ -288,7 +288,8 @@ QStringList Warnings(const ComplimentDatabase &database) {
     bool noRestriction = false;
     for (const auto &type : types) {
         perType.insert(type.designator, 0);
-        if (type.name == QLatin1String(schema::kNoRestriction) && type.designator == 0)
+        // Any name will do: a database in another language names it in that language.
+        if (type.designator == 0)
             noRestriction = true;
     }
     if (!noRestriction)

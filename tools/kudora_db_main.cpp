@@ -5,6 +5,7 @@
 #include "ComplimentText.h"
 #include "DatabaseBuilder.h"
 #include "KudoraVersion.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -164,6 +165,9 @@ int exportText(const QStringList &args) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
+    const QStringList folders = TranslationFolders(QCoreApplication::applicationDirPath(),
+                                                   QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
+    InstallTranslations(TranslatedLanguage(UserLanguages(), folders), folders);
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == "--version") {
         out() << "kudora-db " << KUDORA_VERSION_STRING << "\n";
