@@ -6,138 +6,138 @@
     <message>
         <location filename="../engine/ComplimentDatabase.cpp" line="+67"/>
         <source>checking the file</source>
-        <translation type="unfinished"></translation>
+        <translation>la vérification du fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reading the view %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture de la vue %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reading the table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la lecture de la table %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données tient un journal WAL (write-ahead log), qui demande un dossier accessible en écriture à côté d’elle, mais elle se trouve sur un disque ou dans un dossier en lecture seule ; copie-la dans un dossier accessible en écriture et lance « kudora-db repair » sur la copie pour la rendre lisible partout</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>another program is changing the database right now; try again when it is done</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme modifie la base de données en ce moment ; réessaie quand il aura terminé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes longer than %2 seconds; is %3 a view that never ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend plus de %2 secondes ; %3 serait-elle une vue sans fin ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 takes longer than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend plus de %2 secondes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 needs more than %2 MB of memory; is %3 a view that never ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande plus de %2 Mo de mémoire ; %3 serait-elle une vue sans fin ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 needs more than %2 MB of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande plus de %2 Mo de mémoire</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a SQLite database</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’est pas une base de données SQLite</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+320"/>
         <source>the file is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
         <location line="-315"/>
         <source>the file cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir le fichier (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le fichier (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>something that cannot be examined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>quelque chose d’impossible à examiner (%1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>autre chose qu’un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>the table %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la table %1 est absente</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the table %1 lacks the column%2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne%2 absente%2 de la table %1 : %3</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the table %1 holds more than %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la table %1 contient plus de %2 %3</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>the table Comps holds no compliments</source>
-        <translation type="unfinished"></translation>
+        <translation>la table Comps ne contient aucun compliment</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>it is %1, not a database file</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est %1, pas un fichier de base de données</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’existe pas</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>compliments</source>
-        <translation type="unfinished"></translation>
+        <translation>compliments</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>types</source>
-        <translation type="unfinished"></translation>
+        <translation>types</translation>
     </message>
 </context>
 <context>
@@ -146,51 +146,51 @@
         <location filename="../tools/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : un type demande un désignateur et un nom, séparés par une tabulation</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: &quot;%2&quot; is not a designator from -32768 to 32767</source>
         <extracomment>%2 is the text found where a type&apos;s number was expected.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : « %2 » n’est pas un désignateur compris entre -32768 et 32767</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>line %1: the type has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : le type n’a pas de nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: the type &quot;%2&quot; is listed twice</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : le type « %2 » figure deux fois</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: a compliment needs genders, types and its text, separated by tabs</source>
         <extracomment>A line of the [Comps] block: &quot;genders&lt;TAB&gt;types&lt;TAB&gt;compliment&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : un compliment demande des genres, des types et son texte, séparés par des tabulations</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: at most three gender codes</source>
         <extracomment>A compliment lists too many of the codes M, F and B.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : trois codes de genre au plus</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: unknown type &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : type « %2 » inconnu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>line %1: at most ten types</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : dix types au plus</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: text before a [Types] or [Comps] heading</source>
         <extracomment>[Types] and [Comps] are the headings of the file, typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : texte avant un titre [Types] ou [Comps]</translation>
     </message>
 </context>
 <context>
@@ -198,12 +198,12 @@
     <message>
         <location filename="../app/ComplimentTimer.cpp" line="+12"/>
         <source>Kudora Timer On</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur Kudora activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kudora Timer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur Kudora désactivé</translation>
     </message>
 </context>
 <context>
@@ -212,89 +212,89 @@
         <location filename="../tools/DatabaseBuilder.cpp" line="+129"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the database file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>there is no database file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de base de données à l’emplacement %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the database stays in %1 mode</source>
         <extracomment>%1 is SQLite&apos;s name of a journal mode, such as &quot;wal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la base de données reste en mode %1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>record %1 of Comps (&quot;%2&quot;) has no whole Number and is never shown</source>
         <extracomment>Comps is the table of compliments and Number its column, named as they are. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’enregistrement %1 de Comps (« %2 ») n’a pas de Number entier et n’est jamais affiché</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the Number %1 of &quot;%2&quot; lies outside 1 to %3, the count of compliments: it is never shown</source>
         <extracomment>Number is the column of the Comps table, named as it is. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le Number %1 de « %2 » n’est pas compris entre 1 et %3, le nombre de compliments : ce compliment n’est jamais affiché</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the Number %1 of &quot;%2&quot; is taken by an earlier record: it is never shown</source>
         <extracomment>Number is the column of the Comps table, named as it is. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le Number %1 de « %2 » est déjà pris par un enregistrement précédent : ce compliment n’est jamais affiché</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
         <source>no compliment has the Number %1 and %n more: a draw of it finds nothing and counts as a try</source>
         <extracomment>Number is the column of the Comps table, named as it is. %1 lists the first numbers (&quot;1, 2, 3&quot;), %n counts the others.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>aucun compliment n’a le Number %1 ni %n autre numéro : un tel tirage ne donne rien et compte comme un essai</numerusform>
+            <numerusform>aucun compliment n’a le Number %1 ni %n autres numéros : un tel tirage ne donne rien et compte comme un essai</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no compliment has the Number %1: a draw of it finds nothing and counts as a try</source>
         <extracomment>Number is the column of the Comps table, named as it is. %1 lists the numbers (&quot;1, 2, 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun compliment n’a le Number %1 : un tel tirage ne donne rien et compte comme un essai</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>no type &quot;%1&quot; with designator 0: the default restriction of both programs lists no such type</source>
         <extracomment>%1 is the name of the type that stands for every compliment, as the database holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun type « %1 » avec le désignateur 0 : la restriction par défaut des deux programmes ne trouve pas ce type</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>compliment %1 has no text and is never shown</source>
-        <translation type="unfinished"></translation>
+        <translation>le compliment %1 n’a pas de texte et n’est jamais affiché</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>compliment %1 repeats an earlier text</source>
-        <translation type="unfinished"></translation>
+        <translation>le compliment %1 reprend un texte précédent</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>compliment %1 has no gender code and is never shown</source>
-        <translation type="unfinished"></translation>
+        <translation>le compliment %1 n’a pas de code de genre et n’est jamais affiché</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>compliment %1 has the gender code &quot;%2&quot;, which matches no choice (codes are M, F and B)</source>
         <extracomment>%2 is the code found; M, F and B are the codes as the database holds them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le compliment %1 a le code de genre « %2 », qui ne correspond à aucun choix (les codes sont M, F et B)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>compliment %1 has type %2, which Types does not list</source>
         <extracomment>%2 is a type&apos;s number; Types is the table of types, named as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le compliment %1 a le type %2, que Types ne contient pas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the type &quot;%1&quot; has no compliments: choosing it finds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>le type « %1 » n’a aucun compliment : le choisir ne donne rien</translation>
     </message>
 </context>
 <context>
@@ -302,12 +302,12 @@
     <message>
         <location filename="../app/FontChooser.cpp" line="+15"/>
         <source>Font of the compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du compliment</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Colour of the compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du compliment</translation>
     </message>
 </context>
 <context>
@@ -316,36 +316,36 @@
         <location filename="../saver/HostedSaverLine.cpp" line="+47"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a window id</source>
         <extracomment>%1 is what was given after -window-id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un identifiant de fenêtre</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>-type takes Bounce, Appear or Scroll</source>
         <extracomment>-type and its values are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-type accepte Bounce, Appear ou Scroll</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>-sex takes M, F or B</source>
         <extracomment>-sex and its values are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-sex accepte M, F ou B</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>option « %1 » inconnue</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>-root or -window-id is needed</source>
         <extracomment>The options are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-root ou -window-id est nécessaire</translation>
     </message>
 </context>
 <context>
@@ -362,78 +362,87 @@
                                                      write access), then check it
 </source>
         <extracomment>The command names, options and upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :
+  kudora-db build SOURCE.tsv DATABASE [--no-index]   crée une base à partir du texte
+  kudora-db check [--strict] DATABASE                vérifie une base (--strict : elle
+                                                     échoue aussi sur un avertissement)
+  kudora-db export DATABASE [SOURCE.tsv]             écrit la forme texte
+  kudora-db repair DATABASE                          annule une modification restée
+                                                     inachevée et quitte le mode WAL
+                                                     (write-ahead log ; demande l’accès
+                                                     en écriture), puis la vérifie
+</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
         <source>%n types</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n type</numerusform>
+            <numerusform>%n types</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot build %1: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer %1 : %2</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Wrote %1: %n compliments, %2.</source>
         <extracomment>%1 is the database file, %2 the number of types (&quot;3 types&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 écrit : %n compliment, %2.</numerusform>
+            <numerusform>%1 écrit : %n compliments, %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: error: %2</source>
         <extracomment>%1 is the database file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : erreur : %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: warning: %2</source>
         <extracomment>%1 is the database file, %2 what may be wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : avertissement : %2</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1: %n warning(s), and --strict</source>
         <extracomment>%1 is the database file; --strict is the option, typed as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n avertissement, et --strict</numerusform>
+            <numerusform>%1 : %n avertissements, et --strict</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%1: OK, %n compliments, %2.</source>
         <extracomment>%1 is the database file, %2 the number of types (&quot;3 types&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : OK, %n compliment, %2.</numerusform>
+            <numerusform>%1 : OK, %n compliments, %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: error: cannot repair: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be repaired.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : erreur : réparation impossible : %2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -444,7 +453,12 @@
   --version  show the version
 </source>
         <extracomment>%1 is the usage. comps.va is a file name and the options are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crée, vérifie et exporte les bases de compliments de Kudora (comps.va).
+
+%1
+  --help     affiche ce texte
+  --version  affiche la version
+</translation>
     </message>
 </context>
 <context>
@@ -453,7 +467,7 @@
         <location filename="../saver/main.cpp" line="+55"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de fenêtre %1 où dessiner</translation>
     </message>
 </context>
 <context>
@@ -461,22 +475,22 @@
     <message>
         <location filename="../app/CommandLine.cpp" line="+29"/>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--sex takes M, F or B</source>
-        <translation type="unfinished"></translation>
+        <translation>--sex accepte M, F ou B</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>option « %1 » inconnue</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--sex and --type go with --tell</source>
-        <translation type="unfinished"></translation>
+        <translation>--sex et --type s’utilisent avec --tell</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -491,7 +505,18 @@ Without options, Kudora opens its window and its icon in the notification area.
   --help         show this text
   --version      show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+
+Sans option, Kudora ouvre sa fenêtre et affiche son icône dans la zone de
+notification.
+
+  --tell         affiche un compliment et quitte ; il est choisi selon la
+                 restriction enregistrée, jamais parmi les dix derniers montrés
+  --sex M|F|B    avec --tell : pour un homme, une femme ou tout le monde
+  --type NAME    avec --tell : seulement les compliments de ce type
+  --help         affiche ce texte
+  --version      affiche la version
+</translation>
     </message>
 </context>
 <context>
@@ -501,44 +526,46 @@ Without options, Kudora opens its window and its icon in the notification area.
         <location line="+25"/>
         <location line="+44"/>
         <source>Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>The screen saver could not be started:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l’économiseur d’écran :
+%1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to remove the Kudora settings from your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veux-tu vraiment supprimer les paramètres de Kudora de ton ordinateur ?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the session start entry</source>
-        <translation type="unfinished"></translation>
+        <translation>l’entrée de démarrage automatique de la session</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Removal complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression terminée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kudora settings have been removed from your computer.  Please use Control Panel Add/Remove Programs to complete the uninstall process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour terminer la désinstallation, utilise « Ajout/Suppression de programmes » dans le Panneau de configuration.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Some Kudora settings could not be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains paramètres de Kudora n’ont pas pu être supprimés :
+%1</translation>
     </message>
 </context>
 <context>
@@ -574,7 +601,35 @@ Options not given keep the choices stored by the setup dialog.
   --version        show the version
 </source>
         <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
+         ou : kudora-saver -root | -window-id ID [OPTION...]
+
+Kudora Saver promène des compliments sur l’écran, sur un fond uni ou sur une
+image figée du bureau, et peut les dire à voix haute.
+
+  /s               lance l’économiseur d’écran maintenant ; une touche, un clic
+                   ou un mouvement de la souris l’arrête
+  /c               ouvre la fenêtre de configuration (aussi sans argument)
+  /p HANDLE        affiche l’aperçu dans la fenêtre HANDLE
+  /a HANDLE        change le mot de passe de l’économiseur d’écran, là où le
+                   système en garde un
+
+En tant que module d’affichage de XScreenSaver :
+  -root            dessine sur la fenêtre racine
+  -window-id ID    dessine dans la fenêtre ID (ou celle de $XSCREENSAVER_WINDOW)
+  -type TYPE       Bounce, Appear ou Scroll
+  -speed N         vitesse du compliment
+  -minutes N       minutes entre deux compliments
+  -sex M|F|B       compliments pour un homme, une femme ou tout le monde
+  -random-colors, -no-random-colors
+                   fait varier la couleur du texte, ou non
+  -voice, -no-voice
+                   dit les compliments à voix haute, ou non
+Une option absente garde le choix enregistré par la fenêtre de configuration.
+
+  --help           affiche ce texte
+  --version        affiche la version
+</translation>
     </message>
 </context>
 <context>
@@ -582,63 +637,63 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../settings/SettingsFile.cpp" line="+24"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est en lecture seule</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permission refusée</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un dossier</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the folder %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1 (%2)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>it is a link to %1, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien vers %1, qui n’existe pas</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+10"/>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu (%1)</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>another program holds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme verrouille %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir %1 (%2)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 cannot be locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de verrouiller %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -646,37 +701,37 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+55"/>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> et %1 de plus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 line %2 cannot be read; it is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1, la ligne %2 est illisible ; elle est conservée telle quelle.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 lines %2 cannot be read; they are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1, les lignes %2 sont illisibles ; elles sont conservées telles quelles.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings in %1 are not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de %1 ne sont pas lus : %2.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Cannot save the settings to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les paramètres dans %1 : %2.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot remove the settings in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les paramètres de %1 : %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -684,32 +739,32 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../app/ShellOpener.cpp" line="+50"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin introuvable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No association for file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application associée à cette extension</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incomplete or invalid file association</source>
-        <translation type="unfinished"></translation>
+        <translation>Association de fichier incomplète ou non valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -717,22 +772,22 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../app/SingleInstance.cpp" line="+35"/>
         <source>cannot make %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer %1 : %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not a private folder of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un dossier privé de cet utilisateur</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>no lock for a single instance (%1); starting anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de verrou d’instance unique (%1) ; démarrage quand même</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot use the lock %1 (%2); starting anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’utiliser le verrou %1 (%2) ; démarrage quand même</translation>
     </message>
 </context>
 <context>
@@ -742,7 +797,7 @@ Options not given keep the choices stored by the setup dialog.
         <source>none</source>
         <comment>engine</comment>
         <extracomment>In place of a speech engine&apos;s name: there is none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -750,14 +805,16 @@ Options not given keep the choices stored by the setup dialog.
 
 %2</source>
         <extracomment>%1 is the engine&apos;s name (such as &quot;speechd&quot;), %2 why there is no speech.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de synthèse vocale : %1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none</source>
         <comment>voice</comment>
         <extracomment>In place of a voice&apos;s name: none is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -766,7 +823,10 @@ Language: %2
 Voices: %3
 Current voice: %4</source>
         <extracomment>%1 is the engine&apos;s name (such as &quot;speechd&quot;), %2 a locale (such as &quot;en_US&quot;), %3 the number of voices, %4 a voice&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de synthèse vocale : %1 (Qt Text to Speech)
+Langue : %2
+Nombre de voix : %3
+Voix actuelle : %4</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
@@ -774,9 +834,13 @@ Current voice: %4</source>
 
 The speech service stopped answering %n time(s); speaking went on with the next compliment.</source>
         <extracomment>%1 is the description of the engine above.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1
+
+Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a continué avec le compliment suivant.</numerusform>
+            <numerusform>%1
+
+Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a continué avec le compliment suivant.</numerusform>
         </translation>
     </message>
 </context>
@@ -786,7 +850,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
         <location filename="../speech/SpeechThread.cpp" line="+68"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le service de synthèse vocale ne répond pas ; arrêt sans lui</translation>
     </message>
 </context>
 <context>
@@ -794,12 +858,12 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/TellCommand.cpp" line="+45"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de type « %1 ». Les types sont : %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No compliments found for that criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compliment ne correspond à ces critères</translation>
     </message>
 </context>
 <context>
@@ -807,7 +871,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/TimerPause.cpp" line="+34"/>
         <source>Kudora Timer Paused until </source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur Kudora en pause jusqu’à </translation>
     </message>
 </context>
 <context>
@@ -816,12 +880,12 @@ The speech service stopped answering %n time(s); speaking went on with the next 
         <location filename="../speech/VoiceList.cpp" line="+40"/>
         <source>Starting speech...</source>
         <extracomment>Shown in the empty voice list while the speech service starts, and when it has no voices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de la voix...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune voix</translation>
     </message>
 </context>
 <context>
@@ -829,7 +893,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/WindowMain.cpp" line="+77"/>
         <source>a second start cannot bring this window back</source>
-        <translation type="unfinished"></translation>
+        <translation>un second lancement ne peut pas faire revenir cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -837,22 +901,22 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/AboutBox.cpp" line="+16"/>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>About Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Kudora</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Kudora is protected by copyright. You may use it and give away unchanged copies, but copying it in part, selling it or passing it off as your own work without the authors&apos; permission is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora est protégé par le droit d’auteur. Tu peux l’utiliser et en donner des copies non modifiées, mais il est interdit de le copier en partie, de le vendre ou de le faire passer pour ton propre travail sans l’autorisation de ses auteurs.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -860,17 +924,17 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/FreedesktopNotifier.cpp" line="+67"/>
         <source>Open Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Kudora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Another one</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the notification service did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>le service de notifications n’a pas répondu dans les %1 s</translation>
     </message>
 </context>
 <context>
@@ -878,134 +942,135 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/MainForm.cpp" line="+71"/>
         <source>Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>This is your compliment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici ton compliment !</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Tell Me Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dis-le-moi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pick a compliment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pioche un compliment !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réduire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minimize this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire cette fenêtre</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+25"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>See ya!</source>
-        <translation type="unfinished"></translation>
+        <translation>À plus !</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer l’économiseur d’écran</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Screen Sa&amp;ver Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer l’économiseur d’écran...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférence&amp;s...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques d’&amp;aide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Visit Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visiter le site web...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de &amp;Kudora...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About &amp;Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de la synthèse vocale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Re&amp;move Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Supp&amp;rimer Kudora</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>
 Kudora runs without compliments until the database can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Kudora fonctionne sans compliments tant que la base de données ne peut pas être lue.</translation>
     </message>
     <message>
         <location line="+207"/>
         <source>No Hits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No compliments found for that criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compliment ne correspond à ces critères</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>About the Speech Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du moteur de synthèse vocale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About Speech Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du moteur de synthèse vocale</translation>
     </message>
 </context>
 <context>
@@ -1013,102 +1078,102 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/PreferencesDialog.cpp" line="+30"/>
         <source>Kudora Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences de Kudora</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Launch at Startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement auto ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start this program when you log in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer ce programme quand tu ouvres ta session ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Minimized?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer réduit ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use a minimized window when starting this program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la fenêtre au lancement de ce programme ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn timer on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur actif ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display compliments at timed intervals?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des compliments à intervalles réguliers ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes between compliments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes entre compliments :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Number of minutes between timed compliments (Must be a number between 1 and 480)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de minutes entre deux compliments programmés (un nombre entre 1 et 480)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use voice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix active ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn the voice synthesizer on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver la synthèse vocale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose the voice to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la voix à utiliser</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wait while a full-screen window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendre si une fenêtre plein écran est devant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hold timed compliments back during films, games, presentations and screen savers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenir les compliments programmés pendant les films, les jeux, les présentations et les économiseurs d’écran ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show timed compliments as a notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Compliments programmés en notification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show timed compliments as a desktop notification, without bringing the window forward?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les compliments programmés en notification du bureau, sans mettre la fenêtre au premier plan ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change &amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1116,52 +1181,52 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/RestrictionDialog.cpp" line="+21"/>
         <source>Kudora Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Kudora</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compliment a</source>
-        <translation type="unfinished"></translation>
+        <translation>Compliment pour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restrict your compliment to a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserve ton compliment à un homme, à une femme ou à tout le monde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pick a compliment for a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis un compliment pour un homme, une femme ou tout le monde</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Lui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restrict to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter à :</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Restrict your compliment to certain conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite ton compliment à certains critères</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1169,201 +1234,201 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../saver/SetupDialog.cpp" line="+108"/>
         <source>Show saver on top of current screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher par-dessus l’écran actuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unchecked will blank the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Si décoché, l’écran est masqué par un fond uni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change the screen background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la couleur de fond de l’écran</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de fond</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the color of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la couleur du texte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Foreground color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample</source>
         <extracomment>The box that shows the compliment&apos;s colours and font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a sample of how the compliment will look</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici à quoi ressemblera le compliment</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Police...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change colors automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Varier les couleurs ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatically change the foreground color?</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer automatiquement la couleur du texte ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use voice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix active ?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Turn voice synthesizer on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver la synthèse vocale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turn timer on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur actif ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the compliment after a set number of minutes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de compliment au bout d’un nombre de minutes donné ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voix :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes between compliments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes entre compliments :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de minutes entre deux compliments (entre 1 et 480)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Choose the voice to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la voix à utiliser</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How to Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bounce</source>
         <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rebondir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compliment « rebondit » sur les bords</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disa/Reappear</source>
         <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réapparaître</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compliment disappears, then reappears</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compliment disparaît, puis réapparaît ailleurs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scroll</source>
         <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Défiler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Compliment scrolls by</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compliment défile</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Compliment a</source>
         <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Compliment pour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restrict your compliment to a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserve ton compliment à un homme, à une femme ou à tout le monde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pick a compliment for a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis un compliment pour un homme, une femme ou tout le monde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Male</source>
         <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restrict to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter à :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restrict your compliment to certain conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite ton compliment à certains critères</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Speed:</source>
         <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Allure :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The higher the number, the faster the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus le nombre est grand, plus le compliment va vite</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Preview</source>
         <extracomment>The button that shows the screen saver now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1372,49 +1437,49 @@ Kudora runs without compliments until the database can be read.</source>
         <location filename="../speech/Speech.cpp" line="+39"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur de synthèse vocale n’est installé. Sous Debian, installe les paquets qt6-speech-speechd-plugin, speech-dispatcher et espeak-ng.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The speech engine &quot;%1&quot; is not available.</source>
         <extracomment>%1 is the engine&apos;s name, such as &quot;speechd&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de synthèse vocale « %1 » n’est pas disponible.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The speech service could not be reached (%1). Start speech-dispatcher, or install it with espeak-ng.</source>
         <extracomment>%1 is why (the service&apos;s own words, or &quot;no answer&quot;); speech-dispatcher and espeak-ng are the names of programs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le service de synthèse vocale (%1). Lance speech-dispatcher, ou installe-le avec espeak-ng.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The speech service does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de synthèse vocale ne répond pas.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The speech service is starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service de synthèse vocale démarre.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 %n compliment(s) could not be spoken.</source>
         <extracomment>%1 is why there is no speech, a sentence or two of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n compliment n’a pas pu être prononcé.</numerusform>
+            <numerusform>%1 %n compliments n’ont pas pu être prononcés.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The speech engine offers no voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur de synthèse vocale ne propose aucune voix.</translation>
     </message>
 </context>
 <context>
@@ -1422,52 +1487,52 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/TrayController.cpp" line="+27"/>
         <source>Show &amp;Compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher un compliment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Timer On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuteur actif</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant une heure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Until tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à demain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer l’économiseur d’écran</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Screen Sa&amp;ver Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer l’économiseur d’écran...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>
