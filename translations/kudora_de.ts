@@ -6,138 +6,138 @@
     <message>
         <location filename="../engine/ComplimentDatabase.cpp" line="+67"/>
         <source>checking the file</source>
-        <translation type="unfinished"></translation>
+        <translation>das Prüfen der Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reading the view %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen der Sicht %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>reading the table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen der Tabelle %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank führt ein Write-Ahead-Log, das einen beschreibbaren Ordner neben ihr braucht, sie liegt aber auf einem schreibgeschützten Laufwerk oder in einem schreibgeschützten Ordner; kopiere sie in einen beschreibbaren Ordner und führe „kudora-db repair“ auf der Kopie aus, damit sie überall lesbar wird</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>another program is changing the database right now; try again when it is done</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm ändert gerade die Datenbank; versuche es noch einmal, wenn es fertig ist</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes longer than %2 seconds; is %3 a view that never ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dauert länger als %2 Sekunden; ist %3 eine Sicht ohne Ende?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 takes longer than %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dauert länger als %2 Sekunden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 needs more than %2 MB of memory; is %3 a view that never ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht mehr als %2 MB Speicher; ist %3 eine Sicht ohne Ende?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 needs more than %2 MB of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht mehr als %2 MB Speicher</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file is not a SQLite database</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist keine SQLite-Datenbank</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+320"/>
         <source>the file is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt (%1)</translation>
     </message>
     <message>
         <location line="-315"/>
         <source>the file cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei lässt sich nicht öffnen (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei lässt sich nicht lesen (%1)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>something that cannot be examined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas, das sich nicht untersuchen lässt (%1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas anderes als eine reguläre Datei</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>the table %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle %1 fehlt</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the table %1 lacks the column%2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>der Tabelle %1 fehlt Folgende%2 an Spalten: %3</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>the table %1 holds more than %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle %1 enthält mehr als %2 %3</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>the table Comps holds no compliments</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle Comps enthält keine Komplimente</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>it is %1, not a database file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Datenbankdatei, sondern %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>compliments</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplimente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>types</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen</translation>
     </message>
 </context>
 <context>
@@ -146,51 +146,51 @@
         <location filename="../tools/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: ein Typ braucht eine Kennzahl und einen Namen, getrennt durch einen Tabulator</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: &quot;%2&quot; is not a designator from -32768 to 32767</source>
         <extracomment>%2 is the text found where a type&apos;s number was expected.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: „%2“ ist keine Kennzahl von -32768 bis 32767</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>line %1: the type has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: der Typ hat keinen Namen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: the type &quot;%2&quot; is listed twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: der Typ „%2“ steht doppelt in der Liste</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: a compliment needs genders, types and its text, separated by tabs</source>
         <extracomment>A line of the [Comps] block: &quot;genders&lt;TAB&gt;types&lt;TAB&gt;compliment&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: ein Kompliment braucht Geschlechter, Typen und seinen Text, getrennt durch Tabulatoren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: at most three gender codes</source>
         <extracomment>A compliment lists too many of the codes M, F and B.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: höchstens drei Geschlechtscodes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: unknown type &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: unbekannter Typ „%2“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>line %1: at most ten types</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: höchstens zehn Typen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: text before a [Types] or [Comps] heading</source>
         <extracomment>[Types] and [Comps] are the headings of the file, typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Text vor einer Überschrift [Types] oder [Comps]</translation>
     </message>
 </context>
 <context>
@@ -198,12 +198,12 @@
     <message>
         <location filename="../app/ComplimentTimer.cpp" line="+12"/>
         <source>Kudora Timer On</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora-Timer an</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kudora Timer Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora-Timer aus</translation>
     </message>
 </context>
 <context>
@@ -212,89 +212,89 @@
         <location filename="../tools/DatabaseBuilder.cpp" line="+129"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the database file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>there is no database file at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unter %1 gibt es keine Datenbankdatei</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the database stays in %1 mode</source>
         <extracomment>%1 is SQLite&apos;s name of a journal mode, such as &quot;wal&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank bleibt im Modus %1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>record %1 of Comps (&quot;%2&quot;) has no whole Number and is never shown</source>
         <extracomment>Comps is the table of compliments and Number its column, named as they are. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von Comps („%2“) hat als Number keine ganze Zahl und wird nie gezeigt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the Number %1 of &quot;%2&quot; lies outside 1 to %3, the count of compliments: it is never shown</source>
         <extracomment>Number is the column of the Comps table, named as it is. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Number %1 von „%2“ liegt außerhalb von 1 bis %3, der Zahl der Komplimente: das Kompliment wird nie gezeigt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the Number %1 of &quot;%2&quot; is taken by an earlier record: it is never shown</source>
         <extracomment>Number is the column of the Comps table, named as it is. %2 is the compliment&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Number %1 von „%2“ gehört schon einem früheren Datensatz: das Kompliment wird nie gezeigt</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
         <source>no compliment has the Number %1 and %n more: a draw of it finds nothing and counts as a try</source>
         <extracomment>Number is the column of the Comps table, named as it is. %1 lists the first numbers (&quot;1, 2, 3&quot;), %n counts the others.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kein Kompliment hat die Number %1 und %n weitere: wird eine davon gezogen, findet sich nichts, und das zählt als Versuch</numerusform>
+            <numerusform>kein Kompliment hat die Number %1 und %n weitere: wird eine davon gezogen, findet sich nichts, und das zählt als Versuch</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no compliment has the Number %1: a draw of it finds nothing and counts as a try</source>
         <extracomment>Number is the column of the Comps table, named as it is. %1 lists the numbers (&quot;1, 2, 3&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Kompliment hat die Number %1: wird sie gezogen, findet sich nichts, und das zählt als Versuch</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>no type &quot;%1&quot; with designator 0: the default restriction of both programs lists no such type</source>
         <extracomment>%1 is the name of the type that stands for every compliment, as the database holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Typ „%1“ mit der Kennzahl 0: die voreingestellte Einschränkung beider Programme fehlt in der Typenliste</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>compliment %1 has no text and is never shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompliment %1 hat keinen Text und wird nie gezeigt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>compliment %1 repeats an earlier text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompliment %1 wiederholt einen früheren Text</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>compliment %1 has no gender code and is never shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompliment %1 hat keinen Geschlechtscode und wird nie gezeigt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>compliment %1 has the gender code &quot;%2&quot;, which matches no choice (codes are M, F and B)</source>
         <extracomment>%2 is the code found; M, F and B are the codes as the database holds them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kompliment %1 hat den Geschlechtscode „%2“, der zu keiner Auswahl passt (die Codes sind M, F und B)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>compliment %1 has type %2, which Types does not list</source>
         <extracomment>%2 is a type&apos;s number; Types is the table of types, named as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kompliment %1 hat den Typ %2, den Types nicht aufführt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the type &quot;%1&quot; has no compliments: choosing it finds nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Typ „%1“ hat keine Komplimente: wird er gewählt, findet sich nichts</translation>
     </message>
 </context>
 <context>
@@ -302,12 +302,12 @@
     <message>
         <location filename="../app/FontChooser.cpp" line="+15"/>
         <source>Font of the compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart des Kompliments</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Colour of the compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Kompliments</translation>
     </message>
 </context>
 <context>
@@ -316,36 +316,36 @@
         <location filename="../saver/HostedSaverLine.cpp" line="+47"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&quot;%1&quot; is not a window id</source>
         <extracomment>%1 is what was given after -window-id.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Fenster-ID</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>-type takes Bounce, Appear or Scroll</source>
         <extracomment>-type and its values are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-type erwartet Bounce, Appear oder Scroll</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>-sex takes M, F or B</source>
         <extracomment>-sex and its values are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-sex erwartet M, F oder B</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>-root or -window-id is needed</source>
         <extracomment>The options are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-root oder -window-id ist nötig</translation>
     </message>
 </context>
 <context>
@@ -362,78 +362,87 @@
                                                      write access), then check it
 </source>
         <extracomment>The command names, options and upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  kudora-db build SOURCE.tsv DATABASE [--no-index]   eine Datenbank aus Text erstellen
+  kudora-db check [--strict] DATABASE                eine Datenbank prüfen (mit --strict
+                                                     gelten auch Warnungen als Fehler)
+  kudora-db export DATABASE [SOURCE.tsv]             die Textform ausgeben
+  kudora-db repair DATABASE                          eine unterbrochene Änderung
+                                                     rückgängig machen und den
+                                                     Write-Ahead-Log-Modus verlassen
+                                                     (braucht Schreibrechte), dann prüfen
+</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
         <source>%n types</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Typ</numerusform>
+            <numerusform>%n Typen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht lesen: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot build %1: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht erstellen: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Wrote %1: %n compliments, %2.</source>
         <extracomment>%1 is the database file, %2 the number of types (&quot;3 types&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 geschrieben: %n Kompliment, %2.</numerusform>
+            <numerusform>%1 geschrieben: %n Komplimente, %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: error: %2</source>
         <extracomment>%1 is the database file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Fehler: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: warning: %2</source>
         <extracomment>%1 is the database file, %2 what may be wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Warnung: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1: %n warning(s), and --strict</source>
         <extracomment>%1 is the database file; --strict is the option, typed as it is.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Warnung, und --strict ist angegeben</numerusform>
+            <numerusform>%1: %n Warnungen, und --strict ist angegeben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%1: OK, %n compliments, %2.</source>
         <extracomment>%1 is the database file, %2 the number of types (&quot;3 types&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: OK, %n Kompliment, %2.</numerusform>
+            <numerusform>%1: OK, %n Komplimente, %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: error: cannot repair: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be repaired.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Fehler: Reparatur nicht möglich: %2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -444,7 +453,12 @@
   --version  show the version
 </source>
         <extracomment>%1 is the usage. comps.va is a file name and the options are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt, prüft und exportiert die Kompliment-Datenbanken von Kudora (comps.va).
+
+%1
+  --help     diesen Text zeigen
+  --version  die Version zeigen
+</translation>
     </message>
 </context>
 <context>
@@ -453,7 +467,7 @@
         <location filename="../saver/main.cpp" line="+55"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Fenster %1 zum Zeichnen</translation>
     </message>
 </context>
 <context>
@@ -461,22 +475,22 @@
     <message>
         <location filename="../app/CommandLine.cpp" line="+29"/>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--sex takes M, F or B</source>
-        <translation type="unfinished"></translation>
+        <translation>--sex erwartet M, F oder B</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--sex and --type go with --tell</source>
-        <translation type="unfinished"></translation>
+        <translation>--sex und --type gehören zu --tell</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -491,7 +505,18 @@ Without options, Kudora opens its window and its icon in the notification area.
   --help         show this text
   --version      show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+
+Ohne Optionen öffnet Kudora sein Fenster und zeigt sein Symbol im
+Benachrichtigungsbereich.
+
+  --tell         ein Kompliment ausgeben und beenden, gewählt nach der
+                 gespeicherten Einschränkung, nie eines der letzten zehn
+  --sex M|F|B    mit --tell: Komplimente für einen Mann, eine Frau oder beide
+  --type NAME    mit --tell: nur Komplimente dieses Typs
+  --help         diesen Text zeigen
+  --version      die Version zeigen
+</translation>
     </message>
 </context>
 <context>
@@ -501,44 +526,46 @@ Without options, Kudora opens its window and its icon in the notification area.
         <location line="+25"/>
         <location line="+44"/>
         <source>Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>The screen saver could not be started:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirmschoner konnte nicht gestartet werden:
+%1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to remove the Kudora settings from your computer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du die Kudora-Einstellungen wirklich von deinem Computer entfernen?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the session start entry</source>
-        <translation type="unfinished"></translation>
+        <translation>der Autostart-Eintrag</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Removal complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen abgeschlossen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Kudora settings have been removed from your computer.  Please use Control Panel Add/Remove Programs to complete the uninstall process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kudora-Einstellungen wurden von deinem Computer entfernt. Bitte nutze „Software hinzufügen/entfernen“ in der Systemsteuerung, um die Deinstallation abzuschließen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Some Kudora settings could not be removed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Kudora-Einstellungen konnten nicht entfernt werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -574,7 +601,35 @@ Options not given keep the choices stored by the setup dialog.
   --version        show the version
 </source>
         <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
+  oder: kudora-saver -root | -window-id ID [OPTION...]
+
+Kudora Saver bewegt Komplimente über den Bildschirm, auf leerem Hintergrund oder
+über einem Standbild des Desktops, und kann sie vorlesen.
+
+  /s               den Bildschirmschoner jetzt starten; eine Taste, ein Klick
+                   oder eine Mausbewegung beendet ihn
+  /c               den Einrichtungsdialog öffnen (auch ohne Argumente)
+  /p HANDLE        die Vorschau im Fenster HANDLE zeigen
+  /a HANDLE        das Kennwort des Bildschirmschoners ändern, wo das System
+                   eines verwaltet
+
+Als Anzeigemodul von XScreenSaver:
+  -root            ins Root-Fenster zeichnen
+  -window-id ID    ins Fenster ID zeichnen (auch aus $XSCREENSAVER_WINDOW)
+  -type TYPE       Bounce, Appear oder Scroll
+  -speed N         wie schnell sich das Kompliment bewegt
+  -minutes N       Minuten zwischen den Komplimenten
+  -sex M|F|B       Komplimente für einen Mann, eine Frau oder beide
+  -random-colors, -no-random-colors
+                   die Textfarbe wechseln oder nicht
+  -voice, -no-voice
+                   die Komplimente vorlesen oder nicht
+Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
+
+  --help           diesen Text zeigen
+  --version        die Version zeigen
+</translation>
     </message>
 </context>
 <context>
@@ -582,63 +637,63 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../settings/SettingsFile.cpp" line="+24"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the folder %1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 lässt sich nicht anlegen (%2)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>it is a link to %1, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Link auf das nicht vorhandene Ziel %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+10"/>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei lässt sich nicht lesen (%1)</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>another program holds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von einem anderen Programm belegt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 cannot be opened (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht öffnen (%2)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 cannot be locked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht sperren (%2)</translation>
     </message>
 </context>
 <context>
@@ -646,37 +701,37 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+55"/>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> und %1 weitere</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 line %2 cannot be read; it is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 ist Zeile %2 nicht lesbar; sie bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 lines %2 cannot be read; they are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 sind die Zeilen %2 nicht lesbar; sie bleiben unverändert.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings in %1 are not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen in %1 werden nicht gelesen: %2.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Cannot save the settings to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen lassen sich nicht in %1 speichern: %2.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot remove the settings in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen in %1 lassen sich nicht entfernen: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -684,32 +739,32 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../app/ShellOpener.cpp" line="+50"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No association for file extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zuordnung für diese Dateiendung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Incomplete or invalid file association</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollständige oder ungültige Dateizuordnung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -717,22 +772,22 @@ Options not given keep the choices stored by the setup dialog.
     <message>
         <location filename="../app/SingleInstance.cpp" line="+35"/>
         <source>cannot make %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kann %1 nicht anlegen: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not a private folder of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein privater Ordner dieses Benutzers</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>no lock for a single instance (%1); starting anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Sperre gegen einen zweiten Start (%1); starte trotzdem</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot use the lock %1 (%2); starting anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>kann die Sperre %1 nicht nutzen (%2); starte trotzdem</translation>
     </message>
 </context>
 <context>
@@ -742,7 +797,7 @@ Options not given keep the choices stored by the setup dialog.
         <source>none</source>
         <comment>engine</comment>
         <extracomment>In place of a speech engine&apos;s name: there is none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -750,14 +805,16 @@ Options not given keep the choices stored by the setup dialog.
 
 %2</source>
         <extracomment>%1 is the engine&apos;s name (such as &quot;speechd&quot;), %2 why there is no speech.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprach-Engine: %1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>none</source>
         <comment>voice</comment>
         <extracomment>In place of a voice&apos;s name: none is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -766,7 +823,10 @@ Language: %2
 Voices: %3
 Current voice: %4</source>
         <extracomment>%1 is the engine&apos;s name (such as &quot;speechd&quot;), %2 a locale (such as &quot;en_US&quot;), %3 the number of voices, %4 a voice&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprach-Engine: %1 (Qt Text to Speech)
+Sprache: %2
+Stimmen: %3
+Aktuelle Stimme: %4</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
@@ -774,9 +834,13 @@ Current voice: %4</source>
 
 The speech service stopped answering %n time(s); speaking went on with the next compliment.</source>
         <extracomment>%1 is the description of the engine above.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1
+
+Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem nächsten Kompliment weiter.</numerusform>
+            <numerusform>%1
+
+Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem nächsten Kompliment weiter.</numerusform>
         </translation>
     </message>
 </context>
@@ -786,7 +850,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
         <location filename="../speech/SpeechThread.cpp" line="+68"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Sprachdienst antwortet nicht; beende ohne ihn</translation>
     </message>
 </context>
 <context>
@@ -794,12 +858,12 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/TellCommand.cpp" line="+45"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Typ „%1“. Die Typen sind: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No compliments found for that criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Komplimente für diese Auswahl gefunden</translation>
     </message>
 </context>
 <context>
@@ -807,7 +871,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/TimerPause.cpp" line="+34"/>
         <source>Kudora Timer Paused until </source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora-Timer pausiert bis </translation>
     </message>
 </context>
 <context>
@@ -816,12 +880,12 @@ The speech service stopped answering %n time(s); speaking went on with the next 
         <location filename="../speech/VoiceList.cpp" line="+40"/>
         <source>Starting speech...</source>
         <extracomment>Shown in the empty voice list while the speech service starts, and when it has no voices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprachausgabe startet...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No voices</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stimmen</translation>
     </message>
 </context>
 <context>
@@ -829,7 +893,7 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/WindowMain.cpp" line="+77"/>
         <source>a second start cannot bring this window back</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zweiter Start kann dieses Fenster nicht zurückholen</translation>
     </message>
 </context>
 <context>
@@ -837,22 +901,22 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/AboutBox.cpp" line="+16"/>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>About Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Kudora</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Kudora is protected by copyright. You may use it and give away unchanged copies, but copying it in part, selling it or passing it off as your own work without the authors&apos; permission is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora ist urheberrechtlich geschützt. Du darfst es benutzen und unveränderte Kopien weitergeben; Teile davon zu kopieren, es zu verkaufen oder als dein eigenes Werk auszugeben, ist ohne die Erlaubnis der Autoren aber nicht gestattet.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -860,17 +924,17 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/FreedesktopNotifier.cpp" line="+67"/>
         <source>Open Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Another one</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch eins</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the notification service did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>der Benachrichtigungsdienst hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
 </context>
 <context>
@@ -878,134 +942,135 @@ The speech service stopped answering %n time(s); speaking went on with the next 
     <message>
         <location filename="../app/MainForm.cpp" line="+71"/>
         <source>Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>This is your compliment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist dein Kompliment!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Tell Me Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sag&apos;s mir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pick a compliment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hol dir ein Kompliment!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswahl</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl ändern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minimize this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster minimieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+25"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>See ya!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis bald!</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmschoner s&amp;tarten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Screen Sa&amp;ver Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmschoner ein&amp;richten...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Visit Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Webseite besuchen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Kudora...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About &amp;Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Sprach&amp;ausgabe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Re&amp;move Kudora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora ent&amp;fernen</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>
 Kudora runs without compliments until the database can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translation>
     </message>
     <message>
         <location line="+207"/>
         <source>No Hits!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No compliments found for that criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Komplimente für diese Auswahl gefunden</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>About the Speech Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Sprachausgabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About Speech Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Sprach-Engine</translation>
     </message>
 </context>
 <context>
@@ -1013,102 +1078,102 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/PreferencesDialog.cpp" line="+30"/>
         <source>Kudora Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora-Einstellungen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Launch at Startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start this program when you log in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm beim Anmelden starten?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Minimized?</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimiert starten?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use a minimized window when starting this program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm mit minimiertem Fenster starten?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn timer on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer an?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display compliments at timed intervals?</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplimente in festen Abständen zeigen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes between compliments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand in Minuten:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Number of minutes between timed compliments (Must be a number between 1 and 480)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten zwischen zwei Timer-Komplimenten (eine Zahl von 1 bis 480)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use voice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn the voice synthesizer on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachausgabe ein- oder ausschalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Voice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose the voice to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Stimme aus</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wait while a full-screen window is in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Vollbildfenstern warten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hold timed compliments back during films, games, presentations and screen savers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Komplimente bei Filmen, Spielen, Präsentationen und Bildschirmschonern zurückhalten?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show timed compliments as a notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Komplimente als Benachrichtigung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show timed compliments as a desktop notification, without bringing the window forward?</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Komplimente als Desktop-Benachrichtigung zeigen, ohne das Fenster nach vorne zu holen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change &amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1116,52 +1181,52 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/RestrictionDialog.cpp" line="+21"/>
         <source>Kudora Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kudora-Auswahl</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Compliment a</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompliment für</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restrict your compliment to a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Schränke dein Kompliment auf Mann, Frau oder beide ein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pick a compliment for a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Kompliment für einen Mann, eine Frau oder beide</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restrict to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingrenzen:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Restrict your compliment to certain conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Schränke dein Kompliment auf bestimmte Bedingungen ein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1169,201 +1234,201 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../saver/SetupDialog.cpp" line="+108"/>
         <source>Show saver on top of current screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dem Desktop zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unchecked will blank the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Häkchen wird der Bildschirm leer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change the screen background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe des Bildschirms ändern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the color of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Textes ändern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Foreground color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample</source>
         <extracomment>The box that shows the compliment&apos;s colours and font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a sample of how the compliment will look</source>
-        <translation type="unfinished"></translation>
+        <translation>So wird das Kompliment aussehen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change colors automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben automatisch ändern?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatically change the foreground color?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textfarbe automatisch ändern?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use voice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Turn voice synthesizer on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachausgabe ein- oder ausschalten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Turn timer on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer an?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the compliment after a set number of minutes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompliment nach einer festen Anzahl Minuten wechseln?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stimme:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes between compliments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand in Minuten:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten zwischen zwei Komplimenten (von 1 bis 480)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Choose the voice to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle die Stimme aus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How to Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Bounce</source>
         <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hüpfen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompliment „hüpft“ von Rand zu Rand</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disa/Reappear</source>
         <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auftauchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compliment disappears, then reappears</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompliment verschwindet und taucht wieder auf</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scroll</source>
         <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laufen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Compliment scrolls by</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kompliment läuft durchs Bild</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Compliment a</source>
         <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kompliment für</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restrict your compliment to a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Schränke dein Kompliment auf Mann, Frau oder beide ein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pick a compliment for a male, female, or either</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Kompliment für einen Mann, eine Frau oder beide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Male</source>
         <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Either</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restrict to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingrenzen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Restrict your compliment to certain conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Schränke dein Kompliment auf bestimmte Bedingungen ein</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Speed:</source>
         <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The higher the number, the faster the speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Je höher die Zahl, desto schneller</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Preview</source>
         <extracomment>The button that shows the screen saver now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1372,49 +1437,49 @@ Kudora runs without compliments until the database can be read.</source>
         <location filename="../speech/Speech.cpp" line="+39"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Sprach-Engine installiert. Installiere unter Debian die Pakete qt6-speech-speechd-plugin, speech-dispatcher und espeak-ng.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The speech engine &quot;%1&quot; is not available.</source>
         <extracomment>%1 is the engine&apos;s name, such as &quot;speechd&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprach-Engine „%1“ ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The speech service could not be reached (%1). Start speech-dispatcher, or install it with espeak-ng.</source>
         <extracomment>%1 is why (the service&apos;s own words, or &quot;no answer&quot;); speech-dispatcher and espeak-ng are the names of programs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprachdienst ist nicht erreichbar (%1). Starte speech-dispatcher oder installiere ihn zusammen mit espeak-ng.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The speech service does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprachdienst antwortet nicht.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The speech service is starting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprachdienst startet gerade.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%1 %n compliment(s) could not be spoken.</source>
         <extracomment>%1 is why there is no speech, a sentence or two of its own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n Kompliment konnte nicht vorgelesen werden.</numerusform>
+            <numerusform>%1 %n Komplimente konnten nicht vorgelesen werden.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The speech engine offers no voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprach-Engine bietet keine Stimmen an.</translation>
     </message>
 </context>
 <context>
@@ -1422,52 +1487,52 @@ Kudora runs without compliments until the database can be read.</source>
     <message>
         <location filename="../app/TrayController.cpp" line="+27"/>
         <source>Show &amp;Compliment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kompliment zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Timer On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Timer an</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine Stunde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Until tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis morgen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Start Screen Saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmschoner &amp;starten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Screen Sa&amp;ver Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmschoner ein&amp;richten...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 </TS>
