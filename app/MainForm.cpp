@@ -167,11 +167,10 @@ void MainForm::startUp() {
     if (!values.Restriction.isEmpty())
         restrictionDialog()->setTypeText(values.Restriction);
 
-    // The preferences exist, hidden, from the start: listing the voices selects the stored one.
+    // The preferences are made when first wanted: the core has chosen the stored voice.
     m_commands = std::make_unique<ProgramCommands>(
         ProgramCommands::Folders{m_options.systemDir, m_options.programDir, m_options.dataDir},
         m_services.opener(), m_services.autostart(), m_core.store(), *this);
-    preferences();
 
     // A second instance has already ended in main(), before any of this.
     restrictionDialog()->selectGender(values.Sex);

@@ -31,10 +31,9 @@ QPixmap render(const QString &resource, QSize size, qreal ratio = 1.0) {
 } // namespace
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int side : {16, 22, 32, 48, 64})
-        icon.addPixmap(render(QStringLiteral(":/kudora/kudora.svg"), QSize(side, side)));
-    return icon;
+    initArtwork();
+    // Qt's SVG icon engine draws each size when it is first asked for, not all at start.
+    return QIcon(QStringLiteral(":/kudora/kudora.svg"));
 }
 
 QPixmap BannerPixmap() {

@@ -53,7 +53,11 @@ Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
     connect(m_worker, &SpeechWorker::stateChanged, this, &Speech::onStateChanged);
     connect(m_worker, &SpeechWorker::voiceUsed, this,
             [this](const QString &name) { m_engineVoice = name; });
-    QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
+    // Listing the service's voices keeps a core busy for seconds: it begins once the program's
+    // first window has had the machine to itself for a moment.
+    QTimer::singleShot(kEngineStartDelayMs, this, [this] {
+        QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
+    });
 
     connect(&m_queue, &UtteranceQueue::sendText, this, [this](const QString &text, int voice) {
         QMetaObject::invokeMethod(m_worker, "speak", Qt::QueuedConnection, Q_ARG(QString, text),

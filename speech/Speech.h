@@ -37,6 +37,8 @@ public:
     // every voice it has: about 3 s for espeak-ng's 13,000 on an idle machine, several times
     // that while a whole session starts.
     static constexpr int kStartTimeoutMs = 15000;
+    // How long after it is made the engine is started.
+    static constexpr int kEngineStartDelayMs = 300;
 
     // `engine` empty: the first engine other than Qt's test-only "mock". "none": silent.
     explicit Speech(QObject *parent = nullptr, const QString &engine = QString());

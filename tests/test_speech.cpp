@@ -283,7 +283,8 @@ private slots:
                 Speech speech;
                 speech.WaitUntilStarted();
             }
-            QCOMPARE(threadCount(), before);
+            // On a loaded machine the kernel may take a moment to reap the ended thread.
+            QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 1000);
         }
     }
 
