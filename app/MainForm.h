@@ -83,9 +83,20 @@ signals:
     void iconUnwanted();
 
 protected:
+    // The window's state and size: into the notification area, and the resize rule.
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+
+private:
+    // PreferencesHost
+    void SetTimerFromPreferences(bool on) override;
+    void ApplyComplimentFont(const FontChoice &choice) override;
+    void FocusMainWindowIfShown() override;
+    QString ProgramPath() const override { return m_options.programPath; }
+
+protected:
+    // Enter is "Tell Me Now"; the close box is "E&xit".
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -94,12 +105,6 @@ private:
     void SetBusy(bool busy) override;
     void ShowCompliment(const QString &text, bool found) override;
     void ShowNoHits() override;
-    // PreferencesHost
-    void SetTimerFromPreferences(bool on) override;
-    void ApplyComplimentFont(const FontChoice &choice) override;
-    void FocusMainWindowIfShown() override;
-    QString ProgramPath() const override { return m_options.programPath; }
-
     void buildControls();
     void buildMenus();
     void startUp();

@@ -246,10 +246,13 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
             missing << column;
     }
     if (!missing.isEmpty()) {
-        faults << QCoreApplication::translate("ComplimentDatabase",
-                                              "the table %1 lacks the column%2 %3")
-                      .arg(place.table, missing.size() > 1 ? QStringLiteral("s") : QString(),
-                           missing.join(QStringLiteral(", ")));
+        // Two whole sentences, not an "s" added: other languages change more than an ending.
+        const QString sentence =
+            missing.size() > 1 ? QCoreApplication::translate("ComplimentDatabase",
+                                                             "the table %1 lacks the columns %2")
+                               : QCoreApplication::translate("ComplimentDatabase",
+                                                             "the table %1 lacks the column %2");
+        faults << sentence.arg(place.table, missing.join(QStringLiteral(", ")));
         return nullptr;
     }
 

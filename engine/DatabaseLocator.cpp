@@ -49,12 +49,15 @@ QString FindInLanguage(const QStringList &candidates, const QString &language) {
         const QString plain = QString::fromLatin1(schema::kFileName);
         const QString translated = plain.left(plain.lastIndexOf(u'.')) + u'.' + language +
                                    plain.mid(plain.lastIndexOf(u'.'));
+        // Place by place, so a comps.va of the user's own in an earlier place still wins.
         for (const QString &candidate : candidates) {
-            if (!candidate.endsWith(plain))
-                continue;
-            const QString path = candidate.left(candidate.size() - plain.size()) + translated;
-            if (QFileInfo(path).isFile())
-                return path;
+            if (candidate.endsWith(plain)) {
+                const QString path = candidate.left(candidate.size() - plain.size()) + translated;
+                if (QFileInfo(path).isFile())
+                    return path;
+            }
+            if (QFileInfo(candidate).isFile())
+                return candidate;
         }
     }
     return FirstExisting(candidates);

@@ -23,8 +23,8 @@ QStringList SaverCandidates(const QString &appPath, const QString &programDir,
 // The first candidate that exists, or the first candidate when none does.
 QString FirstExisting(const QStringList &candidates);
 
-// The database in `language` ("comps.de.va") at the first of the candidates' places that has
-// one; else FirstExisting(candidates). An empty language: FirstExisting(candidates).
+// Place by place, the database in `language` ("comps.de.va"), then the candidate itself; the
+// first that exists wins, else FirstExisting(candidates). An empty language: FirstExisting.
 QString FindInLanguage(const QStringList &candidates, const QString &language);
 
 } // namespace DatabaseLocator

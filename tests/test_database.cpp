@@ -349,16 +349,19 @@ private slots:
                  QStringLiteral("/nonexistent/a"));
     }
 
-    // The database in the user's language in any of the places comes before comps.va in any;
-    // without one, comps.va is found as always. A language name never leaves its folder.
+    // In each place the database in the user's language comes before comps.va, and a place
+    // comes before the next as always. A language name never leaves its folder.
     void theUsersLanguageComesFirst_data() {
         QTest::addColumn<QStringList>("files"); // made in "work" and "program"
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("found");
         QTest::newRow("none in that language") << QStringList{"work/comps.va"} << "de"
                                                << "work/comps.va";
-        QTest::newRow("beside the program beats comps.va in the working folder")
+        QTest::newRow("one's own comps.va in the working folder beats the program's")
             << QStringList{"work/comps.va", "program/comps.de.va"} << "de"
+            << "work/comps.va";
+        QTest::newRow("in the language beside the program")
+            << QStringList{"program/comps.va", "program/comps.de.va"} << "de"
             << "program/comps.de.va";
         QTest::newRow("the working folder's first")
             << QStringList{"work/comps.fr.va", "program/comps.fr.va"} << "fr"

@@ -67,4 +67,12 @@ done
 /usr/bin/convert -delay 25 -loop 0 "$e2e_work"/frame*.png -layers Optimize "$out/saver.gif"
 cp "$e2e_work/frame08.png" "$out/saver.png"
 xdotool key space
+
+# The main window of a German desktop: its words and its compliment in German.
+kudorix_pid=$(pgrep -x -n kudorix)
+kill -TERM "$kudorix_pid"
+wait_for 15 bash -c "! kill -0 $kudorix_pid 2>/dev/null" || fail "kudorix did not end"
+LANGUAGE=de ./kudorix >"$e2e_work/kudorix-de.log" 2>&1 &
+e2e_pids+=($!)
+shoot Kudora main-window-de.png
 echo "Pictures written to $out"

@@ -55,12 +55,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+320"/>
+        <location line="+324"/>
         <source>the file is damaged (%1)</source>
         <translation>el archivo está dañado (%1)</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-319"/>
         <source>the file cannot be opened (%1)</source>
         <translation>no se puede abrir el archivo (%1)</translation>
     </message>
@@ -105,12 +105,17 @@
         <translation>falta la tabla %1</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>the table %1 lacks the column%2 %3</source>
-        <translation>la tabla %1 no tiene columna%2 %3</translation>
+        <location line="+13"/>
+        <source>the table %1 lacks the columns %2</source>
+        <translation>a la tabla %1 le faltan las columnas %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+2"/>
+        <source>the table %1 lacks the column %2</source>
+        <translation>a la tabla %1 le falta la columna %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>the table %1 holds more than %2 %3</source>
         <translation>la tabla %1 contiene más de %2 %3</translation>
     </message>
@@ -259,7 +264,7 @@
         <translation>ningún cumplido tiene el Number %1: si el sorteo lo elige, no encuentra nada y cuenta como un intento</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>no type &quot;%1&quot; with designator 0: the default restriction of both programs lists no such type</source>
         <extracomment>%1 is the name of the type that stands for every compliment, as the database holds it.</extracomment>
         <translation>no hay ningún tipo «%1» con designador 0: la restricción predeterminada de ambos programas no incluye ese tipo</translation>
@@ -351,7 +356,7 @@
 <context>
     <name>KudoraDb</name>
     <message>
-        <location filename="../tools/kudora_db_main.cpp" line="+34"/>
+        <location filename="../tools/kudora_db_main.cpp" line="+35"/>
         <source>Usage:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text
   kudora-db check [--strict] DATABASE                check a database (--strict:
@@ -446,7 +451,7 @@
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Makes, checks and exports Kudora&apos;s compliment databases (comps.va).
 
 %1
@@ -465,7 +470,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+55"/>
+        <location filename="../saver/main.cpp" line="+57"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>no existe ninguna ventana %1 en la que dibujar</translation>

@@ -21,17 +21,17 @@
     <message>
         <location line="+10"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
-        <translation>la base de données tient un journal WAL (write-ahead log), qui demande un dossier accessible en écriture à côté d’elle, mais elle se trouve sur un disque ou dans un dossier en lecture seule ; copie-la dans un dossier accessible en écriture et lance « kudora-db repair » sur la copie pour la rendre lisible partout</translation>
+        <translation>la base de données tient un journal WAL (write-ahead log), qui demande un dossier accessible en écriture à côté d’elle, mais elle se trouve sur un disque ou dans un dossier en lecture seule&#xa0;; copie-la dans un dossier accessible en écriture et lance «&#xa0;kudora-db repair&#xa0;» sur la copie pour la rendre lisible partout</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>another program is changing the database right now; try again when it is done</source>
-        <translation>un autre programme modifie la base de données en ce moment ; réessaie quand il aura terminé</translation>
+        <translation>un autre programme modifie la base de données en ce moment&#xa0;; réessaie quand il aura terminé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 takes longer than %2 seconds; is %3 a view that never ends?</source>
-        <translation>%1 prend plus de %2 secondes ; %3 serait-elle une vue sans fin ?</translation>
+        <translation>%1 prend plus de %2 secondes&#xa0;; %3 serait-elle une vue sans fin&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -41,7 +41,7 @@
     <message>
         <location line="+6"/>
         <source>%1 needs more than %2 MB of memory; is %3 a view that never ends?</source>
-        <translation>%1 demande plus de %2 Mo de mémoire ; %3 serait-elle une vue sans fin ?</translation>
+        <translation>%1 demande plus de %2 Mo de mémoire&#xa0;; %3 serait-elle une vue sans fin&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -55,12 +55,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+320"/>
+        <location line="+324"/>
         <source>the file is damaged (%1)</source>
         <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-319"/>
         <source>the file cannot be opened (%1)</source>
         <translation>impossible d’ouvrir le fichier (%1)</translation>
     </message>
@@ -105,12 +105,17 @@
         <translation>la table %1 est absente</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>the table %1 lacks the column%2 %3</source>
-        <translation>colonne%2 absente%2 de la table %1 : %3</translation>
+        <location line="+13"/>
+        <source>the table %1 lacks the columns %2</source>
+        <translation>la table %1 n’a pas les colonnes %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+2"/>
+        <source>the table %1 lacks the column %2</source>
+        <translation>la table %1 n’a pas la colonne %2</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>the table %1 holds more than %2 %3</source>
         <translation>la table %1 contient plus de %2 %3</translation>
     </message>
@@ -146,51 +151,51 @@
         <location filename="../tools/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
-        <translation>ligne %1 : un type demande un désignateur et un nom, séparés par une tabulation</translation>
+        <translation>ligne %1&#xa0;: un type demande un désignateur et un nom, séparés par une tabulation</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: &quot;%2&quot; is not a designator from -32768 to 32767</source>
         <extracomment>%2 is the text found where a type&apos;s number was expected.</extracomment>
-        <translation>ligne %1 : « %2 » n’est pas un désignateur compris entre -32768 et 32767</translation>
+        <translation>ligne %1&#xa0;: «&#xa0;%2&#xa0;» n’est pas un désignateur compris entre -32768 et 32767</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>line %1: the type has no name</source>
-        <translation>ligne %1 : le type n’a pas de nom</translation>
+        <translation>ligne %1&#xa0;: le type n’a pas de nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: the type &quot;%2&quot; is listed twice</source>
-        <translation>ligne %1 : le type « %2 » figure deux fois</translation>
+        <translation>ligne %1&#xa0;: le type «&#xa0;%2&#xa0;» figure deux fois</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: a compliment needs genders, types and its text, separated by tabs</source>
         <extracomment>A line of the [Comps] block: &quot;genders&lt;TAB&gt;types&lt;TAB&gt;compliment&quot;.</extracomment>
-        <translation>ligne %1 : un compliment demande des genres, des types et son texte, séparés par des tabulations</translation>
+        <translation>ligne %1&#xa0;: un compliment demande des genres, des types et son texte, séparés par des tabulations</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: at most three gender codes</source>
         <extracomment>A compliment lists too many of the codes M, F and B.</extracomment>
-        <translation>ligne %1 : trois codes de genre au plus</translation>
+        <translation>ligne %1&#xa0;: trois codes de genre au plus</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line %1: unknown type &quot;%2&quot;</source>
-        <translation>ligne %1 : type « %2 » inconnu</translation>
+        <translation>ligne %1&#xa0;: type «&#xa0;%2&#xa0;» inconnu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>line %1: at most ten types</source>
-        <translation>ligne %1 : dix types au plus</translation>
+        <translation>ligne %1&#xa0;: dix types au plus</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: text before a [Types] or [Comps] heading</source>
         <extracomment>[Types] and [Comps] are the headings of the file, typed as they are.</extracomment>
-        <translation>ligne %1 : texte avant un titre [Types] ou [Comps]</translation>
+        <translation>ligne %1&#xa0;: texte avant un titre [Types] ou [Comps]</translation>
     </message>
 </context>
 <context>
@@ -212,7 +217,7 @@
         <location filename="../tools/DatabaseBuilder.cpp" line="+129"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the database file, %2 the system&apos;s reason.</extracomment>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -229,40 +234,40 @@
         <location line="+82"/>
         <source>record %1 of Comps (&quot;%2&quot;) has no whole Number and is never shown</source>
         <extracomment>Comps is the table of compliments and Number its column, named as they are. %2 is the compliment&apos;s text.</extracomment>
-        <translation>l’enregistrement %1 de Comps (« %2 ») n’a pas de Number entier et n’est jamais affiché</translation>
+        <translation>l’enregistrement %1 de Comps («&#xa0;%2&#xa0;») n’a pas de Number entier et n’est jamais affiché</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the Number %1 of &quot;%2&quot; lies outside 1 to %3, the count of compliments: it is never shown</source>
         <extracomment>Number is the column of the Comps table, named as it is. %2 is the compliment&apos;s text.</extracomment>
-        <translation>le Number %1 de « %2 » n’est pas compris entre 1 et %3, le nombre de compliments : ce compliment n’est jamais affiché</translation>
+        <translation>le Number %1 de «&#xa0;%2&#xa0;» n’est pas compris entre 1 et %3, le nombre de compliments&#xa0;: ce compliment n’est jamais affiché</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the Number %1 of &quot;%2&quot; is taken by an earlier record: it is never shown</source>
         <extracomment>Number is the column of the Comps table, named as it is. %2 is the compliment&apos;s text.</extracomment>
-        <translation>le Number %1 de « %2 » est déjà pris par un enregistrement précédent : ce compliment n’est jamais affiché</translation>
+        <translation>le Number %1 de «&#xa0;%2&#xa0;» est déjà pris par un enregistrement précédent&#xa0;: ce compliment n’est jamais affiché</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
         <source>no compliment has the Number %1 and %n more: a draw of it finds nothing and counts as a try</source>
         <extracomment>Number is the column of the Comps table, named as it is. %1 lists the first numbers (&quot;1, 2, 3&quot;), %n counts the others.</extracomment>
         <translation>
-            <numerusform>aucun compliment n’a le Number %1 ni %n autre numéro : un tel tirage ne donne rien et compte comme un essai</numerusform>
-            <numerusform>aucun compliment n’a le Number %1 ni %n autres numéros : un tel tirage ne donne rien et compte comme un essai</numerusform>
+            <numerusform>aucun compliment n’a le Number %1 ni %n autre numéro&#xa0;: un tel tirage ne donne rien et compte comme un essai</numerusform>
+            <numerusform>aucun compliment n’a le Number %1 ni %n autres numéros&#xa0;: un tel tirage ne donne rien et compte comme un essai</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no compliment has the Number %1: a draw of it finds nothing and counts as a try</source>
         <extracomment>Number is the column of the Comps table, named as it is. %1 lists the numbers (&quot;1, 2, 3&quot;).</extracomment>
-        <translation>aucun compliment n’a le Number %1 : un tel tirage ne donne rien et compte comme un essai</translation>
+        <translation>aucun compliment n’a le Number %1&#xa0;: un tel tirage ne donne rien et compte comme un essai</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>no type &quot;%1&quot; with designator 0: the default restriction of both programs lists no such type</source>
         <extracomment>%1 is the name of the type that stands for every compliment, as the database holds it.</extracomment>
-        <translation>aucun type « %1 » avec le désignateur 0 : la restriction par défaut des deux programmes ne trouve pas ce type</translation>
+        <translation>aucun type «&#xa0;%1&#xa0;» avec le désignateur 0&#xa0;: la restriction par défaut des deux programmes ne trouve pas ce type</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -283,7 +288,7 @@
         <location line="+5"/>
         <source>compliment %1 has the gender code &quot;%2&quot;, which matches no choice (codes are M, F and B)</source>
         <extracomment>%2 is the code found; M, F and B are the codes as the database holds them.</extracomment>
-        <translation>le compliment %1 a le code de genre « %2 », qui ne correspond à aucun choix (les codes sont M, F et B)</translation>
+        <translation>le compliment %1 a le code de genre «&#xa0;%2&#xa0;», qui ne correspond à aucun choix (les codes sont M, F et B)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -294,7 +299,7 @@
     <message>
         <location line="+9"/>
         <source>the type &quot;%1&quot; has no compliments: choosing it finds nothing</source>
-        <translation>le type « %1 » n’a aucun compliment : le choisir ne donne rien</translation>
+        <translation>le type «&#xa0;%1&#xa0;» n’a aucun compliment&#xa0;: le choisir ne donne rien</translation>
     </message>
 </context>
 <context>
@@ -322,7 +327,7 @@
         <location line="+6"/>
         <source>&quot;%1&quot; is not a window id</source>
         <extracomment>%1 is what was given after -window-id.</extracomment>
-        <translation>« %1 » n’est pas un identifiant de fenêtre</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un identifiant de fenêtre</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -339,7 +344,7 @@
     <message>
         <location line="+10"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>option « %1 » inconnue</translation>
+        <translation>option «&#xa0;%1&#xa0;» inconnue</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -351,7 +356,7 @@
 <context>
     <name>KudoraDb</name>
     <message>
-        <location filename="../tools/kudora_db_main.cpp" line="+34"/>
+        <location filename="../tools/kudora_db_main.cpp" line="+35"/>
         <source>Usage:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text
   kudora-db check [--strict] DATABASE                check a database (--strict:
@@ -362,14 +367,14 @@
                                                      write access), then check it
 </source>
         <extracomment>The command names, options and upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
-        <translation>Utilisation :
+        <translation>Utilisation&#xa0;:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   crée une base à partir du texte
-  kudora-db check [--strict] DATABASE                vérifie une base (--strict : elle
+  kudora-db check [--strict] DATABASE                vérifie une base (--strict&#xa0;: elle
                                                      échoue aussi sur un avertissement)
   kudora-db export DATABASE [SOURCE.tsv]             écrit la forme texte
   kudora-db repair DATABASE                          annule une modification restée
                                                      inachevée et quitte le mode WAL
-                                                     (write-ahead log ; demande l’accès
+                                                     (write-ahead log&#xa0;; demande l’accès
                                                      en écriture), puis la vérifie
 </translation>
     </message>
@@ -385,42 +390,42 @@
         <location line="+17"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be read.</extracomment>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot build %1: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be made.</extracomment>
-        <translation>impossible de créer %1 : %2</translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Wrote %1: %n compliments, %2.</source>
         <extracomment>%1 is the database file, %2 the number of types (&quot;3 types&quot;).</extracomment>
         <translation>
-            <numerusform>%1 écrit : %n compliment, %2.</numerusform>
-            <numerusform>%1 écrit : %n compliments, %2.</numerusform>
+            <numerusform>%1 écrit&#xa0;: %n compliment, %2.</numerusform>
+            <numerusform>%1 écrit&#xa0;: %n compliments, %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: error: %2</source>
         <extracomment>%1 is the database file, %2 what is wrong with it.</extracomment>
-        <translation>%1 : erreur : %2</translation>
+        <translation>%1&#xa0;: erreur&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: warning: %2</source>
         <extracomment>%1 is the database file, %2 what may be wrong with it.</extracomment>
-        <translation>%1 : avertissement : %2</translation>
+        <translation>%1&#xa0;: avertissement&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%1: %n warning(s), and --strict</source>
         <extracomment>%1 is the database file; --strict is the option, typed as it is.</extracomment>
         <translation>
-            <numerusform>%1 : %n avertissement, et --strict</numerusform>
-            <numerusform>%1 : %n avertissements, et --strict</numerusform>
+            <numerusform>%1&#xa0;: %n avertissement, et --strict</numerusform>
+            <numerusform>%1&#xa0;: %n avertissements, et --strict</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -428,24 +433,24 @@
         <source>%1: OK, %n compliments, %2.</source>
         <extracomment>%1 is the database file, %2 the number of types (&quot;3 types&quot;).</extracomment>
         <translation>
-            <numerusform>%1 : OK, %n compliment, %2.</numerusform>
-            <numerusform>%1 : OK, %n compliments, %2.</numerusform>
+            <numerusform>%1&#xa0;: OK, %n compliment, %2.</numerusform>
+            <numerusform>%1&#xa0;: OK, %n compliments, %2.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1: error: cannot repair: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be repaired.</extracomment>
-        <translation>%1 : erreur : réparation impossible : %2</translation>
+        <translation>%1&#xa0;: erreur&#xa0;: réparation impossible&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be written.</extracomment>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Makes, checks and exports Kudora&apos;s compliment databases (comps.va).
 
 %1
@@ -464,7 +469,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+55"/>
+        <location filename="../saver/main.cpp" line="+57"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>il n’y a pas de fenêtre %1 où dessiner</translation>
@@ -485,7 +490,7 @@
     <message>
         <location line="+6"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>option « %1 » inconnue</translation>
+        <translation>option «&#xa0;%1&#xa0;» inconnue</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -505,15 +510,15 @@ Without options, Kudora opens its window and its icon in the notification area.
   --help         show this text
   --version      show the version
 </source>
-        <translation>Utilisation : kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+        <translation>Utilisation&#xa0;: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
 
 Sans option, Kudora ouvre sa fenêtre et affiche son icône dans la zone de
 notification.
 
-  --tell         affiche un compliment et quitte ; il est choisi selon la
+  --tell         affiche un compliment et quitte&#xa0;; il est choisi selon la
                  restriction enregistrée, jamais parmi les dix derniers montrés
-  --sex M|F|B    avec --tell : pour un homme, une femme ou tout le monde
-  --type NAME    avec --tell : seulement les compliments de ce type
+  --sex M|F|B    avec --tell&#xa0;: pour un homme, une femme ou tout le monde
+  --type NAME    avec --tell&#xa0;: seulement les compliments de ce type
   --help         affiche ce texte
   --version      affiche la version
 </translation>
@@ -532,7 +537,7 @@ notification.
         <location line="-68"/>
         <source>The screen saver could not be started:
 %1</source>
-        <translation>Impossible de lancer l’économiseur d’écran :
+        <translation>Impossible de lancer l’économiseur d’écran&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -543,7 +548,7 @@ notification.
     <message>
         <location line="+1"/>
         <source>Are you sure you want to remove the Kudora settings from your computer?</source>
-        <translation>Veux-tu vraiment supprimer les paramètres de Kudora de ton ordinateur ?</translation>
+        <translation>Veux-tu vraiment supprimer les paramètres de Kudora de ton ordinateur&#xa0;?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -558,13 +563,13 @@ notification.
     <message>
         <location line="+3"/>
         <source>Kudora settings have been removed from your computer.  Please use Control Panel Add/Remove Programs to complete the uninstall process.</source>
-        <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour terminer la désinstallation, utilise « Ajout/Suppression de programmes » dans le Panneau de configuration.</translation>
+        <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour terminer la désinstallation, utilise «&#xa0;Ajout/Suppression de programmes&#xa0;» dans le Panneau de configuration.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Some Kudora settings could not be removed:
 %1</source>
-        <translation>Certains paramètres de Kudora n’ont pas pu être supprimés :
+        <translation>Certains paramètres de Kudora n’ont pas pu être supprimés&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -601,20 +606,20 @@ Options not given keep the choices stored by the setup dialog.
   --version        show the version
 </source>
         <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
-        <translation>Utilisation : kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
-         ou : kudora-saver -root | -window-id ID [OPTION...]
+        <translation>Utilisation&#xa0;: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
+         ou&#xa0;: kudora-saver -root | -window-id ID [OPTION...]
 
 Kudora Saver promène des compliments sur l’écran, sur un fond uni ou sur une
 image figée du bureau, et peut les dire à voix haute.
 
-  /s               lance l’économiseur d’écran maintenant ; une touche, un clic
+  /s               lance l’économiseur d’écran maintenant&#xa0;; une touche, un clic
                    ou un mouvement de la souris l’arrête
   /c               ouvre la fenêtre de configuration (aussi sans argument)
   /p HANDLE        affiche l’aperçu dans la fenêtre HANDLE
   /a HANDLE        change le mot de passe de l’économiseur d’écran, là où le
                    système en garde un
 
-En tant que module d’affichage de XScreenSaver :
+En tant que module d’affichage de XScreenSaver&#xa0;:
   -root            dessine sur la fenêtre racine
   -window-id ID    dessine dans la fenêtre ID (ou celle de $XSCREENSAVER_WINDOW)
   -type TYPE       Bounce, Appear ou Scroll
@@ -706,27 +711,27 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
     <message>
         <location line="+3"/>
         <source>%1 line %2 cannot be read; it is kept as it is.</source>
-        <translation>Dans %1, la ligne %2 est illisible ; elle est conservée telle quelle.</translation>
+        <translation>Dans %1, la ligne %2 est illisible&#xa0;; elle est conservée telle quelle.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 lines %2 cannot be read; they are kept as they are.</source>
-        <translation>Dans %1, les lignes %2 sont illisibles ; elles sont conservées telles quelles.</translation>
+        <translation>Dans %1, les lignes %2 sont illisibles&#xa0;; elles sont conservées telles quelles.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings in %1 are not read: %2.</source>
-        <translation>Les paramètres de %1 ne sont pas lus : %2.</translation>
+        <translation>Les paramètres de %1 ne sont pas lus&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Cannot save the settings to %1: %2.</source>
-        <translation>Impossible d’enregistrer les paramètres dans %1 : %2.</translation>
+        <translation>Impossible d’enregistrer les paramètres dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot remove the settings in %1: %2.</source>
-        <translation>Impossible de supprimer les paramètres de %1 : %2.</translation>
+        <translation>Impossible de supprimer les paramètres de %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -772,7 +777,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
     <message>
         <location filename="../app/SingleInstance.cpp" line="+35"/>
         <source>cannot make %1: %2</source>
-        <translation>impossible de créer %1 : %2</translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -782,12 +787,12 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
     <message>
         <location line="+27"/>
         <source>no lock for a single instance (%1); starting anyway</source>
-        <translation>pas de verrou d’instance unique (%1) ; démarrage quand même</translation>
+        <translation>pas de verrou d’instance unique (%1)&#xa0;; démarrage quand même</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>cannot use the lock %1 (%2); starting anyway</source>
-        <translation>impossible d’utiliser le verrou %1 (%2) ; démarrage quand même</translation>
+        <translation>impossible d’utiliser le verrou %1 (%2)&#xa0;; démarrage quand même</translation>
     </message>
 </context>
 <context>
@@ -805,7 +810,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 
 %2</source>
         <extracomment>%1 is the engine&apos;s name (such as &quot;speechd&quot;), %2 why there is no speech.</extracomment>
-        <translation>Moteur de synthèse vocale : %1
+        <translation>Moteur de synthèse vocale&#xa0;: %1
 
 %2</translation>
     </message>
@@ -823,10 +828,10 @@ Language: %2
 Voices: %3
 Current voice: %4</source>
         <extracomment>%1 is the engine&apos;s name (such as &quot;speechd&quot;), %2 a locale (such as &quot;en_US&quot;), %3 the number of voices, %4 a voice&apos;s name.</extracomment>
-        <translation>Moteur de synthèse vocale : %1 (Qt Text to Speech)
-Langue : %2
-Nombre de voix : %3
-Voix actuelle : %4</translation>
+        <translation>Moteur de synthèse vocale&#xa0;: %1 (Qt Text to Speech)
+Langue&#xa0;: %2
+Nombre de voix&#xa0;: %3
+Voix actuelle&#xa0;: %4</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
@@ -837,10 +842,10 @@ The speech service stopped answering %n time(s); speaking went on with the next 
         <translation>
             <numerusform>%1
 
-Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a continué avec le compliment suivant.</numerusform>
+Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a continué avec le compliment suivant.</numerusform>
             <numerusform>%1
 
-Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a continué avec le compliment suivant.</numerusform>
+Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a continué avec le compliment suivant.</numerusform>
         </translation>
     </message>
 </context>
@@ -850,7 +855,7 @@ Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a con
         <location filename="../speech/SpeechThread.cpp" line="+68"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
-        <translation>le service de synthèse vocale ne répond pas ; arrêt sans lui</translation>
+        <translation>le service de synthèse vocale ne répond pas&#xa0;; arrêt sans lui</translation>
     </message>
 </context>
 <context>
@@ -858,7 +863,7 @@ Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a con
     <message>
         <location filename="../app/TellCommand.cpp" line="+45"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
-        <translation>il n’y a pas de type « %1 ». Les types sont : %2</translation>
+        <translation>il n’y a pas de type «&#xa0;%1&#xa0;». Les types sont&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -947,7 +952,7 @@ Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a con
     <message>
         <location line="+14"/>
         <source>This is your compliment!</source>
-        <translation>Voici ton compliment !</translation>
+        <translation>Voici ton compliment&#xa0;!</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -957,7 +962,7 @@ Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a con
     <message>
         <location line="+0"/>
         <source>Pick a compliment!</source>
-        <translation>Pioche un compliment !</translation>
+        <translation>Pioche un compliment&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -988,7 +993,7 @@ Le service de synthèse vocale a cessé de répondre %n fois ; la lecture a con
     <message>
         <location line="-25"/>
         <source>See ya!</source>
-        <translation>À plus !</translation>
+        <translation>À plus&#xa0;!</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1055,7 +1060,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+207"/>
         <source>No Hits!</source>
-        <translation>Aucun résultat !</translation>
+        <translation>Aucun résultat&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1083,37 +1088,37 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+19"/>
         <source>Launch at Startup?</source>
-        <translation>Lancement auto ?</translation>
+        <translation>Lancement auto&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start this program when you log in?</source>
-        <translation>Lancer ce programme quand tu ouvres ta session ?</translation>
+        <translation>Lancer ce programme quand tu ouvres ta session&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Minimized?</source>
-        <translation>Démarrer réduit ?</translation>
+        <translation>Démarrer réduit&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use a minimized window when starting this program?</source>
-        <translation>Réduire la fenêtre au lancement de ce programme ?</translation>
+        <translation>Réduire la fenêtre au lancement de ce programme&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn timer on?</source>
-        <translation>Minuteur actif ?</translation>
+        <translation>Minuteur actif&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display compliments at timed intervals?</source>
-        <translation>Afficher des compliments à intervalles réguliers ?</translation>
+        <translation>Afficher des compliments à intervalles réguliers&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes between compliments:</source>
-        <translation>Minutes entre compliments :</translation>
+        <translation>Minutes entre compliments&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1123,7 +1128,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+4"/>
         <source>Use voice?</source>
-        <translation>Voix active ?</translation>
+        <translation>Voix active&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1133,7 +1138,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+1"/>
         <source>Voice:</source>
-        <translation>Voix :</translation>
+        <translation>Voix&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1148,7 +1153,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+2"/>
         <source>Hold timed compliments back during films, games, presentations and screen savers?</source>
-        <translation>Retenir les compliments programmés pendant les films, les jeux, les présentations et les économiseurs d’écran ?</translation>
+        <translation>Retenir les compliments programmés pendant les films, les jeux, les présentations et les économiseurs d’écran&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1158,7 +1163,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+1"/>
         <source>Show timed compliments as a desktop notification, without bringing the window forward?</source>
-        <translation>Afficher les compliments programmés en notification du bureau, sans mettre la fenêtre au premier plan ?</translation>
+        <translation>Afficher les compliments programmés en notification du bureau, sans mettre la fenêtre au premier plan&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1216,7 +1221,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+6"/>
         <source>Restrict to:</source>
-        <translation>Limiter à :</translation>
+        <translation>Limiter à&#xa0;:</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1280,17 +1285,17 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+7"/>
         <source>Change colors automatically?</source>
-        <translation>Varier les couleurs ?</translation>
+        <translation>Varier les couleurs&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatically change the foreground color?</source>
-        <translation>Changer automatiquement la couleur du texte ?</translation>
+        <translation>Changer automatiquement la couleur du texte&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use voice?</source>
-        <translation>Voix active ?</translation>
+        <translation>Voix active&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1300,23 +1305,23 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+3"/>
         <source>Turn timer on?</source>
-        <translation>Minuteur actif ?</translation>
+        <translation>Minuteur actif&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the compliment after a set number of minutes?</source>
-        <translation>Changer de compliment au bout d’un nombre de minutes donné ?</translation>
+        <translation>Changer de compliment au bout d’un nombre de minutes donné&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
-        <translation>Voix :</translation>
+        <translation>Voix&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes between compliments:</source>
-        <translation>Minutes entre compliments :</translation>
+        <translation>Minutes entre compliments&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1342,7 +1347,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+0"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
-        <translation>Le compliment « rebondit » sur les bords</translation>
+        <translation>Le compliment «&#xa0;rebondit&#xa0;» sur les bords</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1401,7 +1406,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+3"/>
         <source>Restrict to:</source>
-        <translation>Limiter à :</translation>
+        <translation>Limiter à&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1412,7 +1417,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <location line="+4"/>
         <source>Speed:</source>
         <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
-        <translation>Allure :</translation>
+        <translation>Allure&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1443,7 +1448,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <location line="+6"/>
         <source>The speech engine &quot;%1&quot; is not available.</source>
         <extracomment>%1 is the engine&apos;s name, such as &quot;speechd&quot;.</extracomment>
-        <translation>Le moteur de synthèse vocale « %1 » n’est pas disponible.</translation>
+        <translation>Le moteur de synthèse vocale «&#xa0;%1&#xa0;» n’est pas disponible.</translation>
     </message>
     <message>
         <location line="+47"/>
