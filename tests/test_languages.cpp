@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows and the compliments in the user's language, found as the program finds them.
+#include "ComplimentTexts.h"
 #include "DatabaseLocator.h"
 #include "PreferencesDialog.h"
 #include "ProgramUnderTest.h"
@@ -21,20 +22,6 @@ class TestLanguages : public QObject {
     Q_OBJECT
     test::TestEnvironment m_env;
     FixedTrayHost m_host{true};
-
-    // The compliments of a text form, as kudora-db builds them into a database.
-    static QStringList complimentsIn(const QString &file) {
-        QFile source(QStringLiteral(KUDORA_SOURCE_DIR "/data/") + file);
-        if (!source.open(QIODevice::ReadOnly))
-            return {};
-        QStringList texts;
-        for (const QString &line : QString::fromUtf8(source.readAll()).split('\n')) {
-            const QStringList fields = line.split('\t');
-            if (fields.size() == 3)
-                texts << fields[2].trimmed();
-        }
-        return texts;
-    }
 
     static void removeTranslations() {
         for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
@@ -107,7 +94,9 @@ private slots:
         }
         QVERIFY(form->TellMeNow());
         const QString shown = form->complimentBox()->toPlainText();
-        QVERIFY2(complimentsIn(source).contains(shown), qPrintable(shown));
+        QVERIFY2(test::ComplimentTexts(QStringLiteral(KUDORA_SOURCE_DIR "/data/") + source)
+                     .contains(shown),
+                 qPrintable(shown));
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kudorix --tell, run as the real program without a display.
+#include "ComplimentTexts.h"
 #include "FixtureDatabase.h"
 #include "KudoraVersion.h"
 #include "SettingsStore.h"
@@ -51,20 +52,6 @@ class TestTell : public QObject {
 private slots:
     void init() { m_env.clearSettings(); }
 
-    // The compliments of a text form, as kudora-db builds them into a database.
-    static QStringList complimentsIn(const QString &file) {
-        QFile source(QStringLiteral(KUDORA_SOURCE_DIR "/data/") + file);
-        if (!source.open(QIODevice::ReadOnly))
-            return {};
-        QStringList texts;
-        for (const QString &line : QString::fromUtf8(source.readAll()).split('\n')) {
-            const QStringList fields = line.split('\t');
-            if (fields.size() == 3)
-                texts << fields[2].trimmed();
-        }
-        return texts;
-    }
-
     // The user's language picks the compliments and the words around them; a language Kudora
     // does not speak gives English, as does none.
     void speaksTheUsersLanguage_data() {
@@ -86,7 +73,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, source);
         QFETCH(bool, translated);
-        const QStringList compliments = complimentsIn(source);
+        const QStringList compliments =
+            test::ComplimentTexts(QStringLiteral(KUDORA_SOURCE_DIR "/data/") + source);
         QVERIFY(compliments.size() > 200);
         const Run run = tell({"--tell"}, KUDORA_TEST_BIN_DIR, language);
         QCOMPARE(run.code, 0);
