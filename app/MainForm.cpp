@@ -169,7 +169,8 @@ void MainForm::startUp() {
 
     // The preferences are made when first wanted: the core has chosen the stored voice.
     m_commands = std::make_unique<ProgramCommands>(
-        ProgramCommands::Folders{m_options.systemDir, m_options.programDir, m_options.dataDir},
+        ProgramCommands::Folders{m_options.systemDir, m_options.programDir, m_options.dataDir,
+                                 m_options.language},
         m_services.opener(), m_services.autostart(), m_core.store(), *this);
 
     // A second instance has already ended in main(), before any of this.

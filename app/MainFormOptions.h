@@ -26,6 +26,7 @@ struct MainFormOptions {
     FontChooser *fonts = nullptr;           // null: Qt's font and colour dialogs
     ShellOpener *opener = nullptr;          // null: the desktop's opener
     QString dataDir;                        // the installed data folder (help, home page)
+    QString language;                       // the windows' language; empty: English
     QString systemDir;                      // where the saver is; empty: programDir
     QString speechEngine;                   // empty: the system's; "none": silent
     TrayHost *trayHost = nullptr;           // null: the notification areas of the session

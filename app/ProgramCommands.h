@@ -18,9 +18,10 @@ class ShellOpener;
 class ProgramCommands {
 public:
     struct Folders {
-        QString system;  // where the saver is; empty: beside the program
-        QString program; // the running program's folder
-        QString data;    // the installed data folder
+        QString system;   // where the saver is; empty: beside the program
+        QString program;  // the running program's folder
+        QString data;     // the installed data folder
+        QString language; // the windows' language: its pages ("KUDORIX.de.html") come first
     };
     ProgramCommands(Folders folders, ShellOpener &opener, SessionAutostart &autostart,
                     SettingsStore &store, QWidget &parent);
@@ -28,7 +29,8 @@ public:
     // Starts the saver with one argument ("/s", "/c"); a box says when it cannot.
     void StartSaver(const QString &argument);
     // A document of the program: in the stored program folder `appPath` where it is, else
-    // beside the program, else in the data folder.
+    // beside the program, else in the data folder; in each, the one in the windows' language
+    // first.
     QString ProgramFile(const QString &name, const QString &appPath) const;
     // Opens a document or address with the desktop; a box names what went wrong.
     void ShellOpenChecked(const QString &target);

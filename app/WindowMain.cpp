@@ -66,6 +66,7 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         DatabaseLocator::MainProgramCandidates(QDir::currentPath(), options.programDir, dataDir),
         language);
     options.dataDir = dataDir;
+    options.language = language;
 
     // The session's services, made once for everything the program shows.
     KudorixServices services(options);

@@ -45,12 +45,14 @@ class TestCommands : public QObject {
     RecordingOpener m_opener;
     std::unique_ptr<XdgSessionAutostart> m_autostart;
 
-    test::ProgramUnderTest makeForm(const QString &systemDir = QString()) {
+    test::ProgramUnderTest makeForm(const QString &systemDir = QString(),
+                                    const QString &language = QString()) {
         m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
         MainFormOptions options = test::ProgramUnderTest::Options();
         options.programDir = m_env.filePath("program");
         options.dataDir = m_env.filePath("data");
         options.systemDir = systemDir;
+        options.language = language;
         options.programPath = "/opt/kudora/kudorix";
         options.autostart = m_autostart.get();
         options.opener = &m_opener;
@@ -141,6 +143,23 @@ private slots:
         touch(m_env.filePath("program/KUDORIX.html"));
         form->OpenHelp();
         QCOMPARE(m_opener.opened.value(1), m_env.filePath("program/KUDORIX.html"));
+    }
+
+    // In each folder the page in the windows' language comes first; a folder's English page
+    // still beats a later folder's translated one.
+    void helpInTheWindowsLanguage() {
+        touch(m_env.filePath("data/KUDORIX.html"));
+        touch(m_env.filePath("data/KUDORIX.de.html"));
+        auto form = makeForm(QString(), "de");
+        form->OpenHelp();
+        QCOMPARE(m_opener.opened.value(0), m_env.filePath("data/KUDORIX.de.html"));
+        touch(m_env.filePath("program/KUDORIX.html"));
+        form->OpenHelp();
+        QCOMPARE(m_opener.opened.value(1), m_env.filePath("program/KUDORIX.html"));
+        form.reset();
+        auto english = makeForm();
+        english->OpenHelp();
+        QCOMPARE(m_opener.opened.value(2), m_env.filePath("program/KUDORIX.html"));
     }
 
     void missingHelpSaysFileNotFound() {
