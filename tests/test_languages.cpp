@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows and the compliments in the user's language, found as the program finds them.
+// Both programs' windows and compliments in the user's language, found as the programs find them.
 #include "ComplimentTexts.h"
 #include "DatabaseLocator.h"
 #include "PreferencesDialog.h"
 #include "ProgramUnderTest.h"
 #include "RestrictionDialog.h"
+#include "SaverContext.h"
+#include "SaverSession.h"
+#include "SetupDialog.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
 #include "TrayHost.h"
@@ -92,6 +95,23 @@ private slots:
             QCOMPARE(tellText, tell);
             QCOMPARE(title, settingsTitle);
         }
+        // The saver as "/c" and "/s" make it, in the same language.
+        {
+            SaverContext context;
+            context.programDir = KUDORA_TEST_BIN_DIR;
+            context.dataDir = "/nonexistent";
+            context.language = chosen;
+            SaverSession session{context, SaverSession::Speaking::Never};
+            SetupDialog setup(session, nullptr);
+            const QString preview = setup.findChild<QPushButton *>("Command2")->text();
+            QCOMPARE(preview == "Preview", !tell.isEmpty());
+            const std::optional<QString> saverText = session.PickAndSpeak();
+            QVERIFY(saverText);
+            QVERIFY2(test::ComplimentTexts(QStringLiteral(KUDORA_SOURCE_DIR "/data/") + source)
+                         .contains(*saverText),
+                     qPrintable(*saverText));
+        }
+
         QVERIFY(form->TellMeNow());
         const QString shown = form->complimentBox()->toPlainText();
         QVERIFY2(test::ComplimentTexts(QStringLiteral(KUDORA_SOURCE_DIR "/data/") + source)
