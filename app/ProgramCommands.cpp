@@ -49,13 +49,9 @@ QString ProgramCommands::ProgramFile(const QString &name, const QString &appPath
     // documents apart from its executable: its own folders come next.
     for (const QString &candidate :
          {stored, QDir(m_folders.program).filePath(name), QDir(m_folders.data).filePath(name)}) {
-        const qsizetype dot = candidate.lastIndexOf(u'.');
-        if (!m_folders.language.isEmpty() && dot > 0) {
-            const QString translated =
-                candidate.left(dot) + u'.' + m_folders.language + candidate.mid(dot);
-            if (QFileInfo(translated).isFile())
-                return translated;
-        }
+        const QString translated = InLanguage(candidate, m_folders.language);
+        if (!translated.isEmpty() && QFileInfo(translated).isFile())
+            return translated;
         if (!candidate.isEmpty() && QFileInfo(candidate).isFile())
             return candidate;
     }

@@ -31,10 +31,7 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     // At once: a session that ends right after it began must still end the program its way.
     TerminationSignal termination;
     const QString dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
-    const QStringList translations =
-        TranslationFolders(QCoreApplication::applicationDirPath(), dataDir);
-    const QString language = TranslatedLanguage(UserLanguages(), translations);
-    InstallTranslations(language, translations);
+    const QString language = LoadUserTranslation(QCoreApplication::applicationDirPath(), dataDir);
 
     const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
     if (line.action == MainCommandLine::Action::Error) {

@@ -36,9 +36,7 @@ bool wantsConsole(int argc, char *argv[]) {
 int runConsole(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     const QString dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
-    const QStringList folders = TranslationFolders(QCoreApplication::applicationDirPath(), dataDir);
-    const QString language = TranslatedLanguage(UserLanguages(), folders);
-    InstallTranslations(language, folders);
+    const QString language = LoadUserTranslation(QCoreApplication::applicationDirPath(), dataDir);
     const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
     switch (line.action) {
     case MainCommandLine::Action::Help:

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PathText.h"
+
+#include <QRegularExpression>
 namespace kudora {
 
 QString FileInFolder(const QString &folder, const QString &fileName) {
@@ -14,6 +16,14 @@ QString FileInFolder(const QString &folder, const QString &fileName) {
     if (path.endsWith(u'\\'))
         path.back() = u'/';
     return path + fileName;
+}
+
+QString InLanguage(const QString &path, const QString &language) {
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z]{2})?$"));
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (!name.match(language).hasMatch() || dot <= path.lastIndexOf(u'/') + 1)
+        return {};
+    return path.left(dot) + u'.' + language + path.mid(dot);
 }
 
 } // namespace kudora

@@ -68,6 +68,13 @@ QString TranslatedLanguage(const QStringList &languages, const QStringList &fold
     return {};
 }
 
+QString LoadUserTranslation(const QString &programDir, const QString &dataDir) {
+    const QStringList folders = TranslationFolders(programDir, dataDir);
+    const QString language = TranslatedLanguage(UserLanguages(), folders);
+    InstallTranslations(language, folders);
+    return language;
+}
+
 bool InstallTranslations(const QString &language, const QStringList &folders) {
     if (language.isEmpty())
         return false;

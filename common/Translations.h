@@ -20,6 +20,10 @@ QStringList UserLanguages();
 // `folders`); empty when English comes first or none is translated.
 QString TranslatedLanguage(const QStringList &languages, const QStringList &folders);
 
+// What each program does at start: the first of the user's languages Kudora speaks, its
+// translation loaded from beside the program or the data folder. Empty for English.
+QString LoadUserTranslation(const QString &programDir, const QString &dataDir);
+
 // Loads Kudora's translation into `language` and Qt's own (its standard dialogs and buttons),
 // and makes `language` the default locale's unless the system's is of that language already.
 // False when Kudora's could not be loaded.

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace kudora {
 
@@ -43,22 +42,13 @@ QString FirstExisting(const QStringList &candidates) {
 }
 
 QString FindInLanguage(const QStringList &candidates, const QString &language) {
-    // A language name is letters and "_" ("de", "pt_BR"); anything else names no file.
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z]{2})?$"));
-    if (name.match(language).hasMatch()) {
-        const QString plain = QString::fromLatin1(schema::kFileName);
-        const QString translated = plain.left(plain.lastIndexOf(u'.')) + u'.' + language +
-                                   plain.mid(plain.lastIndexOf(u'.'));
-        // Place by place, so a comps.va of the user's own in an earlier place still wins.
-        for (const QString &candidate : candidates) {
-            if (candidate.endsWith(plain)) {
-                const QString path = candidate.left(candidate.size() - plain.size()) + translated;
-                if (QFileInfo(path).isFile())
-                    return path;
-            }
-            if (QFileInfo(candidate).isFile())
-                return candidate;
-        }
+    // Place by place, so a comps.va of the user's own in an earlier place still wins.
+    for (const QString &candidate : candidates) {
+        const QString translated = InLanguage(candidate, language);
+        if (!translated.isEmpty() && QFileInfo(translated).isFile())
+            return translated;
+        if (QFileInfo(candidate).isFile())
+            return candidate;
     }
     return FirstExisting(candidates);
 }

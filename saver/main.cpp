@@ -62,15 +62,6 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     return app.exec();
 }
 
-// The user's language, its translation loaded; empty for English.
-QString loadTranslation() {
-    const QStringList folders = TranslationFolders(QCoreApplication::applicationDirPath(),
-                                                   QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
-    const QString language = TranslatedLanguage(UserLanguages(), folders);
-    InstallTranslations(language, folders);
-    return language;
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -78,7 +69,8 @@ int main(int argc, char *argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         QCoreApplication app(argc, argv);
-        loadTranslation();
+        LoadUserTranslation(QCoreApplication::applicationDirPath(),
+                            QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
         std::fputs(qPrintable(SaverCommandLine::HelpText()), stdout);
         return 0;
     }
@@ -108,7 +100,8 @@ int main(int argc, char *argv[]) {
     SaverContext context;
     context.programDir = QCoreApplication::applicationDirPath();
     context.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
-    context.language = loadTranslation();
+    context.language = LoadUserTranslation(QCoreApplication::applicationDirPath(),
+                                           QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
 
     const QStringList arguments = app.arguments().mid(1);
     if (const auto hosted =

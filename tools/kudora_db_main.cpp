@@ -165,9 +165,8 @@ int exportText(const QStringList &args) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    const QStringList folders = TranslationFolders(QCoreApplication::applicationDirPath(),
-                                                   QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
-    InstallTranslations(TranslatedLanguage(UserLanguages(), folders), folders);
+    LoadUserTranslation(QCoreApplication::applicationDirPath(),
+                        QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == "--version") {
         out() << "kudora-db " << KUDORA_VERSION_STRING << "\n";
