@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kudora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The voice a user chose speaks from the first compliment on, as the speech service itself
-# reports it: a private speech-dispatcher that logs what each text was spoken with.
+# The voice a user chose speaks from the first compliment on, and a German desktop hears German,
+# as the speech service itself reports it: a private speech-dispatcher that logs what each text
+# was spoken with.
 # Usage: spoken_voice.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -51,4 +52,20 @@ second=$(spoken_voices | sed -n 2p)
 pass "the stored voice speaks the first compliment and the next"
 kill -TERM "$app"
 wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
-echo "1 passed, 0 failed"
+
+# A German desktop and no voice chosen yet: a German compliment in a German voice.
+rm -f "$conf"
+before=$(spoken_voices | wc -l)
+LANGUAGE=de SPEECHD_ADDRESS=unix_socket:$socket start_kudorix
+wait_for 20 spoken_at_least $((before + 1)) || fail "the first German compliment was not spoken"
+german=$(spoken_voices | sed -n "$((before + 1))p")
+espeak-ng --voices=de | awk 'NR > 1 { print $4 }' | grep -qxF "${german%%+*}" ||
+    fail "the German compliment was spoken by \"$german\", no German voice"
+said=$(grep -o 'Command sent to output module: |<speak>[^<]*' "$speechd/log/speech-dispatcher.log" |
+    tail -1 | sed 's/.*<speak>//')
+[[ -n $said ]] && grep -qF -- "$said" "$here/../../data/compliments.de.tsv" ||
+    fail "\"$said\" is no German compliment"
+pass "a German desktop hears a German compliment in a German voice (\"$german\")"
+kill -TERM "$app"
+wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
+echo "2 passed, 0 failed"
