@@ -17,8 +17,9 @@ namespace kudora {
 class NativeWindows {
 public:
     virtual ~NativeWindows() = default;
-    // Is there a top-level window with exactly this caption, hidden ones included, in any
-    // process of the user's display?
+    // Is there a top-level window with exactly this caption, or marked with it (a window whose
+    // caption the user reads in their own language), hidden ones included, in any process of
+    // the user's display?
     virtual bool Exists(const QString &caption) const = 0;
     // The inner size of any window of the display, or nothing when there is no such window.
     virtual std::optional<QSize> ClientSize(quint64 window) const = 0;

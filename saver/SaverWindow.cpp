@@ -30,8 +30,10 @@ SaverWindow::SaverWindow(SaverContext &context, SaverSession &session, QWidget *
                [this](double size) { return m_layout.Measure(size) * m_twipsPerPixel; }),
       m_password(context.platform) {
     setObjectName(QStringLiteral("frmSaver"));
-    // Not translated: a second saver recognises a running one by this caption.
+    // Not translated: a second saver recognises a running one by this caption. Screen readers
+    // name the window (the preview above all) by a name a person can read.
     setWindowTitle(QString::fromLatin1(kCaption));
+    setAccessibleName(tr("Kudora Saver"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::BlankCursor);

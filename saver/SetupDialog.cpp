@@ -61,8 +61,9 @@ SetupDialog::SetupDialog(SaverSession &session, SetupChoosers *choosers, QWidget
         m_choosers = m_ownChoosers.get();
     }
     setObjectName(QStringLiteral("frmConfig"));
-    // Not translated: a second saver recognises a running one by this caption.
-    setWindowTitle(QString::fromLatin1(kCaption));
+    // A second saver recognises a running one by this mark, whatever the title's language.
+    setWindowRole(QString::fromLatin1(kCaption));
+    setWindowTitle(tr("Kudora Saver Setup"));
     build();
     load();
 }

@@ -105,6 +105,9 @@ private slots:
             SetupDialog setup(session, nullptr);
             const QString preview = setup.findChild<QPushButton *>("Command2")->text();
             QCOMPARE(preview == "Preview", !tell.isEmpty());
+            QCOMPARE(setup.windowTitle() == "Kudora Saver Setup", !tell.isEmpty());
+            // What a second saver looks for, in any language.
+            QCOMPARE(setup.windowRole(), QStringLiteral("Kudora Saver Setup"));
             const std::optional<QString> saverText = session.PickAndSpeak();
             QVERIFY(saverText);
             QVERIFY2(test::ComplimentTexts(QStringLiteral(KUDORA_SOURCE_DIR "/data/") + source)

@@ -55,12 +55,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+324"/>
+        <location line="+323"/>
         <source>the file is damaged (%1)</source>
         <translation>die Datei ist beschädigt (%1)</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-318"/>
         <source>the file cannot be opened (%1)</source>
         <translation>die Datei lässt sich nicht öffnen (%1)</translation>
     </message>
@@ -105,7 +105,7 @@
         <translation>die Tabelle %1 fehlt</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>the table %1 lacks the columns %2</source>
         <translation>der Tabelle %1 fehlen die Spalten %2</translation>
     </message>
@@ -450,7 +450,7 @@
         <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Makes, checks and exports Kudora&apos;s compliment databases (comps.va).
 
 %1
@@ -528,20 +528,20 @@ Benachrichtigungsbereich.
     <name>ProgramCommands</name>
     <message>
         <location filename="../app/ProgramCommands.cpp" line="+37"/>
-        <location line="+25"/>
+        <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-71"/>
         <source>The screen saver could not be started:
 %1</source>
         <translation>Der Bildschirmschoner konnte nicht gestartet werden:
 %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -896,7 +896,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+77"/>
+        <location filename="../app/WindowMain.cpp" line="+75"/>
         <source>a second start cannot bring this window back</source>
         <translation>ein zweiter Start kann dieses Fenster nicht zurückholen</translation>
     </message>
@@ -1235,9 +1235,22 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
     </message>
 </context>
 <context>
+    <name>kudora::SaverWindow</name>
+    <message>
+        <location filename="../saver/SaverWindow.cpp" line="+36"/>
+        <source>Kudora Saver</source>
+        <translation>Kudora-Bildschirmschoner</translation>
+    </message>
+</context>
+<context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+108"/>
+        <location filename="../saver/SetupDialog.cpp" line="+66"/>
+        <source>Kudora Saver Setup</source>
+        <translation>Kudora-Bildschirmschoner einrichten</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Show saver on top of current screen</source>
         <translation>Über dem Desktop zeigen</translation>
     </message>
@@ -1451,7 +1464,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Die Sprach-Engine „%1“ ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
         <translation>keine Antwort</translation>

@@ -55,12 +55,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+324"/>
+        <location line="+323"/>
         <source>the file is damaged (%1)</source>
         <translation>el archivo está dañado (%1)</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-318"/>
         <source>the file cannot be opened (%1)</source>
         <translation>no se puede abrir el archivo (%1)</translation>
     </message>
@@ -105,7 +105,7 @@
         <translation>falta la tabla %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>the table %1 lacks the columns %2</source>
         <translation>a la tabla %1 le faltan las columnas %2</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Makes, checks and exports Kudora&apos;s compliment databases (comps.va).
 
 %1
@@ -528,20 +528,20 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
     <name>ProgramCommands</name>
     <message>
         <location filename="../app/ProgramCommands.cpp" line="+37"/>
-        <location line="+25"/>
+        <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-71"/>
         <source>The screen saver could not be started:
 %1</source>
         <translation>No se ha podido iniciar el salvapantallas:
 %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -896,7 +896,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+77"/>
+        <location filename="../app/WindowMain.cpp" line="+75"/>
         <source>a second start cannot bring this window back</source>
         <translation>si se vuelve a iniciar, no podrá traer de vuelta esta ventana</translation>
     </message>
@@ -1235,9 +1235,22 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
     </message>
 </context>
 <context>
+    <name>kudora::SaverWindow</name>
+    <message>
+        <location filename="../saver/SaverWindow.cpp" line="+36"/>
+        <source>Kudora Saver</source>
+        <translation>Salvapantallas Kudora</translation>
+    </message>
+</context>
+<context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+108"/>
+        <location filename="../saver/SetupDialog.cpp" line="+66"/>
+        <source>Kudora Saver Setup</source>
+        <translation>Configurar el salvapantallas Kudora</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Show saver on top of current screen</source>
         <translation>Mostrar sobre la pantalla actual</translation>
     </message>
@@ -1451,7 +1464,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>El motor de voz «%1» no está disponible.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
         <translation>sin respuesta</translation>

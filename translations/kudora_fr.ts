@@ -55,12 +55,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+324"/>
+        <location line="+323"/>
         <source>the file is damaged (%1)</source>
         <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-318"/>
         <source>the file cannot be opened (%1)</source>
         <translation>impossible d’ouvrir le fichier (%1)</translation>
     </message>
@@ -105,7 +105,7 @@
         <translation>la table %1 est absente</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>the table %1 lacks the columns %2</source>
         <translation>la table %1 n’a pas les colonnes %2</translation>
     </message>
@@ -450,7 +450,7 @@
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Makes, checks and exports Kudora&apos;s compliment databases (comps.va).
 
 %1
@@ -528,20 +528,20 @@ notification.
     <name>ProgramCommands</name>
     <message>
         <location filename="../app/ProgramCommands.cpp" line="+37"/>
-        <location line="+25"/>
+        <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-71"/>
         <source>The screen saver could not be started:
 %1</source>
         <translation>Impossible de lancer l’économiseur d’écran&#xa0;:
 %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Warning</source>
         <translation>Attention</translation>
     </message>
@@ -896,7 +896,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+77"/>
+        <location filename="../app/WindowMain.cpp" line="+75"/>
         <source>a second start cannot bring this window back</source>
         <translation>un second lancement ne peut pas faire revenir cette fenêtre</translation>
     </message>
@@ -1235,9 +1235,22 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     </message>
 </context>
 <context>
+    <name>kudora::SaverWindow</name>
+    <message>
+        <location filename="../saver/SaverWindow.cpp" line="+36"/>
+        <source>Kudora Saver</source>
+        <translation>Économiseur d’écran Kudora</translation>
+    </message>
+</context>
+<context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+108"/>
+        <location filename="../saver/SetupDialog.cpp" line="+66"/>
+        <source>Kudora Saver Setup</source>
+        <translation>Configurer l’économiseur Kudora</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Show saver on top of current screen</source>
         <translation>Afficher par-dessus l’écran actuel</translation>
     </message>
@@ -1451,7 +1464,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Le moteur de synthèse vocale «&#xa0;%1&#xa0;» n’est pas disponible.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+51"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
         <translation>pas de réponse</translation>

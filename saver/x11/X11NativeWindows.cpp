@@ -36,8 +36,36 @@ QString windowName(Display *display, Window window, Atom netWmName, Atom utf8) {
     return name;
 }
 
-bool search(Display *display, Window parent, const QString &caption, int depth, Atom netWmName,
-            Atom utf8) {
+// The mark Qt gives a window that names its role (QWidget::setWindowRole).
+QString windowRole(Display *display, Window window, Atom role) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    QString name;
+    if (XGetWindowProperty(display, window, role, 0, 1024, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+        if (format == 8)
+            name = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
+        XFree(data);
+    }
+    return name;
+}
+
+struct WindowMarks {
+    Atom netWmName;
+    Atom utf8;
+    Atom role;
+};
+
+bool isNamed(Display *display, Window window, const QString &caption, const WindowMarks &marks) {
+    return windowName(display, window, marks.netWmName, marks.utf8) == caption ||
+           windowRole(display, window, marks.role) == caption;
+}
+
+bool search(Display *display, Window parent, const QString &caption, int depth,
+            const WindowMarks &marks) {
     Window root = 0, parentOut = 0;
     Window *children = nullptr;
     unsigned int count = 0;
@@ -45,8 +73,8 @@ bool search(Display *display, Window parent, const QString &caption, int depth, 
         return false;
     bool found = false;
     for (unsigned int i = 0; i < count && !found; ++i) {
-        found = windowName(display, children[i], netWmName, utf8) == caption ||
-                (depth > 1 && search(display, children[i], caption, depth - 1, netWmName, utf8));
+        found = isNamed(display, children[i], caption, marks) ||
+                (depth > 1 && search(display, children[i], caption, depth - 1, marks));
     }
     if (children)
         XFree(children);
@@ -63,7 +91,7 @@ Display *watchConnection() {
 }
 
 // Searches the X server's whole window tree (top-level windows, and client windows however deep
-// a window manager nests them in frames) by WM_NAME and _NET_WM_NAME.
+// a window manager nests them in frames) by WM_NAME, _NET_WM_NAME and WM_WINDOW_ROLE.
 class X11NativeWindows : public NativeWindows {
 public:
     bool Exists(const QString &caption) const override;
@@ -91,11 +119,12 @@ bool X11NativeWindows::Exists(const QString &caption) const {
     bool found = false;
     {
         const X11ErrorTrap windowsMayVanish(display);
-        const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-        const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+        const WindowMarks marks{XInternAtom(display, "_NET_WM_NAME", False),
+                                XInternAtom(display, "UTF8_STRING", False),
+                                XInternAtom(display, "WM_WINDOW_ROLE", False)};
         // Top-level windows are the root's children; a reparenting window manager puts mapped
         // ones inside its frames, some a level further down inside a wrapper: the whole tree.
-        found = search(display, DefaultRootWindow(display), caption, kMaxDepth, netWmName, utf8);
+        found = search(display, DefaultRootWindow(display), caption, kMaxDepth, marks);
     }
     XCloseDisplay(display);
     return found;

@@ -84,10 +84,18 @@ exec 4>&-
 wait_for 10 sh -c "[ \$(xdotool search --name '^KDSaver Main Form\$' 2>/dev/null | wc -l) -eq 0 ]" ||
     fail "the nested windows stayed"
 
-"$bin/kudora-saver" /s >"$e2e_work/saver1.log" 2>&1 &
+# A saver in German (its hidden setup dialog has a German title) counts as running too.
+LANGUAGE=de "$bin/kudora-saver" /s >"$e2e_work/saver1.log" 2>&1 &
 saver=$!
 e2e_pids+=($saver)
 wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window again"
+xdotool search --name '^Kudora-Bildschirmschoner einrichten$' >/dev/null ||
+    fail "the German saver has no German setup dialog"
+start=$SECONDS
+timeout 20 "$bin/kudora-saver" /s || fail "/s beside a saver in German failed"
+((SECONDS - start < 10)) || fail "/s did not see the saver in German"
+kill -0 "$saver" 2>/dev/null || fail "/s ended the saver in German"
+pass "a saver in German counts as running too"
 
 for args in "-s" " /s" "/p"; do
     start=$SECONDS
@@ -105,9 +113,9 @@ remembered=$(sed -n 's/^RememberedComp1=//p' "$XDG_CONFIG_HOME/Kudorix/Kudorix.c
 remembered=${remembered#\"}
 remembered=${remembered%\"}
 remembered=${remembered//\\\"/\"}
-"$bin/kudora-db" export "$bin/comps.va" >"$e2e_work/all.tsv"
+"$bin/kudora-db" export "$bin/comps.de.va" >"$e2e_work/all.tsv"
 grep -qF -- "$remembered" "$e2e_work/all.tsv" ||
-    fail "RememberedComp1 holds no compliment of the database: $remembered"
+    fail "RememberedComp1 holds no compliment of the German database: $remembered"
 pass "a key ends the saver and RememberedComp1 holds the compliment shown"
 
 rm -f "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf"
