@@ -6,6 +6,7 @@
 #include "DatabaseSchema.h"
 #include "GenderButtons.h"
 #include "NumberText.h"
+#include "RadioGroupFocus.h"
 #include "SaverSession.h"
 #include "SetupChoosers.h"
 #include "SetupRules.h"
@@ -14,32 +15,51 @@
 #include "TwipsGeometry.h"
 #include "VoiceList.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 namespace kudora {
 
 namespace {
 
-// A bordered label that opens a colour dialog when clicked.
-class Swatch : public QLabel {
+// A bordered box filled with its colour (the palette's Window colour). A button, so that it
+// is in the tab order, says what it does to screen readers and opens by Space and Enter too.
+class Swatch : public QAbstractButton {
 public:
-    std::function<void()> onClick;
-    using QLabel::QLabel;
+    using QAbstractButton::QAbstractButton;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override {
-        event->accept();
-        if (onClick)
-            onClick();
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(2, 2, -2, -2);
+            focus.backgroundColor = palette().color(QPalette::Window);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+    void keyPressEvent(QKeyEvent *event) override {
+        // Not passed on: the dialog would take Enter for its default button, "Close".
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
     }
 };
 
@@ -90,17 +110,22 @@ void SetupDialog::build() {
         fit(box, place);
         return box;
     };
-    auto label = [&](QWidget *parent, const char *name, const QString &text, QRect place) {
+    // A caption with an Alt+letter needs its buddy before it is fitted: without one it shows
+    // the '&' and measures it.
+    auto label = [&](QWidget *parent, const char *name, const QString &text, QRect place,
+                     QWidget *buddy = nullptr) {
         auto *l = new QLabel(text, parent);
         l->setObjectName(QString::fromLatin1(name));
+        l->setBuddy(buddy);
         fit(l, place);
         return l;
     };
-    auto swatch = [&](const char *name, const QString &tip, QRect place) {
+    auto swatch = [&](const char *name, const QString &accessibleName, const QString &tip,
+                      QRect place) {
         auto *s = new Swatch(this);
         s->setObjectName(QString::fromLatin1(name));
+        s->setAccessibleName(accessibleName);
         s->setToolTip(tip);
-        s->setFrameStyle(QFrame::Box | QFrame::Plain);
         s->setGeometry(place);
         s->setCursor(Qt::PointingHandCursor);
         return s;
@@ -108,19 +133,16 @@ void SetupDialog::build() {
 
     m_onTop = check("chkTransparent", tr("Show saver on top of current screen"),
                     tr("Unchecked will blank the screen"), at(240, 240, 3015, 255));
-    auto *back =
-        swatch("lblBackColor", tr("Change the screen background color"), at(240, 600, 735, 255));
-    back->onClick = [this] {
-        chooseBackColor();
-    };
-    m_backSwatch = back;
-    label(this, "Label1", tr("Background color"), at(1080, 600, 1335, 255));
-    auto *fore = swatch("lblForeColor", tr("Change the color of the text"), at(240, 960, 735, 255));
-    fore->onClick = [this] {
-        chooseForeColor();
-    };
-    m_foreSwatch = fore;
-    label(this, "Label3", tr("Foreground color"), at(1080, 960, 1335, 255));
+    m_backSwatch = swatch("lblBackColor", tr("Background color"),
+                          tr("Change the screen background color"), at(240, 600, 735, 255));
+    connect(m_backSwatch, &QAbstractButton::clicked, this, &SetupDialog::chooseBackColor);
+    //: The caption beside the background colour's swatch.
+    label(this, "Label1", tr("Back&ground color"), at(1080, 600, 1335, 255), m_backSwatch);
+    m_foreSwatch = swatch("lblForeColor", tr("Foreground color"),
+                          tr("Change the color of the text"), at(240, 960, 735, 255));
+    connect(m_foreSwatch, &QAbstractButton::clicked, this, &SetupDialog::chooseForeColor);
+    //: The caption beside the text colour's swatch.
+    label(this, "Label3", tr("F&oreground color"), at(1080, 960, 1335, 255), m_foreSwatch);
     //: The box that shows the compliment's colours and font.
     m_sample = new QLabel(tr("Sample"), this);
     m_sample->setObjectName(QStringLiteral("lblSample"));
@@ -142,9 +164,6 @@ void SetupDialog::build() {
     m_timer =
         check("chkTimer", tr("Turn timer on?"),
               tr("Change the compliment after a set number of minutes?"), at(240, 1680, 1935, 255));
-    //: The label above the list of voices.
-    label(this, "Label5", tr("Voice:"), at(3480, 1800, 855, 255));
-    label(this, "Label4", tr("Minutes between compliments:"), at(240, 2040, 2295, 255));
     m_minutes = new QLineEdit(this);
     m_minutes->setObjectName(QStringLiteral("txtMinutes"));
     m_minutes->setToolTip(tr("Number of minutes between compliments (must be between 1 and 480)"));
@@ -158,8 +177,11 @@ void SetupDialog::build() {
     m_voices->setObjectName(QStringLiteral("cboVoice"));
     m_voices->setToolTip(tr("Choose the voice to use"));
     m_voices->setGeometry(at(3480, 2040, 1815, 315));
+    //: The label above the list of voices.
+    label(this, "Label5", tr("&Voice:"), at(3480, 1800, 855, 255), m_voices);
+    label(this, "Label4", tr("Mi&nutes between compliments:"), at(240, 2040, 2295, 255), m_minutes);
 
-    auto *motion = new QGroupBox(tr("How to Show"), this);
+    auto *motion = new QGroupBox(tr("&How to Show"), this);
     motion->setObjectName(QStringLiteral("Frame1"));
     motion->setGeometry(at(120, 2520, 5175, 735));
     auto option = [&](QWidget *frame, const char *name, const QString &text, const QString &tip,
@@ -171,36 +193,36 @@ void SetupDialog::build() {
         return button;
     };
     //: How the compliment moves: off the edges of the screen.
-    m_bounce = option(motion, "OptBounce", tr("Bounce"), tr("Compliment \"bounces\" off the walls"),
-                      at(360, 360, 855, 255));
+    m_bounce = option(motion, "OptBounce", tr("&Bounce"),
+                      tr("Compliment \"bounces\" off the walls"), at(360, 360, 855, 255));
     //: How the compliment moves: it disappears and reappears elsewhere ("Disappear/Reappear").
-    m_appear = option(motion, "OptAppear", tr("Disa/Reappear"),
+    m_appear = option(motion, "OptAppear", tr("&Disa/Reappear"),
                       tr("Compliment disappears, then reappears"), at(1800, 360, 1455, 255));
     //: How the compliment moves: it scrolls across the screen.
-    m_scroll = option(motion, "OptScroll", tr("Scroll"), tr("Compliment scrolls by"),
+    m_scroll = option(motion, "OptScroll", tr("&Scroll"), tr("Compliment scrolls by"),
                       at(3840, 360, 855, 255));
     m_bounce->setChecked(true);
 
     //: The title of the group whose choices are "Male", "Female" and "Either".
-    auto *gender = new QGroupBox(tr("Compliment a"), this);
+    auto *gender = new QGroupBox(tr("&Compliment a"), this);
     gender->setObjectName(QStringLiteral("Frame2"));
     gender->setToolTip(tr("Restrict your compliment to a male, female, or either"));
     gender->setGeometry(at(120, 3360, 3015, 615));
     const QString genderTip = tr("Pick a compliment for a male, female, or either");
     //: The choices under "Compliment a": for a man, for a woman, for either.
-    m_male = option(gender, "optMale", tr("Male"), genderTip, at(240, 240, 735, 255));
-    m_female = option(gender, "optFemale", tr("Female"), genderTip, at(1080, 240, 855, 255));
-    m_both = option(gender, "optBoth", tr("Either"), genderTip, at(2160, 240, 735, 255));
+    m_male = option(gender, "optMale", tr("&Male"), genderTip, at(240, 240, 735, 255));
+    m_female = option(gender, "optFemale", tr("&Female"), genderTip, at(1080, 240, 855, 255));
+    m_both = option(gender, "optBoth", tr("&Either"), genderTip, at(2160, 240, 735, 255));
     m_both->setChecked(true);
 
-    label(this, "TypeLabel", tr("Restrict to:"), at(3480, 3360, 975, 255));
     m_types = new QComboBox(this);
     m_types->setObjectName(QStringLiteral("DBCombo1"));
     m_types->setToolTip(tr("Restrict your compliment to certain conditions"));
     m_types->setGeometry(at(3480, 3600, 1815, 315));
+    label(this, "TypeLabel", tr("&Restrict to:"), at(3480, 3360, 975, 255), m_types);
 
     //: The label of the box with the compliment's speed, a number.
-    auto *speedLabel = new QLabel(tr("Speed:"), this);
+    auto *speedLabel = new QLabel(tr("S&peed:"), this);
     speedLabel->setObjectName(QStringLiteral("Label2"));
     speedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     speedLabel->setGeometry(at(240, 4200, 615, 255));
@@ -208,24 +230,31 @@ void SetupDialog::build() {
     m_speed->setObjectName(QStringLiteral("txtSpeed"));
     m_speed->setToolTip(tr("The higher the number, the faster the speed"));
     m_speed->setGeometry(at(960, 4200, 615, 285));
+    speedLabel->setBuddy(m_speed);
+    m_speed->installEventFilter(this); // Up and Down
     connect(m_speed, &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString kept = ClampNumberText(text, 99);
         if (kept != text)
             m_speed->setText(kept);
     });
     const QRect arrows = at(1560, 4200, 195, 255);
-    auto arrow = [&](const char *name, Qt::ArrowType type, int top, int height) {
+    auto arrow = [&](const char *name, const QString &accessibleName, Qt::ArrowType type, int top,
+                     int height) {
         auto *b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(accessibleName);
         b->setArrowType(type);
         b->setAutoRepeat(true);
         b->setGeometry(arrows.x(), top, arrows.width() + 4, height);
         return b;
     };
     const int half = arrows.height() / 2;
-    connect(arrow("UpDown1Up", Qt::UpArrow, arrows.y(), half), &QToolButton::clicked, this,
-            &SetupDialog::SpeedUp);
-    connect(arrow("UpDown1Down", Qt::DownArrow, arrows.y() + half, arrows.height() - half),
+    //: The upper arrow beside the speed box, for screen readers.
+    connect(arrow("UpDown1Up", tr("Faster"), Qt::UpArrow, arrows.y(), half), &QToolButton::clicked,
+            this, &SetupDialog::SpeedUp);
+    //: The lower arrow beside the speed box, for screen readers.
+    connect(arrow("UpDown1Down", tr("Slower"), Qt::DownArrow, arrows.y() + half,
+                  arrows.height() - half),
             &QToolButton::clicked, this, &SetupDialog::SpeedDown);
 
     //: The button that shows the screen saver now.
@@ -239,6 +268,8 @@ void SetupDialog::build() {
     m_close->setDefault(true);
     m_close->setGeometry(at(3840, 4200, 975, 375));
     connect(m_close, &QPushButton::clicked, this, &SetupDialog::CloseAndStore);
+
+    RadioGroupFocus::Install(this);
 }
 
 void SetupDialog::load() {
@@ -348,6 +379,23 @@ void SetupDialog::SpeedUp() {
 
 void SetupDialog::SpeedDown() {
     m_speed->setText(SetupRules::StepSpeed(m_speed->text(), -1));
+}
+
+bool SetupDialog::eventFilter(QObject *watched, QEvent *event) {
+    // Up and Down in the speed box do what its arrows do.
+    if (watched == m_speed && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+            SpeedUp();
+            return true;
+        case Qt::Key_Down:
+            SpeedDown();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SetupDialog::Store() {

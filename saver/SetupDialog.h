@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -51,6 +52,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // the title bar's close stores nothing
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -66,8 +68,8 @@ private:
     SetupChoosers *m_choosers;
 
     QCheckBox *m_onTop = nullptr;
-    QLabel *m_backSwatch = nullptr;
-    QLabel *m_foreSwatch = nullptr;
+    QAbstractButton *m_backSwatch = nullptr;
+    QAbstractButton *m_foreSwatch = nullptr;
     QLabel *m_sample = nullptr;
     QCheckBox *m_randomColors = nullptr;
     QCheckBox *m_voice = nullptr;

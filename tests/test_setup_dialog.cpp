@@ -12,9 +12,13 @@
 #include "SetupRules.h"
 #include "TestEnvironment.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +86,25 @@ class TestSetupDialog : public QObject {
     }
     QString stored(const QString &key) {
         return SettingsStore().ReadSetting("Kudorix", "Saver", key, "<missing>");
+    }
+    // Keys reach only the active window.
+    static bool showActive(QWidget *dialog) {
+        dialog->show();
+        return QTest::qWaitForWindowActive(dialog);
+    }
+    static QString focused() {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("<none>");
+    }
+    // The caption text a control's Alt+letter comes from.
+    static QString captionOf(QWidget *w) {
+        if (auto *label = qobject_cast<QLabel *>(w))
+            return label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return button->text();
+        if (auto *group = qobject_cast<QGroupBox *>(w))
+            return group->title();
+        return {};
     }
 
 private slots:
@@ -293,16 +316,16 @@ private slots:
         QLabel *sample = s.get<QLabel>("lblSample");
         const QColor before = sample->palette().color(QPalette::Window);
         m_choosers.color = std::nullopt; // cancelled
-        QTest::mouseClick(s.get<QLabel>("lblBackColor"), Qt::LeftButton);
+        QTest::mouseClick(s.get<QAbstractButton>("lblBackColor"), Qt::LeftButton);
         QCOMPARE(sample->palette().color(QPalette::Window), before);
 
         m_choosers.color = QColor(10, 20, 30);
-        QTest::mouseClick(s.get<QLabel>("lblBackColor"), Qt::LeftButton);
+        QTest::mouseClick(s.get<QAbstractButton>("lblBackColor"), Qt::LeftButton);
         QCOMPARE(sample->palette().color(QPalette::Window), QColor(10, 20, 30));
-        QCOMPARE(s.get<QLabel>("lblBackColor")->palette().color(QPalette::Window),
+        QCOMPARE(s.get<QAbstractButton>("lblBackColor")->palette().color(QPalette::Window),
                  QColor(10, 20, 30));
         m_choosers.color = QColor(200, 100, 0);
-        QTest::mouseClick(s.get<QLabel>("lblForeColor"), Qt::LeftButton);
+        QTest::mouseClick(s.get<QAbstractButton>("lblForeColor"), Qt::LeftButton);
         QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(200, 100, 0));
         // Each dialog starts from the colour last chosen in either swatch.
         QCOMPARE(m_choosers.colorStarts.last(), QColor(10, 20, 30));
@@ -384,6 +407,194 @@ private slots:
         QCOMPARE(finished.count(), 0);
         s.get<QPushButton>("Command1")->click();
         QCOMPARE(finished.count(), 1);
+    }
+
+    void everyControlHasAName() {
+        Setup s(&m_choosers); // no voices here: the voice list is empty, its name must not be
+        QVERIFY(showActive(s.dialog.get()));
+        int controls = 0;
+        for (QWidget *w : s.dialog->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus)
+                continue;
+            ++controls;
+            const QString name =
+                QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).trimmed();
+            QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(controls, 21); // none left out
+    }
+
+    void controlsAreLabelledByTheirCaptions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("background swatch") << "lblBackColor"
+                                           << "Label1";
+        QTest::newRow("foreground swatch") << "lblForeColor"
+                                           << "Label3";
+        QTest::newRow("minutes") << "txtMinutes"
+                                 << "Label4";
+        QTest::newRow("voices") << "cboVoice"
+                                << "Label5";
+        QTest::newRow("types") << "DBCombo1"
+                               << "TypeLabel";
+        QTest::newRow("speed") << "txtSpeed"
+                               << "Label2";
+    }
+    void controlsAreLabelledByTheirCaptions() {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        Setup s(&m_choosers);
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(s.get<QWidget>(qPrintable(control)));
+        QAccessibleInterface *label =
+            QAccessible::queryAccessibleInterface(s.get<QLabel>(qPrintable(caption)));
+        bool labelled = false;
+        for (const auto &relation : a->relations(QAccessible::Label))
+            labelled = labelled || relation.first == label;
+        QVERIFY(labelled);
+        // A combo box says its current entry as its name; the rest say their caption.
+        if (!qobject_cast<QComboBox *>(s.get<QWidget>(qPrintable(control))))
+            QCOMPARE(a->text(QAccessible::Name), label->text(QAccessible::Name));
+    }
+
+    void tabWalksEveryControlOnceLandingOnCheckedOptions_data() {
+        QTest::addColumn<QString>("saverType");
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<QString>("motion");
+        QTest::addColumn<QString>("gender");
+        QTest::newRow("first options") << "Bounce"
+                                       << "M"
+                                       << "OptBounce"
+                                       << "optMale";
+        QTest::newRow("middle options") << "Appear"
+                                        << "F"
+                                        << "OptAppear"
+                                        << "optFemale";
+        QTest::newRow("last options") << "Scroll"
+                                      << "B"
+                                      << "OptScroll"
+                                      << "optBoth";
+    }
+    void tabWalksEveryControlOnceLandingOnCheckedOptions() {
+        QFETCH(QString, saverType);
+        QFETCH(QString, sex);
+        QFETCH(QString, motion);
+        QFETCH(QString, gender);
+        put("SaverType", saverType);
+        put("Sex", sex);
+        Setup s(&m_choosers);
+        QVERIFY(showActive(s.dialog.get()));
+        // The voice list is left out only because it is off without voices.
+        QVERIFY(!s.get<QComboBox>("cboVoice")->isEnabled());
+        const QStringList order{"chkTransparent", "lblBackColor", "lblForeColor", "btnFont",
+                                "chkRandomColor", "chkVoice",     "chkTimer",     "txtMinutes",
+                                motion,           gender,         "DBCombo1",     "txtSpeed",
+                                "UpDown1Up",      "UpDown1Down",  "Command2",     "Command1"};
+        s.get<QPushButton>("Command1")->setFocus();
+        QStringList forward;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << focused();
+        }
+        QCOMPARE(forward, order);
+        QStringList backward;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            backward.prepend(focused());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        QCOMPARE(backward, order);
+    }
+
+    void mnemonicsReachTheirControls_data() {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("motion frame: its checked option") << "Frame1"
+                                                          << "OptAppear";
+        QTest::newRow("gender frame: its checked option") << "Frame2"
+                                                          << "optFemale";
+        for (const char *option :
+             {"OptBounce", "OptAppear", "OptScroll", "optMale", "optFemale", "optBoth"})
+            QTest::newRow(option) << option << option;
+        QTest::newRow("background caption") << "Label1"
+                                            << "lblBackColor";
+        QTest::newRow("foreground caption") << "Label3"
+                                            << "lblForeColor";
+        QTest::newRow("minutes caption") << "Label4"
+                                         << "txtMinutes";
+        QTest::newRow("voice caption") << "Label5"
+                                       << "cboVoice";
+        QTest::newRow("types caption") << "TypeLabel"
+                                       << "DBCombo1";
+        QTest::newRow("speed caption") << "Label2"
+                                       << "txtSpeed";
+    }
+    void mnemonicsReachTheirControls() {
+        QFETCH(QString, owner);
+        QFETCH(QString, target);
+        put("SaverType", "Appear");
+        put("Sex", "F");
+        Setup s(&m_choosers);
+        const QKeySequence key =
+            QKeySequence::mnemonic(captionOf(s.get<QWidget>(qPrintable(owner))));
+        QVERIFY2(!key.isEmpty(), "no Alt+letter");
+        // One letter, one control, in the whole dialog.
+        int owners = 0;
+        for (QWidget *w : s.dialog->findChildren<QWidget *>())
+            owners += QKeySequence::mnemonic(captionOf(w)) == key ? 1 : 0;
+        QCOMPARE(owners, 1);
+
+        QWidget *control = s.get<QWidget>(qPrintable(target));
+        control->setEnabled(true); // the voice list, as with voices
+        QVERIFY(showActive(s.dialog.get()));
+        s.get<QPushButton>("Command1")->setFocus();
+        QTest::keySequence(s.dialog.get(), key);
+        QCOMPARE(focused(), target);
+        if (auto *option = qobject_cast<QRadioButton *>(control))
+            QTRY_VERIFY(option->isChecked()); // Alt+letter clicks it, a moment later
+    }
+
+    void keysOpenTheSwatches_data() {
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<int>("key");
+        QTest::newRow("background, Space") << "lblBackColor" << int(Qt::Key_Space);
+        QTest::newRow("background, Return") << "lblBackColor" << int(Qt::Key_Return);
+        QTest::newRow("foreground, Space") << "lblForeColor" << int(Qt::Key_Space);
+        QTest::newRow("foreground, Enter") << "lblForeColor" << int(Qt::Key_Enter);
+    }
+    void keysOpenTheSwatches() {
+        QFETCH(QString, swatch);
+        QFETCH(int, key);
+        Setup s(&m_choosers);
+        QSignalSpy finished(s.dialog.get(), &SetupDialog::finished);
+        QVERIFY(showActive(s.dialog.get()));
+        QWidget *button = s.get<QWidget>(qPrintable(swatch));
+        button->setFocus();
+        QCOMPARE(focused(), swatch);
+        m_choosers.color = QColor(1, 2, 3);
+        QTest::keyClick(button, Qt::Key(key));
+        QCOMPARE(m_choosers.colorStarts.size(), 1);
+        QCOMPARE(button->palette().color(QPalette::Window), QColor(1, 2, 3));
+        QCOMPARE(finished.count(), 0); // Enter on a swatch is no "Close"
+    }
+
+    void upAndDownStepTheSpeed_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("20 up") << "20" << int(Qt::Key_Up) << " 21";
+        QTest::newRow("20 down") << "20" << int(Qt::Key_Down) << " 19";
+        QTest::newRow("99 up stays") << "99" << int(Qt::Key_Up) << "99";
+        QTest::newRow("1 down stays") << "1" << int(Qt::Key_Down) << "1";
+    }
+    void upAndDownStepTheSpeed() {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QString, result);
+        Setup s(&m_choosers);
+        QLineEdit *speed = s.get<QLineEdit>("txtSpeed");
+        speed->setText(text);
+        QTest::keyClick(speed, Qt::Key(key));
+        QCOMPARE(speed->text(), result);
     }
 
     void aStoredTypeTheListLacksIsKept_data() {
