@@ -35,6 +35,8 @@ AboutBox::AboutBox(QWidget *parent)
     auto *banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setPixmap(BannerPixmap());
+    banner->setAccessibleName(tr("Kudora"));
+    banner->setAccessibleDescription(tr("The Kudora banner"));
     banner->setGeometry(TwipsRect(120, 120, 4680, 540, tpp));
 
     auto *version = new QLabel(VersionText(), this);

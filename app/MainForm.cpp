@@ -4,6 +4,7 @@
 
 #include "AboutBox.h"
 #include "ActivationTracker.h"
+#include "Announcer.h"
 #include "Artwork.h"
 #include "CompositorRules.h"
 #include "KudorixCore.h"
@@ -16,6 +17,7 @@
 #include "SpeechAboutDialog.h"
 #include "StoredFont.h"
 #include "TimedCompliments.h"
+#include "TimerMenu.h"
 #include "Twips.h"
 #include "TwipsGeometry.h"
 #include "WindowSystemParts.h"
@@ -77,15 +79,19 @@ void MainForm::buildControls() {
     m_banner = new QLabel(client);
     m_banner->setObjectName(QStringLiteral("Image2"));
     m_banner->setPixmap(BannerPixmap());
+    m_banner->setAccessibleName(tr("Kudora"));
+    m_banner->setAccessibleDescription(tr("The Kudora banner"));
     m_banner->setGeometry(TwipsRect(360, 0, 4680, 540, tpp));
 
     m_text = new QTextEdit(client);
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setReadOnly(true);
     m_text->setToolTip(tr("This is your compliment!"));
+    m_text->setAccessibleName(tr("Compliment"));
     m_text->setFont(StoredFont::DesignFont());
     m_text->setGeometry(TwipsRect(0, 480, 5415, 795, tpp));
     m_text->hide();
+    m_announcer = new Announcer(client);
 
     auto button = [&](const char *name, const QString &text, double left, const QString &tip) {
         auto *b = new QPushButton(text, client);
@@ -131,6 +137,9 @@ void MainForm::buildMenus() {
             [this] { StartSaver(QStringLiteral("/s")); });
     connect(item(options, "mnuSaverSetup", tr("Screen Sa&ver Setup...")), &QAction::triggered, this,
             [this] { StartSaver(QStringLiteral("/c")); });
+    options->addSeparator();
+    // The icon's timer commands, for those who never reach the icon.
+    new TimerMenu(options, m_timed);
     options->addSeparator();
     connect(item(options, "mnuPreferences", tr("&Preferences...")), &QAction::triggered, this,
             &MainForm::ShowPreferences);
@@ -382,6 +391,8 @@ void MainForm::ShowCompliment(const QString &text, bool found) {
     cursor.clearSelection();
     m_text->setTextCursor(cursor);
     m_text->setVisible(found);
+    if (found)
+        m_announcer->Announce(text);
 }
 
 void MainForm::SetBusy(bool busy) {
@@ -461,6 +472,9 @@ void MainForm::Minimize() {
 
 void MainForm::hideIntoTray() {
     m_trayPlace = saveGeometry();
+    // Said before the window goes: a screen reader user would otherwise not know where.
+    m_announcer->Announce(
+        tr("Kudora is now in the notification area. Start Kudora again to bring it back."));
     hide();
 }
 

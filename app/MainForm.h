@@ -19,6 +19,7 @@ class QTextEdit;
 namespace kudora {
 
 class ActivationTracker;
+class Announcer;
 class KudorixCore;
 class KudorixServices;
 class ProgramCommands;
@@ -64,6 +65,7 @@ public:
     AboutBox *aboutBox() const { return m_about; }
     bool restrictionDialogVisible() const;
     QTextEdit *complimentBox() const { return m_text; }
+    Announcer *announcer() const { return m_announcer; }
     // Decided when the window is minimised: a notification area must show the icon now.
     bool hidesWhenMinimised() const;
     // Asked whenever that is decided: whether a notification area shows the icon.
@@ -142,6 +144,7 @@ private:
     std::unique_ptr<ProgramCommands> m_commands;
     QLabel *m_banner = nullptr;
     QTextEdit *m_text = nullptr;
+    Announcer *m_announcer = nullptr;
     QPushButton *m_tell = nullptr;
     QPushButton *m_settingsButton = nullptr;
     QPushButton *m_minimize = nullptr;

@@ -4,6 +4,7 @@
 
 #include "DatabaseSchema.h"
 #include "GenderButtons.h"
+#include "RadioGroupFocus.h"
 #include "TwipsGeometry.h"
 
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     connect(m_male, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Male); });
     connect(m_female, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Female); });
     connect(m_both, &QRadioButton::clicked, this, [this] { emit genderClicked(Gender::Either); });
+    RadioGroupFocus::Install(this);
 
     auto *label = new QLabel(tr("Restrict to:"), this);
     label->setObjectName(QStringLiteral("TypeLabel"));

@@ -26,8 +26,14 @@ QList<QAbstractButton *> groupOf(QAbstractButton *button) {
     QWidget *parent = button->parentWidget();
     if (!parent)
         return {button};
-    QList<QAbstractButton *> buttons = parent->findChildren<QAbstractButton *>();
-    buttons.removeIf([](const QAbstractButton *b) { return !b->autoExclusive() || b->group(); });
+    // Its siblings only, as Qt groups them; a parent that is deleting its children holds
+    // empty places where the deleted ones were.
+    QList<QAbstractButton *> buttons;
+    for (QObject *child : parent->children()) {
+        auto *b = qobject_cast<QAbstractButton *>(child);
+        if (b && b->autoExclusive() && !b->group())
+            buttons << b;
+    }
     return buttons;
 }
 
@@ -92,7 +98,9 @@ bool RadioGroupFocus::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::EnabledChange:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        focusOnChecked(static_cast<QAbstractButton *>(watched));
+        // A button being destroyed is a button no more.
+        if (auto *button = qobject_cast<QAbstractButton *>(watched))
+            focusOnChecked(button);
         break;
     default:
         break;

@@ -914,7 +914,17 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
         <translation>Über Kudora</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
+        <source>Kudora</source>
+        <translation>Kudora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Kudora banner</source>
+        <translation>Das Kudora-Banner</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Kudora is protected by copyright. You may use it and give away unchanged copies, but copying it in part, selling it or passing it off as your own work without the authors&apos; permission is not allowed.</source>
         <translation>Kudora ist urheberrechtlich geschützt. Du darfst es benutzen und unveränderte Kopien weitergeben; Teile davon zu kopieren, es zu verkaufen oder als dein eigenes Werk auszugeben, ist ohne die Erlaubnis der Autoren aber nicht gestattet.</translation>
     </message>
@@ -945,17 +955,28 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+71"/>
+        <location filename="../app/MainForm.cpp" line="+73"/>
+        <location line="+9"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>The Kudora banner</source>
+        <translation>Das Kudora-Banner</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This is your compliment!</source>
         <translation>Das ist dein Kompliment!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
+        <source>Compliment</source>
+        <translation>Kompliment</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>&amp;Tell Me Now</source>
         <translation>&amp;Sag&apos;s mir</translation>
     </message>
@@ -1016,7 +1037,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
         <translation>Bildschirmschoner ein&amp;richten...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>
@@ -1058,7 +1079,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+209"/>
         <source>No Hits!</source>
         <translation>Keine Treffer!</translation>
     </message>
@@ -1068,7 +1089,12 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Keine Komplimente für diese Auswahl gefunden</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+69"/>
+        <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
+        <translation>Kudora ist jetzt im Infobereich. Starte Kudora noch einmal, um es zurückzuholen.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>About the Speech Engine</source>
         <translation>Über die Sprachausgabe</translation>
     </message>
@@ -1086,7 +1112,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Kudora-Einstellungen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Launch at Startup?</source>
         <translation>Autostart?</translation>
     </message>
@@ -1184,12 +1210,12 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+21"/>
+        <location filename="../app/RestrictionDialog.cpp" line="+22"/>
         <source>Kudora Settings</source>
         <translation>Kudora-Auswahl</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Compliment a</source>
         <translation>Kompliment für</translation>
     </message>
@@ -1219,7 +1245,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Beide</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Restrict to:</source>
         <translation>Eingrenzen:</translation>
     </message>
@@ -1245,12 +1271,12 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+66"/>
+        <location filename="../saver/SetupDialog.cpp" line="+86"/>
         <source>Kudora Saver Setup</source>
         <translation>Kudora-Bildschirmschoner einrichten</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Show saver on top of current screen</source>
         <translation>Über dem Desktop zeigen</translation>
     </message>
@@ -1265,19 +1291,31 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Hintergrundfarbe des Bildschirms ändern</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-1"/>
         <source>Background color</source>
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Change the color of the text</source>
         <translation>Farbe des Textes ändern</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-1"/>
         <source>Foreground color</source>
         <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Back&amp;ground color</source>
+        <extracomment>The caption beside the background colour&apos;s swatch.</extracomment>
+        <translation>Hinter&amp;grundfarbe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;oreground color</source>
+        <extracomment>The caption beside the text colour&apos;s swatch.</extracomment>
+        <translation>Te&amp;xtfarbe</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1326,18 +1364,74 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Das Kompliment nach einer festen Anzahl Minuten wechseln?</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Voice:</source>
+        <location line="+15"/>
+        <source>&amp;Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
-        <translation>Stimme:</translation>
+        <translation>&amp;Stimme:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Minutes between compliments:</source>
-        <translation>Abstand in Minuten:</translation>
+        <source>Mi&amp;nutes between compliments:</source>
+        <translation>Abstand in Mi&amp;nuten:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;How to Show</source>
+        <translation>&amp;Darstellung</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Bounce</source>
+        <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
+        <translation>&amp;Hüpfen</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&amp;Disa/Reappear</source>
+        <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
+        <translation>&amp;Auftauchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Scroll</source>
+        <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
+        <translation>&amp;Laufen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Compliment a</source>
+        <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
+        <translation>&amp;Kompliment für</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Male</source>
+        <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
+        <translation>&amp;Mann</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Female</source>
+        <translation>&amp;Frau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Either</source>
+        <translation>&amp;Beide</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Restrict to:</source>
+        <translation>&amp;Eingrenzen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;peed:</source>
+        <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
         <translation>Minuten zwischen zwei Komplimenten (von 1 bis 480)</translation>
     </message>
@@ -1347,51 +1441,22 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Wähle die Stimme aus</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>How to Show</source>
-        <translation>Darstellung</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Bounce</source>
-        <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
-        <translation>Hüpfen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+19"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>Das Kompliment „hüpft“ von Rand zu Rand</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Disa/Reappear</source>
-        <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
-        <translation>Auftauchen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Compliment disappears, then reappears</source>
         <translation>Das Kompliment verschwindet und taucht wieder auf</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Scroll</source>
-        <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
-        <translation>Laufen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Compliment scrolls by</source>
         <translation>Das Kompliment läuft durchs Bild</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Compliment a</source>
-        <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
-        <translation>Kompliment für</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Restrict your compliment to a male, female, or either</source>
         <translation>Schränke dein Kompliment auf Mann, Frau oder beide ein</translation>
     </message>
@@ -1401,44 +1466,29 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Wähle ein Kompliment für einen Mann, eine Frau oder beide</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Male</source>
-        <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
-        <translation>Mann</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Female</source>
-        <translation>Frau</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Either</source>
-        <translation>Beide</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Restrict to:</source>
-        <translation>Eingrenzen:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Restrict your compliment to certain conditions</source>
         <translation>Schränke dein Kompliment auf bestimmte Bedingungen ein</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Speed:</source>
-        <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
-        <translation>Tempo:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>The higher the number, the faster the speed</source>
         <translation>Je höher die Zahl, desto schneller</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
+        <source>Faster</source>
+        <extracomment>The upper arrow beside the speed box, for screen readers.</extracomment>
+        <translation>Schneller</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Slower</source>
+        <extracomment>The lower arrow beside the speed box, for screen readers.</extracomment>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Preview</source>
         <extracomment>The button that shows the screen saver now.</extracomment>
         <translation>Vorschau</translation>
@@ -1498,6 +1548,34 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <location line="+3"/>
         <source>The speech engine offers no voices.</source>
         <translation>Die Sprach-Engine bietet keine Stimmen an.</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::TimerMenu</name>
+    <message>
+        <location filename="../app/TimerMenu.cpp" line="+12"/>
+        <source>&amp;Timer On</source>
+        <translation>Ti&amp;mer an</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>For an &amp;hour</source>
+        <translation>Für eine &amp;Stunde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Until tomorrow</source>
+        <translation>&amp;Bis morgen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
     </message>
 </context>
 <context>

@@ -914,7 +914,17 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
         <translation>Acerca de Kudora</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
+        <source>Kudora</source>
+        <translation>Kudora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Kudora banner</source>
+        <translation>El banner de Kudora</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Kudora is protected by copyright. You may use it and give away unchanged copies, but copying it in part, selling it or passing it off as your own work without the authors&apos; permission is not allowed.</source>
         <translation>Kudora está protegido por derechos de autor. Puedes usarlo y regalar copias sin modificar, pero no está permitido copiarlo en parte, venderlo ni hacerlo pasar por obra tuya sin el permiso de sus autores.</translation>
     </message>
@@ -945,17 +955,28 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+71"/>
+        <location filename="../app/MainForm.cpp" line="+73"/>
+        <location line="+9"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>The Kudora banner</source>
+        <translation>El banner de Kudora</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This is your compliment!</source>
         <translation>¡Este es tu cumplido!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
+        <source>Compliment</source>
+        <translation>Cumplido</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>&amp;Tell Me Now</source>
         <translation>&amp;Dímelo ya</translation>
     </message>
@@ -1016,7 +1037,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
         <translation>Configurar sal&amp;vapantallas...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Preferencias...</translation>
     </message>
@@ -1058,7 +1079,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+209"/>
         <source>No Hits!</source>
         <translation>¡Sin resultados!</translation>
     </message>
@@ -1068,7 +1089,12 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>No se han encontrado cumplidos con esos criterios</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+69"/>
+        <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
+        <translation>Kudora está ahora en el área de notificación. Vuelve a iniciar Kudora para recuperarlo.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>About the Speech Engine</source>
         <translation>Acerca del motor de voz</translation>
     </message>
@@ -1086,7 +1112,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Preferencias de Kudora</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Launch at Startup?</source>
         <translation>¿Abrir al iniciar?</translation>
     </message>
@@ -1184,12 +1210,12 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+21"/>
+        <location filename="../app/RestrictionDialog.cpp" line="+22"/>
         <source>Kudora Settings</source>
         <translation>Ajustes de Kudora</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Compliment a</source>
         <translation>Cumplido para</translation>
     </message>
@@ -1219,7 +1245,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Ambos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Restrict to:</source>
         <translation>Limitar a:</translation>
     </message>
@@ -1245,12 +1271,12 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+66"/>
+        <location filename="../saver/SetupDialog.cpp" line="+86"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurar el salvapantallas Kudora</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Show saver on top of current screen</source>
         <translation>Mostrar sobre la pantalla actual</translation>
     </message>
@@ -1265,19 +1291,31 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Cambia el color de fondo de la pantalla</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-1"/>
         <source>Background color</source>
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Change the color of the text</source>
         <translation>Cambia el color del texto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-1"/>
         <source>Foreground color</source>
         <translation>Color del texto</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Back&amp;ground color</source>
+        <extracomment>The caption beside the background colour&apos;s swatch.</extracomment>
+        <translation>Color de &amp;fondo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;oreground color</source>
+        <extracomment>The caption beside the text colour&apos;s swatch.</extracomment>
+        <translation>Color del &amp;texto</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1326,18 +1364,74 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>¿Cambiar el cumplido cada cierto número de minutos?</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Voice:</source>
+        <location line="+15"/>
+        <source>&amp;Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
-        <translation>Voz:</translation>
+        <translation>&amp;Voz:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Minutes between compliments:</source>
-        <translation>Minutos entre cumplidos:</translation>
+        <source>Mi&amp;nutes between compliments:</source>
+        <translation>Mi&amp;nutos entre cumplidos:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;How to Show</source>
+        <translation>&amp;Cómo mostrar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Bounce</source>
+        <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
+        <translation>&amp;Rebotar</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&amp;Disa/Reappear</source>
+        <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
+        <translation>&amp;Aparecer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Scroll</source>
+        <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
+        <translation>&amp;Desplazar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Compliment a</source>
+        <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
+        <translation>Cumplido &amp;para</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Male</source>
+        <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
+        <translation>&amp;Hombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Female</source>
+        <translation>&amp;Mujer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Either</source>
+        <translation>Am&amp;bos</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Restrict to:</source>
+        <translation>&amp;Limitar a:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;peed:</source>
+        <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
+        <translation>V&amp;eloc.:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
         <translation>Número de minutos entre cumplidos (debe estar entre 1 y 480)</translation>
     </message>
@@ -1347,51 +1441,22 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Elige la voz que quieres usar</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>How to Show</source>
-        <translation>Cómo mostrar</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Bounce</source>
-        <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
-        <translation>Rebotar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+19"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>El cumplido «rebota» contra las paredes</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Disa/Reappear</source>
-        <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
-        <translation>Aparecer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Compliment disappears, then reappears</source>
         <translation>El cumplido desaparece y vuelve a aparecer</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Scroll</source>
-        <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
-        <translation>Desplazar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Compliment scrolls by</source>
         <translation>El cumplido se desplaza por la pantalla</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Compliment a</source>
-        <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
-        <translation>Cumplido para</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Restrict your compliment to a male, female, or either</source>
         <translation>Limita tu cumplido a hombre, mujer o ambos</translation>
     </message>
@@ -1401,44 +1466,29 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Elige un cumplido para hombre, mujer o ambos</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Male</source>
-        <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
-        <translation>Hombre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Female</source>
-        <translation>Mujer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Either</source>
-        <translation>Ambos</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Restrict to:</source>
-        <translation>Limitar a:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Restrict your compliment to certain conditions</source>
         <translation>Limita tu cumplido a ciertas condiciones</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Speed:</source>
-        <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
-        <translation>Veloc.:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>The higher the number, the faster the speed</source>
         <translation>Cuanto mayor es el número, más rápido se mueve</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
+        <source>Faster</source>
+        <extracomment>The upper arrow beside the speed box, for screen readers.</extracomment>
+        <translation>Más rápido</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Slower</source>
+        <extracomment>The lower arrow beside the speed box, for screen readers.</extracomment>
+        <translation>Más lento</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Preview</source>
         <extracomment>The button that shows the screen saver now.</extracomment>
         <translation>Probar</translation>
@@ -1498,6 +1548,34 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <location line="+3"/>
         <source>The speech engine offers no voices.</source>
         <translation>El motor de voz no ofrece ninguna voz.</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::TimerMenu</name>
+    <message>
+        <location filename="../app/TimerMenu.cpp" line="+12"/>
+        <source>&amp;Timer On</source>
+        <translation>&amp;Temporizador activado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>P&amp;ause</source>
+        <translation>P&amp;ausar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>For an &amp;hour</source>
+        <translation>Durante una &amp;hora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Until tomorrow</source>
+        <translation>Hasta &amp;mañana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
     </message>
 </context>
 <context>

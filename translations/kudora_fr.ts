@@ -914,7 +914,17 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
         <translation>À propos de Kudora</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
+        <source>Kudora</source>
+        <translation>Kudora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Kudora banner</source>
+        <translation>La bannière Kudora</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Kudora is protected by copyright. You may use it and give away unchanged copies, but copying it in part, selling it or passing it off as your own work without the authors&apos; permission is not allowed.</source>
         <translation>Kudora est protégé par le droit d’auteur. Tu peux l’utiliser et en donner des copies non modifiées, mais il est interdit de le copier en partie, de le vendre ou de le faire passer pour ton propre travail sans l’autorisation de ses auteurs.</translation>
     </message>
@@ -945,17 +955,28 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+71"/>
+        <location filename="../app/MainForm.cpp" line="+73"/>
+        <location line="+9"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
+        <source>The Kudora banner</source>
+        <translation>La bannière Kudora</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This is your compliment!</source>
         <translation>Voici ton compliment&#xa0;!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+1"/>
+        <source>Compliment</source>
+        <translation>Compliment</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>&amp;Tell Me Now</source>
         <translation>&amp;Dis-le-moi</translation>
     </message>
@@ -1016,7 +1037,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
         <translation>&amp;Configurer l’économiseur d’écran...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Preferences...</source>
         <translation>Préférence&amp;s...</translation>
     </message>
@@ -1058,7 +1079,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora fonctionne sans compliments tant que la base de données ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+209"/>
         <source>No Hits!</source>
         <translation>Aucun résultat&#xa0;!</translation>
     </message>
@@ -1068,7 +1089,12 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Aucun compliment ne correspond à ces critères</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+69"/>
+        <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
+        <translation>Kudora est maintenant dans la zone de notification. Relance Kudora pour le faire revenir.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>About the Speech Engine</source>
         <translation>À propos du moteur de synthèse vocale</translation>
     </message>
@@ -1086,7 +1112,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Préférences de Kudora</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Launch at Startup?</source>
         <translation>Lancement auto&#xa0;?</translation>
     </message>
@@ -1184,12 +1210,12 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+21"/>
+        <location filename="../app/RestrictionDialog.cpp" line="+22"/>
         <source>Kudora Settings</source>
         <translation>Paramètres de Kudora</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Compliment a</source>
         <translation>Compliment pour</translation>
     </message>
@@ -1219,7 +1245,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Tous</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Restrict to:</source>
         <translation>Limiter à&#xa0;:</translation>
     </message>
@@ -1245,12 +1271,12 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+66"/>
+        <location filename="../saver/SetupDialog.cpp" line="+86"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurer l’économiseur Kudora</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Show saver on top of current screen</source>
         <translation>Afficher par-dessus l’écran actuel</translation>
     </message>
@@ -1265,19 +1291,31 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Changer la couleur de fond de l’écran</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-1"/>
         <source>Background color</source>
         <translation>Couleur de fond</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Change the color of the text</source>
         <translation>Changer la couleur du texte</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-1"/>
         <source>Foreground color</source>
         <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Back&amp;ground color</source>
+        <extracomment>The caption beside the background colour&apos;s swatch.</extracomment>
+        <translation>Couleur de &amp;fond</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F&amp;oreground color</source>
+        <extracomment>The caption beside the text colour&apos;s swatch.</extracomment>
+        <translation>Couleur du te&amp;xte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1326,18 +1364,74 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Changer de compliment au bout d’un nombre de minutes donné&#xa0;?</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Voice:</source>
+        <location line="+15"/>
+        <source>&amp;Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
-        <translation>Voix&#xa0;:</translation>
+        <translation>&amp;Voix :</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Minutes between compliments:</source>
-        <translation>Minutes entre compliments&#xa0;:</translation>
+        <source>Mi&amp;nutes between compliments:</source>
+        <translation>&amp;Minutes entre compliments :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;How to Show</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Bounce</source>
+        <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
+        <translation>&amp;Rebondir</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&amp;Disa/Reappear</source>
+        <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
+        <translation>Réa&amp;pparaître</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Scroll</source>
+        <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
+        <translation>&amp;Défiler</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Compliment a</source>
+        <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
+        <translation>&amp;Compliment pour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Male</source>
+        <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
+        <translation>&amp;Lui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Female</source>
+        <translation>&amp;Elle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Either</source>
+        <translation>&amp;Tous</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Restrict to:</source>
+        <translation>L&amp;imiter à :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;peed:</source>
+        <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
+        <translation>All&amp;ure :</translation>
+    </message>
+    <message>
+        <location line="-56"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
         <translation>Nombre de minutes entre deux compliments (entre 1 et 480)</translation>
     </message>
@@ -1347,51 +1441,22 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Choisir la voix à utiliser</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>How to Show</source>
-        <translation>Animation</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Bounce</source>
-        <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
-        <translation>Rebondir</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+19"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>Le compliment «&#xa0;rebondit&#xa0;» sur les bords</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Disa/Reappear</source>
-        <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
-        <translation>Réapparaître</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Compliment disappears, then reappears</source>
         <translation>Le compliment disparaît, puis réapparaît ailleurs</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Scroll</source>
-        <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
-        <translation>Défiler</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Compliment scrolls by</source>
         <translation>Le compliment défile</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Compliment a</source>
-        <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
-        <translation>Compliment pour</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Restrict your compliment to a male, female, or either</source>
         <translation>Réserve ton compliment à un homme, à une femme ou à tout le monde</translation>
     </message>
@@ -1401,44 +1466,29 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Choisis un compliment pour un homme, une femme ou tout le monde</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Male</source>
-        <extracomment>The choices under &quot;Compliment a&quot;: for a man, for a woman, for either.</extracomment>
-        <translation>Lui</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Female</source>
-        <translation>Elle</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Either</source>
-        <translation>Tous</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Restrict to:</source>
-        <translation>Limiter à&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Restrict your compliment to certain conditions</source>
         <translation>Limite ton compliment à certains critères</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Speed:</source>
-        <extracomment>The label of the box with the compliment&apos;s speed, a number.</extracomment>
-        <translation>Allure&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>The higher the number, the faster the speed</source>
         <translation>Plus le nombre est grand, plus le compliment va vite</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
+        <source>Faster</source>
+        <extracomment>The upper arrow beside the speed box, for screen readers.</extracomment>
+        <translation>Plus vite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Slower</source>
+        <extracomment>The lower arrow beside the speed box, for screen readers.</extracomment>
+        <translation>Moins vite</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Preview</source>
         <extracomment>The button that shows the screen saver now.</extracomment>
         <translation>Aperçu</translation>
@@ -1498,6 +1548,34 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <location line="+3"/>
         <source>The speech engine offers no voices.</source>
         <translation>Le moteur de synthèse vocale ne propose aucune voix.</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::TimerMenu</name>
+    <message>
+        <location filename="../app/TimerMenu.cpp" line="+12"/>
+        <source>&amp;Timer On</source>
+        <translation>&amp;Minuteur actif</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>For an &amp;hour</source>
+        <translation>Pendant une &amp;heure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Until tomorrow</source>
+        <translation>&amp;Jusqu’à demain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
     </message>
 </context>
 <context>

@@ -12,23 +12,13 @@ source "$here/x11-session.sh"
 start_x11_session
 cd "$bin"
 
-speechd=$e2e_work/speechd
-mkdir -p "$speechd/conf/modules" "$speechd/log" "$speechd/run"
-chmod 700 "$speechd/run"
-sed 's/^LogLevel .*/LogLevel 5/' "$here/../../tools/speechd/speechd.conf" \
-    >"$speechd/conf/speechd.conf"
-cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/conf/modules/"
-XDG_RUNTIME_DIR=$speechd/run speech-dispatcher -d -t 0 -C "$speechd/conf" -L "$speechd/log" \
-    -P "$speechd/pid" >"$speechd/start.log" 2>&1 || fail "speech-dispatcher did not start"
-e2e_pids+=("$(cat "$speechd/pid")")
-socket=$speechd/run/speech-dispatcher/speechd.sock
-wait_for 10 test -S "$socket" || fail "speech-dispatcher made no socket"
+start_logging_speechd
+socket=$speechd_socket
 
 # The voice the service gave each text to its output module, one line per text.
 spoken_voices() {
     awk '/^synthesis_voice=/ { voice = substr($0, 17) }
-         index($0, "Command sent to output module: |<speak>") { print voice }' \
-        "$speechd/log/speech-dispatcher.log"
+         index($0, "Command sent to output module: |<speak>") { print voice }' "$speechd_log"
 }
 spoken_at_least() { (($(spoken_voices | wc -l) >= $1)); }
 
@@ -61,8 +51,7 @@ wait_for 20 spoken_at_least $((before + 1)) || fail "the first German compliment
 german=$(spoken_voices | sed -n "$((before + 1))p")
 espeak-ng --voices=de | awk 'NR > 1 { print $4 }' | grep -qxF "${german%%+*}" ||
     fail "the German compliment was spoken by \"$german\", no German voice"
-said=$(grep -o 'Command sent to output module: |<speak>[^<]*' "$speechd/log/speech-dispatcher.log" |
-    tail -1 | sed 's/.*<speak>//')
+said=$(spoken_texts | tail -1)
 [[ -n $said ]] && grep -qF -- "$said" "$here/../../data/compliments.de.tsv" ||
     fail "\"$said\" is no German compliment"
 pass "a German desktop hears a German compliment in a German voice (\"$german\")"

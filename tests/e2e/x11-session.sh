@@ -4,6 +4,7 @@
 # notification area (trayer, an XEmbed tray), torn down when the test ends.
 set -euo pipefail
 e2e_work=$(mktemp -d /tmp/kudora-e2e.XXXXXX)
+e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_pids=()
 e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || :; done
@@ -104,4 +105,27 @@ lit_share() {
     import -window "$1" "$e2e_work/shot.png"
     /usr/bin/convert "$e2e_work/shot.png" -crop "$2" +repage -colorspace Gray -threshold 5% \
         -format '%[fx:mean]' info:
+}
+
+# A private speech-dispatcher (espeak-ng into no sound card) that logs every text it is given:
+# sets speechd_socket (for SPEECHD_ADDRESS=unix_socket:...) and speechd_log.
+start_logging_speechd() {
+    local speechd=$e2e_work/speechd
+    mkdir -p "$speechd/conf/modules" "$speechd/log" "$speechd/run"
+    chmod 700 "$speechd/run"
+    sed 's/^LogLevel .*/LogLevel 5/' "$e2e_here/../../tools/speechd/speechd.conf" \
+        >"$speechd/conf/speechd.conf"
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/conf/modules/"
+    XDG_RUNTIME_DIR=$speechd/run speech-dispatcher -d -t 0 -C "$speechd/conf" -L "$speechd/log" \
+        -P "$speechd/pid" >"$speechd/start.log" 2>&1 || fail "speech-dispatcher did not start"
+    e2e_pids+=("$(cat "$speechd/pid")")
+    speechd_socket=$speechd/run/speech-dispatcher/speechd.sock
+    speechd_log=$speechd/log/speech-dispatcher.log
+    wait_for 10 test -S "$speechd_socket" || fail "speech-dispatcher made no socket"
+}
+
+# The texts the logging speech-dispatcher was given to speak, one line each, marks left out.
+spoken_texts() {
+    sed -n 's/^.*Command sent to output module: |<speak>\(.*\)<\/speak>|.*$/\1/p' "$speechd_log" |
+        sed 's/<[^>]*>//g'
 }
