@@ -83,9 +83,9 @@ class TestAccessibility : public QObject {
         for (const QList<QVariant> &arguments : spy)
             texts << arguments.at(0).toString();
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
-        if (!texts.isEmpty() && (face->role() != QAccessible::Notification ||
-                                 face->text(QAccessible::Name) != texts.last() ||
-                                 announcer->isHidden()))
+        if (!texts.isEmpty() &&
+            (face->role() != QAccessible::Notification ||
+             face->text(QAccessible::Name) != texts.last() || announcer->isHidden()))
             texts << QStringLiteral("(not told to the screen reader)");
         return texts;
     }
@@ -126,8 +126,9 @@ private slots:
             << Window::Restriction << QStringList{"optBoth", "DBCombo1", "cmdOK"};
         QTest::newRow("preferences")
             << Window::Preferences
-            << QStringList{"chkStartup", "chkMinimized", "chkTimer", "txtTime",  "chkUseVoice",
-                           "chkWaitFullScreen", "chkNotify", "btnOK", "btnFont", "btnCancel"};
+            << QStringList{"chkStartup",  "chkMinimized",      "chkTimer",  "txtTime",
+                           "chkUseVoice", "chkWaitFullScreen", "chkNotify", "btnOK",
+                           "btnFont",     "btnCancel"};
     }
     void tabReachesEveryControlInOrder() {
         QFETCH(Window, window);
