@@ -25,16 +25,14 @@ AboutBox::AboutBox(QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Kudora"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont formFont = font();
-    formFont.setPointSizeF(kFormFontPoints);
-    setFont(formFont);
+    UseFormFont(this);
     const double tpp = ScreenTwipsPerPixel(this);
     setFixedSize(TwipsRect(0, 0, 5745, 2805, tpp).size());
     move(TwipsRect(2340, 1920, 0, 0, tpp).topLeft());
 
     auto *banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setPixmap(BannerPixmap());
+    banner->setPixmap(BannerPixmap(TwipsRect(120, 120, 4680, 540, tpp).size()));
     banner->setAccessibleName(tr("Kudora"));
     banner->setAccessibleDescription(tr("The Kudora banner"));
     banner->setGeometry(TwipsRect(120, 120, 4680, 540, tpp));

@@ -78,7 +78,7 @@ void MainForm::buildControls() {
 
     m_banner = new QLabel(client);
     m_banner->setObjectName(QStringLiteral("Image2"));
-    m_banner->setPixmap(BannerPixmap());
+    m_banner->setPixmap(BannerPixmap(TwipsRect(360, 0, 4680, 540, tpp).size()));
     m_banner->setAccessibleName(tr("Kudora"));
     m_banner->setAccessibleDescription(tr("The Kudora banner"));
     m_banner->setGeometry(TwipsRect(360, 0, 4680, 540, tpp));

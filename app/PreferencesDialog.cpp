@@ -3,6 +3,7 @@
 #include "PreferencesDialog.h"
 
 #include "ColorValue.h"
+#include "ComboValueDescription.h"
 #include "MainSettings.h"
 #include "NumberText.h"
 #include "SessionAutostart.h"
@@ -28,9 +29,7 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
       m_host(host), m_lastFont{StoredFont::DesignFont(), QColor(Qt::black)} {
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(tr("Kudora Preferences"));
-    QFont formFont = font();
-    formFont.setPointSizeF(kFormFontPoints);
-    setFont(formFont);
+    UseFormFont(this);
     const double tpp = ScreenTwipsPerPixel(this);
     // The quiet-time choices sit in a band below the original controls, the buttons below them
     // where a dialog's buttons are looked for.
@@ -71,11 +70,12 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
     m_voices->setToolTip(tr("Choose the voice to use"));
     m_voices->setGeometry(at(2400, 840, 1935, 315));
     voiceLabel->setBuddy(m_voices);
+    DescribeByCurrentValue(m_voices);
 
     auto button = [&](const char *name, const QString &text, double left) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(at(left, 2640, 1215, 375));
+        FitCaption(b, at(left, 2640, 1215, 375), 8); // "Change &Font..." needs a little more
         return b;
     };
     m_waitFullScreen = check("chkWaitFullScreen", tr("Wait while a full-screen window is in front"),

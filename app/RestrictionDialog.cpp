@@ -23,9 +23,7 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     setObjectName(QStringLiteral("frmSettings"));
     setModal(true);
     const double tpp = ScreenTwipsPerPixel(this);
-    QFont formFont = font();
-    formFont.setPointSizeF(kFormFontPoints);
-    setFont(formFont);
+    UseFormFont(this);
     setFixedSize(TwipsRect(0, 0, 3510, 2100, tpp).size());
 
     auto *frame = new QGroupBox(tr("Compliment a"), this);

@@ -36,8 +36,8 @@ QIcon ProgramIcon() {
     return QIcon(QStringLiteral(":/kudora/kudora.svg"));
 }
 
-QPixmap BannerPixmap() {
-    return render(QStringLiteral(":/kudora/banner.svg"), QSize(312, 36), qApp->devicePixelRatio());
+QPixmap BannerPixmap(QSize size) {
+    return render(QStringLiteral(":/kudora/banner.svg"), size, qApp->devicePixelRatio());
 }
 
 } // namespace kudora

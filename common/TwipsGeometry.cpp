@@ -10,10 +10,27 @@
 
 namespace kudora {
 
+double FormFontPoints() {
+    const QFont desktop = QGuiApplication::font();
+    double points = desktop.pointSizeF();
+    if (points <= 0.0 && desktop.pixelSize() > 0) { // a desktop font given in pixels
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        points = desktop.pixelSize() * 72.0 / (screen ? screen->logicalDotsPerInchY() : 96.0);
+    }
+    return qMax(points, kFormFontPoints);
+}
+
+void UseFormFont(QWidget *form) {
+    QFont font = form->font();
+    font.setPointSizeF(FormFontPoints());
+    form->setFont(font);
+}
+
 double ScreenTwipsPerPixel(const QWidget *widget) {
     const QScreen *screen =
         widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    return TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
+    const double twipsPerPixel = TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
+    return twipsPerPixel * kFormFontPoints / FormFontPoints();
 }
 
 QRect TwipsRect(double left, double top, double width, double height, double twipsPerPixel) {
@@ -42,8 +59,9 @@ namespace kudora {
 
 void FitCaption(QWidget *widget, QRect place, int slack) {
     QFont font = widget->font();
-    while (widget->sizeHint().width() > place.width() + slack && font.pointSizeF() > 7.0) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    const double smallest = FormFontPoints() * 7.0 / kFormFontPoints;
+    while (widget->sizeHint().width() > place.width() + slack && font.pointSizeF() > smallest) {
+        font.setPointSizeF(qMax(smallest, font.pointSizeF() - 0.5));
         widget->setFont(font);
     }
     place.setWidth(qMax(place.width(), qMin(widget->sizeHint().width(), place.width() + slack)));

@@ -91,9 +91,7 @@ SetupDialog::SetupDialog(SaverSession &session, SetupChoosers *choosers, QWidget
 SetupDialog::~SetupDialog() = default;
 
 void SetupDialog::build() {
-    QFont formFont = font();
-    formFont.setPointSizeF(kFormFontPoints);
-    setFont(formFont);
+    UseFormFont(this);
     const double tpp = ScreenTwipsPerPixel(this);
     auto at = [tpp](double l, double t, double w, double h) {
         return TwipsRect(l, t, w, h, tpp);
