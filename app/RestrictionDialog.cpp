@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RestrictionDialog.h"
 
+#include "ComboValueDescription.h"
 #include "DatabaseSchema.h"
 #include "GenderButtons.h"
 #include "RadioGroupFocus.h"
@@ -65,6 +66,7 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
     m_types->addItems(types);
     m_types->setCurrentText(QString::fromLatin1(schema::kNoRestriction));
     label->setBuddy(m_types);
+    DescribeByCurrentValue(m_types);
 
     auto *ok = new QPushButton(tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

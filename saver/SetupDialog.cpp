@@ -3,6 +3,7 @@
 #include "SetupDialog.h"
 
 #include "ColorValue.h"
+#include "ComboValueDescription.h"
 #include "DatabaseSchema.h"
 #include "GenderButtons.h"
 #include "NumberText.h"
@@ -175,6 +176,7 @@ void SetupDialog::build() {
     m_voices->setObjectName(QStringLiteral("cboVoice"));
     m_voices->setToolTip(tr("Choose the voice to use"));
     m_voices->setGeometry(at(3480, 2040, 1815, 315));
+    DescribeByCurrentValue(m_voices);
     //: The label above the list of voices.
     label(this, "Label5", tr("&Voice:"), at(3480, 1800, 855, 255), m_voices);
     label(this, "Label4", tr("Mi&nutes between compliments:"), at(240, 2040, 2295, 255), m_minutes);
@@ -217,6 +219,7 @@ void SetupDialog::build() {
     m_types->setObjectName(QStringLiteral("DBCombo1"));
     m_types->setToolTip(tr("Restrict your compliment to certain conditions"));
     m_types->setGeometry(at(3480, 3600, 1815, 315));
+    DescribeByCurrentValue(m_types);
     label(this, "TypeLabel", tr("&Restrict to:"), at(3480, 3360, 975, 255), m_types);
 
     //: The label of the box with the compliment's speed, a number.

@@ -58,6 +58,12 @@ xdotool key --window "$win" alt+s
 wait_for 20 visible_window '^Kudora Settings$' || fail_said "Alt+S opened no restriction dialog"
 dialog=$(visible_window '^Kudora Settings$')
 xdotool windowactivate --sync "$dialog" 2>/dev/null || :
+# Its list of types says its value, not only its label.
+before=$(said | wc -l)
+xdotool key Tab
+value_read() { said | tail -n +$((before + 1)) | grep -qx 'No Restriction\.*'; }
+wait_for 20 value_read || fail_said "the type list's value was not read"
+pass "the type list is read with its value"
 xdotool key Escape
 wait_for 20 announced_at_least 3 || fail_said "no compliment was announced after the dialog closed"
 is_compliment "$(announced | tail -1)" || fail_said "after the dialog: \"$(announced | tail -1)\""
@@ -80,4 +86,4 @@ pass "a second start brings the window back and its compliment is read"
 
 kill -TERM "$app"
 wait_for 10 sh -c "! kill -0 $app" || fail_said "kudorix did not end"
-echo "5 passed, 0 failed"
+echo "6 passed, 0 failed"
