@@ -83,6 +83,8 @@ private slots:
         Saver s;
         s.window->Start();
         QCOMPARE(s.window->windowTitle(), QStringLiteral("KDSaver Main Form"));
+        // The caption finds a running saver; a screen reader reads a name a person can read.
+        QCOMPARE(s.window->accessibleName(), QStringLiteral("Kudora Saver"));
         QCOMPARE(s.window->geometry(), QGuiApplication::primaryScreen()->virtualGeometry());
         QVERIFY(s.window->shownText().startsWith("Compliment number"));
         QCOMPARE(s.session.memory().At(1), s.window->shownText());
