@@ -193,20 +193,22 @@ window_of kudora-saver | awk '$6 == "True"' | grep -q . ||
     fail "the saver setup is tiled: $(windows)"
 pass "the saver setup floats"
 
-# Its "Preview" button (160,280 and 65x25 in the dialog at 96 dpi) runs the saver full screen
-# in the same process, with its text; a key brings the dialog back.
+# Its "Preview" button (160,280 and 65x25 in the 361 pixels wide dialog at 96 dpi and an 8 pt
+# font; all of it grows with a larger desktop font) runs the saver full screen in the same
+# process, with its text; a key brings the dialog back.
 content_origin() {
     swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node):
     if node.get("app_id") == sys.argv[1]:
-        print(node["rect"]["x"] + node["window_rect"]["x"], node["rect"]["y"] + node["window_rect"]["y"])
+        print(node["rect"]["x"] + node["window_rect"]["x"], node["rect"]["y"] + node["window_rect"]["y"],
+              node["window_rect"]["width"])
         return True
     return any(walk(child) for child in node.get("nodes", []) + node.get("floating_nodes", []))
 walk(json.load(sys.stdin))' "$1"
 }
-read -r setup_x setup_y < <(content_origin kudora-saver)
-click $((setup_x + 192)) $((setup_y + 292))
+read -r setup_x setup_y setup_width < <(content_origin kudora-saver)
+click $((setup_x + 192 * setup_width / 361)) $((setup_y + 292 * setup_width / 361))
 preview_runs() { window_of kudora-saver | awk '$5 == 1' | grep -q .; }
 wait_for 20 preview_runs || fail "Preview did not show the saver full screen: $(windows)"
 wait_for 10 shows_text || fail "the preview shows no compliment"
