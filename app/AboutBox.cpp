@@ -32,10 +32,11 @@ AboutBox::AboutBox(QWidget *parent)
 
     auto *banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setPixmap(BannerPixmap(TwipsRect(120, 120, 4680, 540, tpp).size()));
+    const QRect bannerPlace = TwipsRect(120, 120, 4680, 540, tpp);
+    banner->setPixmap(BannerPixmap(bannerPlace.size()));
     banner->setAccessibleName(tr("Kudora"));
     banner->setAccessibleDescription(tr("The Kudora banner"));
-    banner->setGeometry(TwipsRect(120, 120, 4680, 540, tpp));
+    banner->setGeometry(bannerPlace);
 
     auto *version = new QLabel(VersionText(), this);
     version->setObjectName(QStringLiteral("Label1"));

@@ -78,10 +78,11 @@ void MainForm::buildControls() {
 
     m_banner = new QLabel(client);
     m_banner->setObjectName(QStringLiteral("Image2"));
-    m_banner->setPixmap(BannerPixmap(TwipsRect(360, 0, 4680, 540, tpp).size()));
+    const QRect bannerPlace = TwipsRect(360, 0, 4680, 540, tpp);
+    m_banner->setPixmap(BannerPixmap(bannerPlace.size()));
     m_banner->setAccessibleName(tr("Kudora"));
     m_banner->setAccessibleDescription(tr("The Kudora banner"));
-    m_banner->setGeometry(TwipsRect(360, 0, 4680, 540, tpp));
+    m_banner->setGeometry(bannerPlace);
 
     m_text = new QTextEdit(client);
     m_text->setObjectName(QStringLiteral("Text1"));

@@ -914,7 +914,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
         <translation>Über Kudora</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
@@ -956,7 +956,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
     <name>kudora::MainForm</name>
     <message>
         <location filename="../app/MainForm.cpp" line="+73"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
@@ -1107,7 +1107,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../app/PreferencesDialog.cpp" line="+30"/>
+        <location filename="../app/PreferencesDialog.cpp" line="+31"/>
         <source>Kudora Preferences</source>
         <translation>Kudora-Einstellungen</translation>
     </message>
@@ -1172,7 +1172,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Wähle die Stimme aus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Wait while a full-screen window is in front</source>
         <translation>Bei Vollbildfenstern warten</translation>
     </message>
@@ -1210,7 +1210,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+22"/>
+        <location filename="../app/RestrictionDialog.cpp" line="+23"/>
         <source>Kudora Settings</source>
         <translation>Kudora-Auswahl</translation>
     </message>
@@ -1255,7 +1255,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Schränke dein Kompliment auf bestimmte Bedingungen ein</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1271,7 +1271,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+86"/>
+        <location filename="../saver/SetupDialog.cpp" line="+87"/>
         <source>Kudora Saver Setup</source>
         <translation>Kudora-Bildschirmschoner einrichten</translation>
     </message>
@@ -1364,7 +1364,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Das Kompliment nach einer festen Anzahl Minuten wechseln?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
         <translation>&amp;Stimme:</translation>
@@ -1420,7 +1420,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>&amp;Beide</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Restrict to:</source>
         <translation>&amp;Eingrenzen:</translation>
     </message>
@@ -1431,7 +1431,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>&amp;Tempo:</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
         <translation>Minuten zwischen zwei Komplimenten (von 1 bis 480)</translation>
     </message>
@@ -1441,7 +1441,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Wähle die Stimme aus</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>Das Kompliment „hüpft“ von Rand zu Rand</translation>
     </message>
@@ -1471,7 +1471,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Schränke dein Kompliment auf bestimmte Bedingungen ein</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The higher the number, the faster the speed</source>
         <translation>Je höher die Zahl, desto schneller</translation>
     </message>

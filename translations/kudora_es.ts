@@ -914,7 +914,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
         <translation>Acerca de Kudora</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
@@ -956,7 +956,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
     <name>kudora::MainForm</name>
     <message>
         <location filename="../app/MainForm.cpp" line="+73"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
@@ -1107,7 +1107,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../app/PreferencesDialog.cpp" line="+30"/>
+        <location filename="../app/PreferencesDialog.cpp" line="+31"/>
         <source>Kudora Preferences</source>
         <translation>Preferencias de Kudora</translation>
     </message>
@@ -1172,7 +1172,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Elige la voz que quieres usar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Wait while a full-screen window is in front</source>
         <translation>Esperar si hay una ventana a pantalla completa</translation>
     </message>
@@ -1210,7 +1210,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+22"/>
+        <location filename="../app/RestrictionDialog.cpp" line="+23"/>
         <source>Kudora Settings</source>
         <translation>Ajustes de Kudora</translation>
     </message>
@@ -1255,7 +1255,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Limita tu cumplido a ciertas condiciones</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -1271,7 +1271,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+86"/>
+        <location filename="../saver/SetupDialog.cpp" line="+87"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurar el salvapantallas Kudora</translation>
     </message>
@@ -1364,7 +1364,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>¿Cambiar el cumplido cada cierto número de minutos?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
         <translation>&amp;Voz:</translation>
@@ -1420,7 +1420,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Am&amp;bos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Restrict to:</source>
         <translation>&amp;Limitar a:</translation>
     </message>
@@ -1431,7 +1431,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>V&amp;eloc.:</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
         <translation>Número de minutos entre cumplidos (debe estar entre 1 y 480)</translation>
     </message>
@@ -1441,7 +1441,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Elige la voz que quieres usar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>El cumplido «rebota» contra las paredes</translation>
     </message>
@@ -1471,7 +1471,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Limita tu cumplido a ciertas condiciones</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The higher the number, the faster the speed</source>
         <translation>Cuanto mayor es el número, más rápido se mueve</translation>
     </message>

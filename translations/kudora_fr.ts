@@ -914,7 +914,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
         <translation>À propos de Kudora</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
@@ -956,7 +956,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
     <name>kudora::MainForm</name>
     <message>
         <location filename="../app/MainForm.cpp" line="+73"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
@@ -1107,7 +1107,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../app/PreferencesDialog.cpp" line="+30"/>
+        <location filename="../app/PreferencesDialog.cpp" line="+31"/>
         <source>Kudora Preferences</source>
         <translation>Préférences de Kudora</translation>
     </message>
@@ -1172,7 +1172,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Choisir la voix à utiliser</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Wait while a full-screen window is in front</source>
         <translation>Attendre si une fenêtre plein écran est devant</translation>
     </message>
@@ -1210,7 +1210,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+22"/>
+        <location filename="../app/RestrictionDialog.cpp" line="+23"/>
         <source>Kudora Settings</source>
         <translation>Paramètres de Kudora</translation>
     </message>
@@ -1255,7 +1255,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Limite ton compliment à certains critères</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1271,7 +1271,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+86"/>
+        <location filename="../saver/SetupDialog.cpp" line="+87"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurer l’économiseur Kudora</translation>
     </message>
@@ -1364,7 +1364,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Changer de compliment au bout d’un nombre de minutes donné&#xa0;?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Voice:</source>
         <extracomment>The label above the list of voices.</extracomment>
         <translation>&amp;Voix :</translation>
@@ -1420,7 +1420,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>&amp;Tous</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>&amp;Restrict to:</source>
         <translation>L&amp;imiter à :</translation>
     </message>
@@ -1431,7 +1431,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>All&amp;ure :</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>Number of minutes between compliments (must be between 1 and 480)</source>
         <translation>Nombre de minutes entre deux compliments (entre 1 et 480)</translation>
     </message>
@@ -1441,7 +1441,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Choisir la voix à utiliser</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>Le compliment «&#xa0;rebondit&#xa0;» sur les bords</translation>
     </message>
@@ -1471,7 +1471,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Limite ton compliment à certains critères</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The higher the number, the faster the speed</source>
         <translation>Plus le nombre est grand, plus le compliment va vite</translation>
     </message>

@@ -14,41 +14,31 @@ namespace kudora {
 
 namespace {
 
-QString windowName(Display *display, Window window, Atom netWmName, Atom utf8) {
-    Atom type = None;
+// A text property of `window` of the given type (AnyPropertyType: any), or empty.
+QString textProperty(Display *display, Window window, Atom property, Atom type) {
+    Atom actual = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
-    QString name;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
-                           &after, &data) == Success &&
+    QString text;
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual, &format,
+                           &count, &after, &data) == Success &&
         data) {
-        name = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
+        if (format == 8)
+            text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
         XFree(data);
-        if (!name.isEmpty())
-            return name;
     }
+    return text;
+}
+
+QString windowName(Display *display, Window window, Atom netWmName, Atom utf8) {
+    QString name = textProperty(display, window, netWmName, utf8);
+    if (!name.isEmpty())
+        return name;
     char *plain = nullptr;
     if (XFetchName(display, window, &plain) && plain) {
         name = QString::fromLocal8Bit(plain);
         XFree(plain);
-    }
-    return name;
-}
-
-// The mark Qt gives a window that names its role (QWidget::setWindowRole).
-QString windowRole(Display *display, Window window, Atom role) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char *data = nullptr;
-    QString name;
-    if (XGetWindowProperty(display, window, role, 0, 1024, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) == Success &&
-        data) {
-        if (format == 8)
-            name = QString::fromUtf8(reinterpret_cast<const char *>(data), int(count));
-        XFree(data);
     }
     return name;
 }
@@ -61,7 +51,8 @@ struct WindowMarks {
 
 bool isNamed(Display *display, Window window, const QString &caption, const WindowMarks &marks) {
     return windowName(display, window, marks.netWmName, marks.utf8) == caption ||
-           windowRole(display, window, marks.role) == caption;
+           // The mark Qt gives a window that names its role (QWidget::setWindowRole).
+           textProperty(display, window, marks.role, AnyPropertyType) == caption;
 }
 
 bool search(Display *display, Window parent, const QString &caption, int depth,
