@@ -20,7 +20,7 @@ MainCommandLine MainCommandLine::Parse(const QStringList &arguments) {
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             line.action = Action::Help;
             return line;
-        } else if (arg == QLatin1String("--version")) {
+        } else if (arg == QLatin1String("--version") || arg == QLatin1String("-V")) {
             line.action = Action::Version;
             return line;
         } else if (arg == QLatin1String("--sex") || arg == QLatin1String("--type")) {
@@ -58,8 +58,8 @@ QString MainCommandLine::HelpText() {
         "                 restriction and never one of the ten shown last\n"
         "  --sex M|F|B    with --tell: compliments for a man, a woman, or either\n"
         "  --type NAME    with --tell: only compliments of this type\n"
-        "  --help         show this text\n"
-        "  --version      show the version\n");
+        "  -h, --help     show this text\n"
+        "  -V, --version  show the version\n");
 }
 
 } // namespace kudora

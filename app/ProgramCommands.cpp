@@ -5,6 +5,7 @@
 #include "DatabaseLocator.h"
 #include "KudoraVersion.h"
 #include "PathText.h"
+#include "RemovalAdvice.h"
 #include "SessionAutostart.h"
 #include "SettingsStore.h"
 #include "ShellOpener.h"
@@ -108,10 +109,8 @@ void ProgramCommands::reportRemoval(const QStringList &left) {
         removedAll ? QCoreApplication::translate("ProgramCommands", "Removal complete")
                    : QCoreApplication::translate("ProgramCommands", "Kudora"),
         removedAll
-            ? QCoreApplication::translate(
-                  "ProgramCommands", "Kudora settings have been removed from your computer.  "
-                                     "Please use Control Panel Add/Remove Programs to complete "
-                                     "the uninstall process.")
+            ? RemovalAdvice::Find(m_folders.program, QStringLiteral(KUDORA_INSTALLED_BIN_DIR))
+                  .CompletionText()
             : QCoreApplication::translate("ProgramCommands",
                                           "Some Kudora settings could not be removed:\n%1")
                   .arg(left.join(u'\n')),

@@ -9,6 +9,7 @@
 #include "TerminationSignal.h"
 #include "Translations.h"
 #include "WindowMain.h"
+#include "WindowSystemOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,22 +23,21 @@ using namespace kudora;
 
 namespace {
 
-// The command-line faces need no display, so they must be known before any window system.
+// The command-line faces need no display, so they must be known before any window system:
+// all but the window itself (help, the version, --tell, a mistake) is answered without one.
+// What Qt takes for its own (-platform NAME, -session ID) is left to the window.
 bool wantsConsole(int argc, char *argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        // Qt's own options take one dash; ours, and mistakes in them, two.
-        if (arg.startsWith("--") || arg == "-h")
-            return true;
-    }
-    return false;
+    const QStringList arguments =
+        WindowSystemOptions::Without(WindowSystemOptions::FromMain(argc, argv));
+    return MainCommandLine::Parse(arguments).action != MainCommandLine::Action::RunWindow;
 }
 
 int runConsole(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     const QString dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
     const QString language = LoadUserTranslation(QCoreApplication::applicationDirPath(), dataDir);
-    const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
+    const MainCommandLine line =
+        MainCommandLine::Parse(WindowSystemOptions::Without(app.arguments().mid(1)));
     switch (line.action) {
     case MainCommandLine::Action::Help:
         std::fputs(qPrintable(MainCommandLine::HelpText()), stdout);

@@ -62,18 +62,15 @@ QString quoted(const QString &identifier) {
 
 QString sqliteFault(int code, const QString &message, const Place &place) {
     const QString name = QFileInfo(place.path).fileName();
-    const QString reading =
-        place.table.isEmpty()
-            ? QCoreApplication::translate("ComplimentDatabase", "checking the file")
-        : place.view ? QCoreApplication::translate("ComplimentDatabase", "reading the view %1")
-                           .arg(place.table)
-                     : QCoreApplication::translate("ComplimentDatabase", "reading the table %1")
-                           .arg(place.table);
     if (code == SQLITE_READONLY_ROLLBACK)
-        return QStringLiteral("%1-journal beside it is left from a change that was interrupted, "
-                              "and only a program that may write the database can undo that "
-                              "change; run \"kudora-db repair %2\" where you may write the "
-                              "folder, or delete %1-journal if you are sure it is stale")
+        //: %1 is the database's file name, %2 its whole path; kudora-db repair and -journal
+        //: are typed as they are.
+        return QCoreApplication::translate(
+                   "ComplimentDatabase",
+                   "%1-journal beside it is left from a change that was interrupted, and only a "
+                   "program that may write the database can undo that change; run \"kudora-db "
+                   "repair %2\" where you may write the folder, or delete %1-journal if you are "
+                   "sure it is stale")
             .arg(name, place.path);
     if (place.writeAheadLog &&
         ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_READONLY))
@@ -82,6 +79,7 @@ QString sqliteFault(int code, const QString &message, const Place &place) {
                                   "folder beside it, but it lies on a read-only drive or folder; "
                                   "copy it to a writable folder and run \"kudora-db repair\" on "
                                   "the copy to make it readable anywhere");
+    // One whole sentence for each thing being read: other languages build them differently.
     switch (code & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -89,29 +87,35 @@ QString sqliteFault(int code, const QString &message, const Place &place) {
             "ComplimentDatabase", "another program is changing the database right now; try again "
                                   "when it is done");
     case SQLITE_INTERRUPT:
-        return place.view
-                   ? QCoreApplication::translate(
-                         "ComplimentDatabase", "%1 takes longer than %2 seconds; is %3 a view that "
-                                               "never ends?")
-                         .arg(reading)
-                         .arg(kReadSeconds)
-                         .arg(place.table)
-                   : QCoreApplication::translate("ComplimentDatabase",
-                                                 "%1 takes longer than %2 seconds")
-                         .arg(reading)
-                         .arg(kReadSeconds);
+        if (place.table.isEmpty())
+            return QCoreApplication::translate("ComplimentDatabase",
+                                               "checking the file takes longer than %1 seconds")
+                .arg(kReadSeconds);
+        if (place.view)
+            return QCoreApplication::translate("ComplimentDatabase",
+                                               "reading the view %1 takes longer than %2 seconds; "
+                                               "is %1 a view that never ends?")
+                .arg(place.table)
+                .arg(kReadSeconds);
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "reading the table %1 takes longer than %2 seconds")
+            .arg(place.table)
+            .arg(kReadSeconds);
     case SQLITE_NOMEM:
-        return place.view
-                   ? QCoreApplication::translate("ComplimentDatabase",
-                                                 "%1 needs more than %2 MB of memory; is %3 a view "
-                                                 "that never ends?")
-                         .arg(reading)
-                         .arg(kHeapLimit >> 20)
-                         .arg(place.table)
-                   : QCoreApplication::translate("ComplimentDatabase",
-                                                 "%1 needs more than %2 MB of memory")
-                         .arg(reading)
-                         .arg(kHeapLimit >> 20);
+        if (place.table.isEmpty())
+            return QCoreApplication::translate("ComplimentDatabase",
+                                               "checking the file needs more than %1 MB of memory")
+                .arg(kHeapLimit >> 20);
+        if (place.view)
+            return QCoreApplication::translate("ComplimentDatabase",
+                                               "reading the view %1 needs more than %2 MB of "
+                                               "memory; is %1 a view that never ends?")
+                .arg(place.table)
+                .arg(kHeapLimit >> 20);
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "reading the table %1 needs more than %2 MB of memory")
+            .arg(place.table)
+            .arg(kHeapLimit >> 20);
     case SQLITE_NOTADB:
         return QCoreApplication::translate("ComplimentDatabase",
                                            "the file is not a SQLite database");
@@ -129,30 +133,104 @@ QString sqliteFault(int code, const QString &message, const Place &place) {
     }
 }
 
-// What stands at a path when it is not a regular file ("a folder"); empty for a file or
-// nothing. Only a regular file is opened: a named pipe would block the open for good.
-QString otherThanAFile(const QString &path, bool *missing = nullptr) {
+// What stands at a path when it is not a regular file. Only a regular file is opened: a named
+// pipe would block the open for good.
+enum class Oddity { None, Folder, Pipe, Device, Socket, OtherKind, Unexaminable };
+
+struct PathCheck {
+    Oddity oddity = Oddity::None;
+    bool missing = false;
+    QString reason; // why it cannot be examined
+};
+
+PathCheck examine(const QString &path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (missing)
-            *missing = errno == ENOENT || errno == ENOTDIR;
-        return errno == ENOENT || errno == ENOTDIR
-                   ? QString()
-                   : QCoreApplication::translate("ComplimentDatabase",
-                                                 "something that cannot be examined (%1)")
-                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {Oddity::None, true, {}};
+        return {Oddity::Unexaminable, false, QString::fromLocal8Bit(std::strerror(errno))};
     }
     if (S_ISREG(info.st_mode))
         return {};
     if (S_ISDIR(info.st_mode))
-        return QCoreApplication::translate("ComplimentDatabase", "a folder");
+        return {Oddity::Folder, false, {}};
     if (S_ISFIFO(info.st_mode))
-        return QCoreApplication::translate("ComplimentDatabase", "a named pipe");
+        return {Oddity::Pipe, false, {}};
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return QCoreApplication::translate("ComplimentDatabase", "a device");
+        return {Oddity::Device, false, {}};
     if (S_ISSOCK(info.st_mode))
-        return QCoreApplication::translate("ComplimentDatabase", "a socket");
-    return QCoreApplication::translate("ComplimentDatabase", "not a regular file");
+        return {Oddity::Socket, false, {}};
+    return {Oddity::OtherKind, false, {}};
+}
+
+// The database's own path holds something other than a file.
+QString notADatabaseFile(const PathCheck &check) {
+    switch (check.oddity) {
+    case Oddity::Folder:
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "it is a folder, not a database file");
+    case Oddity::Pipe:
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "it is a named pipe, not a database file");
+    case Oddity::Device:
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "it is a device, not a database file");
+    case Oddity::Socket:
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "it is a socket, not a database file");
+    case Oddity::Unexaminable:
+        //: %1 is the system's reason, such as "Permission denied".
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "it is something that cannot be examined (%1), not a "
+                                           "database file")
+            .arg(check.reason);
+    case Oddity::OtherKind:
+    case Oddity::None:
+        break;
+    }
+    return QCoreApplication::translate("ComplimentDatabase",
+                                       "it is not a regular file, not a database file");
+}
+
+// A path where SQLite keeps a file of its own beside the database holds something else.
+QString notSqlitesFile(const QString &name, const PathCheck &check) {
+    switch (check.oddity) {
+    case Oddity::Folder:
+        //: %1 is a file name such as comps.va-journal.
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "%1 beside it is a folder, where SQLite keeps its own "
+                                           "file; remove or rename it")
+            .arg(name);
+    case Oddity::Pipe:
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "%1 beside it is a named pipe, where SQLite keeps its "
+                                           "own file; remove or rename it")
+            .arg(name);
+    case Oddity::Device:
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "%1 beside it is a device, where SQLite keeps its own "
+                                           "file; remove or rename it")
+            .arg(name);
+    case Oddity::Socket:
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "%1 beside it is a socket, where SQLite keeps its own "
+                                           "file; remove or rename it")
+            .arg(name);
+    case Oddity::Unexaminable:
+        //: %1 is a file name such as comps.va-journal, %2 the system's reason.
+        return QCoreApplication::translate("ComplimentDatabase",
+                                           "%1 beside it is something that cannot be examined "
+                                           "(%2), where SQLite keeps its own file; remove or "
+                                           "rename it")
+            .arg(name, check.reason);
+    case Oddity::OtherKind:
+    case Oddity::None:
+        break;
+    }
+    return QCoreApplication::translate("ComplimentDatabase",
+                                       "%1 beside it is not a regular file, where SQLite keeps its "
+                                       "own file; remove or rename it")
+        .arg(name);
 }
 
 // The header's read and write versions are 2 for a database in write-ahead-log mode.
@@ -228,7 +306,7 @@ struct TextReader {
 // in the file and read when asked, where its rows can be found again.
 std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connection, Place place,
                                      const QStringList &wanted, const QString &fetched,
-                                     const QString &rowsAre, QStringList &faults) {
+                                     const QString &tooManyRows, QStringList &faults) {
     sqlite3 *db = connection->db;
     const auto [type, withoutRowid] = tableKind(*connection, place.table);
     place.view = type == QLatin1String("view");
@@ -299,11 +377,7 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
     while (query.step()) {
         // The first row past the limit ends the reading: an endless view ends here.
         if (data->rows.size() == kMaxRows) {
-            faults << QCoreApplication::translate("ComplimentDatabase",
-                                                  "the table %1 holds more than %2 %3")
-                          .arg(place.table)
-                          .arg(kMaxRows)
-                          .arg(rowsAre);
+            faults << QString(tooManyRows).arg(place.table).arg(kMaxRows);
             return nullptr;
         }
         QVector<QVariant> row;
@@ -362,13 +436,17 @@ void checkTypes(const TableData &types, QStringList &faults) {
         const QVariant designator = types.rows[row][designatorColumn];
         const QString name = types.rows[row][textColumn].toString();
         if (designator.isNull()) {
-            faults << QStringLiteral("the type \"%1\" has no Type_Designator").arg(name);
+            //: Type_Designator is a column's name, typed as it is.
+            faults << QCoreApplication::translate("ComplimentDatabase",
+                                                  "the type \"%1\" has no Type_Designator")
+                          .arg(name);
             return;
         }
         const qlonglong value = designator.toLongLong();
         if (!isWholeNumber(designator) || value < -32768 || value > 32767) {
-            faults << QStringLiteral("the type \"%1\" has a Type_Designator that is not a whole "
-                                     "number from -32768 to 32767")
+            faults << QCoreApplication::translate("ComplimentDatabase",
+                                                  "the type \"%1\" has a Type_Designator that is "
+                                                  "not a whole number from -32768 to 32767")
                           .arg(name);
             return;
         }
@@ -382,23 +460,20 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
     result.m_path = path;
     QStringList &faults = result.m_faults;
 
-    bool missing = false;
-    if (const QString other = otherThanAFile(path, &missing); !other.isEmpty()) {
-        faults << QCoreApplication::translate("ComplimentDatabase", "it is %1, not a database file")
-                      .arg(other);
+    const PathCheck own = examine(path);
+    if (own.oddity != Oddity::None) {
+        faults << notADatabaseFile(own);
         return result;
     }
-    if (missing) {
+    if (own.missing) {
         faults << QCoreApplication::translate("ComplimentDatabase", "the file does not exist");
         return result;
     }
     // SQLite opens these beside the database on its own.
     for (const char *suffix : {"-journal", "-wal", "-shm"}) {
         const QString beside = path + QLatin1String(suffix);
-        if (const QString other = otherThanAFile(beside); !other.isEmpty()) {
-            faults << QStringLiteral("%1 beside it is %2, where SQLite keeps its own file; "
-                                     "remove or rename it")
-                          .arg(QFileInfo(beside).fileName(), other);
+        if (const PathCheck check = examine(beside); check.oddity != Oddity::None) {
+            faults << notSqlitesFile(QFileInfo(beside).fileName(), check);
             return result;
         }
     }
@@ -451,9 +526,13 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
     types.table = QString::fromLatin1(schema::kTypes);
     auto compsData = loadTable(
         connection, comps, schema::CompsColumns(), QString::fromLatin1(schema::kCompliment),
-        QCoreApplication::translate("ComplimentDatabase", "compliments"), faults);
-    auto typesData = loadTable(connection, types, schema::TypesColumns(), QString(),
-                               QCoreApplication::translate("ComplimentDatabase", "types"), faults);
+        QCoreApplication::translate("ComplimentDatabase",
+                                    "the table %1 holds more than %2 compliments"),
+        faults);
+    auto typesData = loadTable(
+        connection, types, schema::TypesColumns(), QString(),
+        QCoreApplication::translate("ComplimentDatabase", "the table %1 holds more than %2 types"),
+        faults);
     if (!faults.isEmpty())
         return result;
     checkNumbers(*compsData, faults);
@@ -488,7 +567,10 @@ QStringList ComplimentDatabase::RestrictionChoices() const {
 QString ComplimentDatabase::errorText() const {
     if (m_faults.isEmpty())
         return {};
-    return QStringLiteral("The compliment database \"%1\" cannot be used: %2.")
+    //: %1 is the file's path, %2 what is wrong with it, a clause of its own such as "the file
+    //: does not exist".
+    return QCoreApplication::translate("ComplimentDatabase",
+                                       "The compliment database \"%1\" cannot be used: %2.")
         .arg(m_path, m_faults.first());
 }
 

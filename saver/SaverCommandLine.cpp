@@ -3,6 +3,7 @@
 #include "SaverCommandLine.h"
 
 #include "NumberText.h"
+#include "SaverInput.h"
 
 #include <QCoreApplication>
 #include <limits>
@@ -52,34 +53,39 @@ SaverCommandLine SaverCommandLine::Parse(const QString &arguments) {
 QString SaverCommandLine::HelpText() {
     //: The program's name, the options and their values (such as Bounce, M|F|B) and the
     //: upper-case placeholders are typed as they are; keep the explanations in their column.
+    //: %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements
+    //: end it (50) and %3 within how many seconds (10).
     return Messages::tr(
-        "Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]\n"
-        "  or:  kudora-saver -root | -window-id ID [OPTION...]\n"
-        "\n"
-        "Kudora Saver moves compliments about the screen, over a blank screen or a still\n"
-        "picture of the desktop, and can speak them.\n"
-        "\n"
-        "  /s               run the screen saver now; a key, a click or moving the mouse\n"
-        "                   ends it\n"
-        "  /c               open the setup dialog (also with no arguments)\n"
-        "  /p HANDLE        show the preview inside the window HANDLE\n"
-        "  /a HANDLE        change the screen saver password, where the system keeps one\n"
-        "\n"
-        "As a display module of XScreenSaver:\n"
-        "  -root            draw on the root window\n"
-        "  -window-id ID    draw in the window ID (also from $XSCREENSAVER_WINDOW)\n"
-        "  -type TYPE       Bounce, Appear or Scroll\n"
-        "  -speed N         how fast the compliment moves\n"
-        "  -minutes N       minutes between compliments\n"
-        "  -sex M|F|B       compliments for a man, a woman, or either\n"
-        "  -random-colors, -no-random-colors\n"
-        "                   cycle the text colour, or not\n"
-        "  -voice, -no-voice\n"
-        "                   speak the compliments, or not\n"
-        "Options not given keep the choices stored by the setup dialog.\n"
-        "\n"
-        "  --help           show this text\n"
-        "  --version        show the version\n");
+               "Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]\n"
+               "  or:  kudora-saver -root | -window-id ID [OPTION...]\n"
+               "\n"
+               "Kudora Saver moves compliments about the screen, over a blank screen or a still\n"
+               "picture of the desktop, and can speak them.\n"
+               "\n"
+               "  /s               run the screen saver now; any key ends it, and so do the %1th\n"
+               "                   mouse click and %2 mouse movements within %3 seconds\n"
+               "  /c               open the setup dialog (also with no arguments)\n"
+               "  /p HANDLE        show the preview inside the window HANDLE\n"
+               "  /a HANDLE        change the screen saver password, where the system keeps one\n"
+               "\n"
+               "As a display module of XScreenSaver:\n"
+               "  -root            draw on the root window\n"
+               "  -window-id ID    draw in the window ID (also from $XSCREENSAVER_WINDOW)\n"
+               "  -type TYPE       Bounce, Appear or Scroll\n"
+               "  -speed N         how fast the compliment moves\n"
+               "  -minutes N       minutes between compliments\n"
+               "  -sex M|F|B       compliments for a man, a woman, or either\n"
+               "  -random-colors, -no-random-colors\n"
+               "                   cycle the text colour, or not\n"
+               "  -voice, -no-voice\n"
+               "                   speak the compliments, or not\n"
+               "Options not given keep the choices stored by the setup dialog.\n"
+               "\n"
+               "  -h, --help       show this text\n"
+               "  -V, --version    show the version\n")
+        .arg(SaverInput::kIgnoredClicks + 1)
+        .arg(SaverInput::kMovesToClose)
+        .arg(SaverInput::kWindowSeconds);
 }
 
 } // namespace kudora

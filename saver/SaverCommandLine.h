@@ -21,8 +21,7 @@ struct SaverCommandLine {
     // continue it; 0 without one.
     static qint32 ReadHandle(const QString &rest);
 
-    // What "--help" prints, in the user's language; "--help" and "--version" alone need no
-    // display.
+    // What "--help" prints, in the user's language.
     static QString HelpText();
 };
 

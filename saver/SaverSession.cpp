@@ -78,8 +78,12 @@ std::optional<QString> SaverSession::PickAndSpeak() {
     return text;
 }
 
-void SaverSession::StoreSettings(const QString &shownRestriction) {
-    SaveSaverSettings(m_context.store, m_settings, shownRestriction);
+bool SaverSession::StoreSettings(const QString &shownRestriction) {
+    return SaveSaverSettings(m_context.store, m_settings, shownRestriction);
+}
+
+QString SaverSession::storeFailure() const {
+    return m_context.store.LastError();
 }
 
 void SaverSession::SaveMemory() {

@@ -55,8 +55,10 @@ public:
     // when the database cannot be used.
     std::optional<QString> PickAndSpeak();
 
-    // Writes the settings, with the type the dialog's list shows.
-    void StoreSettings(const QString &shownRestriction);
+    // Writes the settings, with the type the dialog's list shows. False when they could not be
+    // written: storeFailure() then names the file and what is wrong.
+    bool StoreSettings(const QString &shownRestriction);
+    QString storeFailure() const;
     // Merges the compliments shown into the memory on disk.
     void SaveMemory();
 

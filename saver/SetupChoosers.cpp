@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetupChoosers.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 
 namespace kudora {
 
@@ -15,11 +17,19 @@ std::optional<QColor> DialogSetupChoosers::ChooseColor(QWidget *parent, const QC
 }
 
 std::optional<QFont> DialogSetupChoosers::ChooseFont(QWidget *parent, const QFont &start) {
-    bool ok = false;
-    QFont font =
-        QFontDialog::getFont(&ok, start, parent, QString(), QFontDialog::DontUseNativeDialog);
-    if (!ok)
+    QFontDialog dialog(start, parent);
+    dialog.setOptions(QFontDialog::DontUseNativeDialog);
+    // Effects the saver would only drop are not offered. Qt's dialog has no option for that:
+    // its only check boxes are the effects, in a group of their own.
+    for (QCheckBox *effect : dialog.findChildren<QCheckBox *>()) {
+        effect->hide();
+        if (auto *group = qobject_cast<QGroupBox *>(effect->parentWidget()))
+            group->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    QFont font = dialog.selectedFont();
+    // A start font that carried one loses it.
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;

@@ -24,11 +24,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
+#include <cstdio>
 
 namespace kudora {
 
@@ -399,7 +401,7 @@ bool SetupDialog::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void SetupDialog::Store() {
+bool SetupDialog::Store() {
     SaverSettings &s = m_session.settings();
     s.OnTop = m_onTop->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     s.BackColor = ColorText(m_backColor);
@@ -422,16 +424,32 @@ void SetupDialog::Store() {
         s.CurrentVoice = qint16(m_voices->currentIndex());
         s.CurrentVoiceName = m_voices->currentText();
     }
-    m_session.StoreSettings(m_types->currentText());
+    if (m_session.StoreSettings(m_types->currentText()))
+        return true;
+    reportStoreFailure();
+    return false;
+}
+
+void SetupDialog::reportStoreFailure() {
+    // The user's choices are lost unless they hear of it: the store names the file and what is
+    // in the way (a full disk, a folder in its place).
+    const QString failure = m_session.storeFailure();
+    std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(failure));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kudora Saver"), failure, QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
+    box.setObjectName(QStringLiteral("SaveFailed"));
+    box.exec();
 }
 
 void SetupDialog::CloseAndStore() {
+    // A store that failed has been reported by now; "Close" still ends, as it always does.
     Store();
     hide();
     emit finished();
 }
 
 void SetupDialog::Preview() {
+    // After a failed store the preview shows what is stored, and the user knows why.
     Store();
     emit previewRequested();
 }

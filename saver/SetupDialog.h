@@ -30,8 +30,9 @@ public:
                          QWidget *parent = nullptr);
     ~SetupDialog() override;
 
-    // Copies the controls into the session's settings and stores them.
-    void Store();
+    // Copies the controls into the session's settings and stores them; a store that cannot be
+    // written is reported in a message box. False then.
+    bool Store();
     // "Close": store, then the process ends. Enter and Esc do the same.
     void CloseAndStore();
     // "Preview": store, then ask for the saver full screen over this dialog.
@@ -62,6 +63,7 @@ private:
     void chooseForeColor();
     void chooseFont();
     void applySample();
+    void reportStoreFailure();
 
     SaverSession &m_session;
     std::unique_ptr<SetupChoosers> m_ownChoosers;

@@ -8,18 +8,19 @@
 #include "KudoraVersion.h"
 #include "PreviewForm.h"
 #include "SaverCommandLine.h"
+#include "SaverConsole.h"
 #include "SaverContext.h"
 #include "SaverProgram.h"
 #include "SaverWindow.h"
 #include "SetupDialog.h"
 #include "TerminationSignal.h"
 #include "Translations.h"
+#include "WindowSystemOptions.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 
 using namespace kudora;
 
@@ -62,21 +63,43 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     return app.exec();
 }
 
+int answerConsole(int argc, char *argv[], const QStringList &given,
+                  const QString &environmentWindow) {
+    QCoreApplication app(argc, argv);
+    LoadUserTranslation(QCoreApplication::applicationDirPath(),
+                        QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
+    const SaverConsole console = SaverConsole::Read(given, environmentWindow);
+    switch (console.answer) {
+    case SaverConsole::Answer::Help:
+        std::fputs(qPrintable(SaverCommandLine::HelpText()), stdout);
+        return 0;
+    case SaverConsole::Answer::Version:
+        std::printf("kudora-saver %s\n", KUDORA_VERSION_STRING);
+        return 0;
+    default:
+        std::fprintf(stderr, "kudora-saver: %s\n%s", qPrintable(console.error),
+                     qPrintable(SaverCommandLine::HelpText()));
+        return 2;
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     // A speech service that went away is an error on its socket, not the end of the saver.
     std::signal(SIGPIPE, SIG_IGN);
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        QCoreApplication app(argc, argv);
-        LoadUserTranslation(QCoreApplication::applicationDirPath(),
-                            QStringLiteral(KUDORA_INSTALLED_DATA_DIR));
-        std::fputs(qPrintable(SaverCommandLine::HelpText()), stdout);
+    // Help, the version, a mistake and a switch that opens nothing need no window system: over
+    // ssh, or while the manual page is made, there is none.
+    const QStringList given =
+        WindowSystemOptions::Without(WindowSystemOptions::FromMain(argc, argv));
+    const QString environmentWindow = qEnvironmentVariable("XSCREENSAVER_WINDOW");
+    switch (SaverConsole::Read(given, environmentWindow).answer) {
+    case SaverConsole::Answer::Window:
+        break;
+    case SaverConsole::Answer::Nothing:
         return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("kudora-saver %s\n", KUDORA_VERSION_STRING);
-        return 0;
+    default:
+        return answerConsole(argc, argv, given, environmentWindow);
     }
     TerminationSignal::CatchEarly();
     // Each frame redraws only the small area the compliment leaves and enters. Shared-memory

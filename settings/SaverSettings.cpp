@@ -95,7 +95,7 @@ void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
     values.AppPath = startup.value(QStringLiteral("AppPath"), defaults.AppPath);
 }
 
-void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
+bool SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
                        const QString &shownRestriction) {
     QHash<QString, QString> texts;
     for (const auto &[name, text] :
@@ -110,7 +110,7 @@ void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
         if (texts.contains(name))
             entries.append({name, texts.value(name)});
     }
-    store.WriteSettings(kApplication, kSaver, entries);
+    return store.WriteSettings(kApplication, kSaver, entries);
 }
 
 } // namespace kudora

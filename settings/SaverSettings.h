@@ -66,8 +66,9 @@ const QStringList &SaverSettingKeyNames();
 void LoadSaverSettings(const SettingsStore &store, RecentCompliments &memory,
                        SaverSettings &values);
 
-// Writes the keys of "Saver". "Restriction" is the text the type list shows now.
-void SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
+// Writes the keys of "Saver". "Restriction" is the text the type list shows now. False when
+// the store could not be written; its LastError() says why.
+bool SaveSaverSettings(SettingsStore &store, const SaverSettings &values,
                        const QString &shownRestriction);
 
 } // namespace kudora

@@ -27,6 +27,8 @@ private slots:
                                    << "";
         QTest::newRow("version") << QStringList{"--version"} << int(Action::Version) << ""
                                  << "";
+        QTest::newRow("version, short") << QStringList{"-V"} << int(Action::Version) << ""
+                                        << "";
         QTest::newRow("bad sex") << QStringList{"--tell", "--sex", "X"} << int(Action::Error) << ""
                                  << "";
         QTest::newRow("missing value")

@@ -3,6 +3,7 @@
 #include "MainForm.h"
 #include "MessageBoxAnswer.h"
 #include "ProgramUnderTest.h"
+#include "RemovalAdvice.h"
 #include "SessionAutostart.h"
 #include "SettingsStore.h"
 #include "ShellOpener.h"
@@ -249,10 +250,11 @@ private slots:
         form->RemoveKudora();
         QVERIFY(done.seen);
         QCOMPARE(done.title, QStringLiteral("Removal complete"));
-        QCOMPARE(done.text,
-                 QStringLiteral("Kudora settings have been removed from your computer.  Please use "
-                                "Control Panel Add/Remove Programs to complete the uninstall "
-                                "process."));
+        // The program runs from a folder of its own here: deleting it removes the rest.
+        QCOMPARE(done.text, QStringLiteral("Kudora settings have been removed from your "
+                                           "computer.  To remove the program too, delete the "
+                                           "folder %1.")
+                                .arg(QDir::toNativeSeparators(m_env.filePath("program"))));
         QCOMPARE(done.icon, QMessageBox::Information);
         QCOMPARE(unloaded.count(), 1);
         QVERIFY(!m_autostart->IsEnabled());
@@ -261,6 +263,62 @@ private slots:
         QVERIFY(!QFile::exists(SettingsStore::Location("Kudorix")));
         QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Saver", "Speed", "default"),
                  QStringLiteral("default"));
+    }
+
+    // What is left after the settings depends on how the program came onto the system.
+    void removalAdviceFitsTheInstallation_data() {
+        QTest::addColumn<QString>("programDir");
+        QTest::addColumn<QString>("packageList"); // a list of the package "kudora", or none
+        QTest::addColumn<QString>("listed");      // the program file it lists
+        QTest::addColumn<int>("installation");
+        QTest::addColumn<QString>("folder");
+        using I = RemovalAdvice::Installation;
+        QTest::newRow("from the package") << "usr/bin"
+                                          << "kudora.list"
+                                          << "usr/bin/kudorix" << int(I::Package) << "";
+        QTest::newRow("from the package of one architecture")
+            << "usr/bin"
+            << "kudora:amd64.list"
+            << "usr/bin/kudorix" << int(I::Package) << "";
+        QTest::newRow("installed by hand where the package would be")
+            << "usr/bin"
+            << "kudora.list"
+            << "opt/bin/kudorix" << int(I::Installed) << "";
+        QTest::newRow("a build folder") << "build/bin"
+                                        << ""
+                                        << "" << int(I::OwnFolder) << "build";
+        QTest::newRow("a folder of its own") << "apps/kudora"
+                                             << ""
+                                             << "" << int(I::OwnFolder) << "apps/kudora";
+    }
+    void removalAdviceFitsTheInstallation() {
+        QFETCH(QString, programDir);
+        QFETCH(QString, packageList);
+        QFETCH(QString, listed);
+        QFETCH(int, installation);
+        QFETCH(QString, folder);
+        const QString root = m_env.filePath(QString("advice/%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(root + "/" + programDir));
+        QVERIFY(QDir().mkpath(root + "/info"));
+        QVERIFY(QDir().mkpath(root + "/usr/bin"));
+        QFile(root + "/build/CMakeCache.txt").open(QIODevice::WriteOnly);
+        if (!packageList.isEmpty()) {
+            QFile list(root + "/info/" + packageList);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(QString("/.\n%1/usr\n%1/%2\n").arg(root, listed).toUtf8());
+        }
+        const auto advice =
+            RemovalAdvice::Find(root + "/" + programDir, root + "/usr/bin", root + "/info");
+        QCOMPARE(int(advice.installation), installation);
+        QCOMPARE(advice.folder,
+                 folder.isEmpty() ? QString() : QDir::toNativeSeparators(root + "/" + folder));
+        const QString text = advice.CompletionText();
+        QVERIFY2(text.startsWith("Kudora settings have been removed from your computer.  ") &&
+                     !text.contains("Control Panel"),
+                 qPrintable(text));
+        if (installation == int(RemovalAdvice::Installation::Package))
+            QVERIFY2(text.contains("package \"kudora\" with your package manager"),
+                     qPrintable(text));
     }
 
     void removalSaysWhatItCouldNotDelete() {

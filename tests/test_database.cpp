@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <unistd.h>
 
 using namespace kudora;
@@ -24,6 +25,16 @@ qint64 residentBytes() {
         return -1;
     return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
+
+// Gives every text it is asked for back in brackets, to show what went through translation.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char * = nullptr,
+                      int = -1) const override {
+        return u'[' + QString::fromUtf8(source) + u']';
+    }
+};
 
 } // namespace
 
@@ -77,12 +88,18 @@ private slots:
                                                  << "has no Type_Designator";
         QTest::newRow("designator too big") << "bigDesignator"
                                             << "not a whole number";
+        QTest::newRow("a folder") << "folder"
+                                  << "it is a folder, not a database file";
+        QTest::newRow("a folder for the journal")
+            << "journalFolder"
+            << "journalFolder.va-journal beside it is a folder, where SQLite keeps its own file";
     }
-    void refusals() {
-        QFETCH(QString, setup);
-        QFETCH(QString, fault);
-        const QString path = fixturePath(setup);
+    // Makes the refused database `setup` at `path`.
+    void makeRefused(const QString &setup, const QString &path) {
         QFile::remove(path);
+        QDir(path).removeRecursively();
+        QFile::remove(path + "-journal");
+        QDir(path + "-journal").removeRecursively();
         if (setup == "text") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -122,12 +139,48 @@ private slots:
                 "INSERT INTO Types (Type_text) VALUES ('Lost')");
         } else if (setup == "bigDesignator") {
             FixtureDatabase(path).createSchema().add("A", "B").addType("Huge", 70000);
+        } else if (setup == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (setup == "journalFolder") {
+            small("journalFolder");
+            QVERIFY(QDir().mkpath(path + "-journal"));
         }
+    }
+
+    void refusals() {
+        QFETCH(QString, setup);
+        QFETCH(QString, fault);
+        const QString path = fixturePath(setup);
+        makeRefused(setup, path);
+        if (QTest::currentTestFailed())
+            return;
         const auto db = ComplimentDatabase::Open(path);
         QVERIFY(!db.isOpen());
         QVERIFY2(db.errorText().contains(path), qPrintable(db.errorText()));
         QVERIFY2(db.errorText().contains(fault), qPrintable(db.errorText()));
         QVERIFY(db.OpenRecordSet("Comps") == nullptr);
+    }
+
+    // A reader in another language gets each message translated as one sentence: the frame
+    // is translated, and the fault in it is one translated text, not a phrase built of pieces.
+    void refusalsTranslatedWhole_data() { refusals_data(); }
+    void refusalsTranslatedWhole() {
+        QFETCH(QString, setup);
+        const QString path = fixturePath(setup);
+        makeRefused(setup, path);
+        if (QTest::currentTestFailed())
+            return;
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        const auto db = ComplimentDatabase::Open(path);
+        const QString error = db.errorText();
+        QCoreApplication::removeTranslator(&marking);
+        QVERIFY(!db.isOpen());
+        const QString fault = db.faults().value(0);
+        QVERIFY2(fault.startsWith(u'[') && fault.endsWith(u']') && fault.count(u'[') == 1,
+                 qPrintable(fault));
+        QVERIFY2(error.startsWith(u'[') && error.endsWith(u']') && error.contains(fault),
+                 qPrintable(error));
     }
 
     void oddNumbersOnlyMakeComplimentsUnreachable_data() {

@@ -291,6 +291,24 @@ private slots:
             QVERIFY(!slow.MouseMove(1000 + i * 3));
     }
 
+    // The help's words for what ends a running saver are the rules it follows.
+    void theHelpSaysWhatEndsTheSaver() {
+        SaverInput input;
+        int clicks = 1;
+        while (!input.MouseDown())
+            ++clicks;
+        int moves = 1;
+        while (!input.MouseMove(1000))
+            ++moves;
+        const QString help = SaverCommandLine::HelpText().simplified();
+        const QString rule = QString("any key ends it, and so do the %1th mouse click and %2 mouse "
+                                     "movements within %3 seconds")
+                                 .arg(clicks)
+                                 .arg(moves)
+                                 .arg(SaverInput::kWindowSeconds);
+        QVERIFY2(help.contains(rule), qPrintable(help));
+    }
+
     void movesCompareTheTimeUnrounded_data() {
         QTest::addColumn<double>("opened");
         QTest::addColumn<double>("later");

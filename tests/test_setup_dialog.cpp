@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixtureDatabase.h"
 #include "HostedSaverLine.h"
+#include "MessageBoxAnswer.h"
 #include "NumberText.h"
 #include "SaverContext.h"
 #include "SaverProgram.h"
@@ -18,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace kudora;
@@ -381,6 +385,66 @@ private slots:
         QTest::keyClick(s.dialog.get(), Qt::Key_Escape);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(stored("Speed"), QStringLiteral("20"));
+    }
+
+    // Something in the settings file's place: the button's store fails, the dialog says so,
+    // naming the file, and the button still does what it does.
+    void aStoreThatCannotBeWrittenIsReported_data() {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("Close") << "Command1";
+        QTest::newRow("Preview") << "Command2";
+        QTest::newRow("Esc") << "Escape";
+    }
+    void aStoreThatCannotBeWrittenIsReported() {
+        QFETCH(QString, press);
+        Setup s(&m_choosers);
+        QSignalSpy finished(s.dialog.get(), &SetupDialog::finished);
+        QSignalSpy previews(s.dialog.get(), &SetupDialog::previewRequested);
+        QVERIFY(showActive(s.dialog.get()));
+        struct FolderInTheWay {
+            QString path = SettingsStore::Location("Kudorix");
+            FolderInTheWay() {
+                QFile::remove(path);
+                QDir().mkpath(path);
+            }
+            ~FolderInTheWay() { QDir().rmdir(path); }
+        } inTheWay;
+        QVERIFY(QFileInfo(inTheWay.path).isDir());
+        test::BoxSeen seen;
+        test::AnswerNextBox(&seen);
+        if (press == "Escape")
+            QTest::keyClick(s.dialog.get(), Qt::Key_Escape);
+        else
+            s.get<QPushButton>(press.toLatin1().constData())->click();
+        QVERIFY(seen.seen);
+        QVERIFY2(seen.text.contains(QDir::toNativeSeparators(inTheWay.path)),
+                 qPrintable(seen.text));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(finished.count(), press == "Command2" ? 0 : 1);
+        QCOMPARE(previews.count(), press == "Command2" ? 1 : 0);
+    }
+
+    // The saver draws name, size, bold and italic only: its font dialog offers nothing else.
+    void theFontDialogOffersNoEffects() {
+        DialogSetupChoosers choosers;
+        bool seen = false;
+        QStringList offered;
+        std::function<void()> look = [&] {
+            auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return QTimer::singleShot(20, look);
+            seen = true;
+            for (const QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+                if (box->isVisibleTo(dialog))
+                    offered << box->text();
+            }
+            dialog->reject();
+        };
+        QTimer::singleShot(0, look);
+        QVERIFY(!choosers.ChooseFont(nullptr, QFont("Arial", 12)));
+        QVERIFY(seen);
+        QVERIFY2(offered.isEmpty(), qPrintable(offered.join(", ")));
     }
 
     void previewStoresRunsAndReturns() {

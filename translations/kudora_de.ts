@@ -4,49 +4,50 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+67"/>
-        <source>checking the file</source>
-        <translation>das Prüfen der Datei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reading the view %1</source>
-        <translation>das Lesen der Sicht %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>reading the table %1</source>
-        <translation>das Lesen der Tabelle %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../engine/ComplimentDatabase.cpp" line="+77"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>die Datenbank führt ein Write-Ahead-Log, das einen beschreibbaren Ordner neben ihr braucht, sie liegt aber auf einem schreibgeschützten Laufwerk oder in einem schreibgeschützten Ordner; kopiere sie in einen beschreibbaren Ordner und führe „kudora-db repair“ auf der Kopie aus, damit sie überall lesbar wird</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>another program is changing the database right now; try again when it is done</source>
         <translation>ein anderes Programm ändert gerade die Datenbank; versuche es noch einmal, wenn es fertig ist</translation>
     </message>
     <message>
+        <location line="-18"/>
+        <source>%1-journal beside it is left from a change that was interrupted, and only a program that may write the database can undo that change; run &quot;kudora-db repair %2&quot; where you may write the folder, or delete %1-journal if you are sure it is stale</source>
+        <extracomment>%1 is the database&apos;s file name, %2 its whole path; kudora-db repair and -journal are typed as they are.</extracomment>
+        <translation>%1-journal daneben stammt von einer unterbrochenen Änderung, und nur ein Programm, das die Datenbank schreiben darf, kann diese Änderung rückgängig machen; führe „kudora-db repair %2“ dort aus, wo du in den Ordner schreiben darfst, oder lösche %1-journal, wenn du sicher bist, dass es veraltet ist</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>checking the file takes longer than %1 seconds</source>
+        <translation>das Prüfen der Datei dauert länger als %1 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading the view %1 takes longer than %2 seconds; is %1 a view that never ends?</source>
+        <translation>das Lesen der Sicht %1 dauert länger als %2 Sekunden; ist %1 eine Sicht ohne Ende?</translation>
+    </message>
+    <message>
         <location line="+5"/>
-        <source>%1 takes longer than %2 seconds; is %3 a view that never ends?</source>
-        <translation>%1 dauert länger als %2 Sekunden; ist %3 eine Sicht ohne Ende?</translation>
+        <source>reading the table %1 takes longer than %2 seconds</source>
+        <translation>das Lesen der Tabelle %1 dauert länger als %2 Sekunden</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 takes longer than %2 seconds</source>
-        <translation>%1 dauert länger als %2 Sekunden</translation>
+        <source>checking the file needs more than %1 MB of memory</source>
+        <translation>das Prüfen der Datei braucht mehr als %1 MB Speicher</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 needs more than %2 MB of memory; is %3 a view that never ends?</source>
-        <translation>%1 braucht mehr als %2 MB Speicher; ist %3 eine Sicht ohne Ende?</translation>
+        <location line="+4"/>
+        <source>reading the view %1 needs more than %2 MB of memory; is %1 a view that never ends?</source>
+        <translation>das Lesen der Sicht %1 braucht mehr als %2 MB Speicher; ist %1 eine Sicht ohne Ende?</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 needs more than %2 MB of memory</source>
-        <translation>%1 braucht mehr als %2 MB Speicher</translation>
+        <location line="+5"/>
+        <source>reading the table %1 needs more than %2 MB of memory</source>
+        <translation>das Lesen der Tabelle %1 braucht mehr als %2 MB Speicher</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,12 +56,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+323"/>
+        <location line="+394"/>
         <source>the file is damaged (%1)</source>
         <translation>die Datei ist beschädigt (%1)</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-389"/>
         <source>the file cannot be opened (%1)</source>
         <translation>die Datei lässt sich nicht öffnen (%1)</translation>
     </message>
@@ -70,37 +71,97 @@
         <translation>die Datei lässt sich nicht lesen (%1)</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>something that cannot be examined (%1)</source>
-        <translation>etwas, das sich nicht untersuchen lässt (%1)</translation>
+        <location line="+39"/>
+        <source>it is a folder, not a database file</source>
+        <translation>es ist keine Datenbankdatei, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a named pipe, not a database file</source>
+        <translation>es ist keine Datenbankdatei, sondern eine benannte Pipe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a device, not a database file</source>
+        <translation>es ist keine Datenbankdatei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a socket, not a database file</source>
+        <translation>es ist keine Datenbankdatei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is something that cannot be examined (%1), not a database file</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>es ist keine Datenbankdatei, sondern etwas, das sich nicht untersuchen lässt (%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is not a regular file, not a database file</source>
+        <translation>es ist weder eine reguläre Datei noch eine Datenbankdatei</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 beside it is a folder, where SQLite keeps its own file; remove or rename it</source>
+        <extracomment>%1 is a file name such as comps.va-journal.</extracomment>
+        <translation>%1 daneben ist ein Ordner, wo SQLite seine eigene Datei ablegt; entferne ihn oder benenne ihn um</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a named pipe, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1 daneben ist eine benannte Pipe, wo SQLite seine eigene Datei ablegt; entferne sie oder benenne sie um</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a device, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1 daneben ist ein Gerät, wo SQLite seine eigene Datei ablegt; entferne es oder benenne es um</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a socket, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1 daneben ist ein Socket, wo SQLite seine eigene Datei ablegt; entferne ihn oder benenne ihn um</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 beside it is something that cannot be examined (%2), where SQLite keeps its own file; remove or rename it</source>
+        <extracomment>%1 is a file name such as comps.va-journal, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 daneben ist etwas, das sich nicht untersuchen lässt (%2), wo SQLite seine eigene Datei ablegt; entferne es oder benenne es um</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 beside it is not a regular file, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1 daneben ist keine reguläre Datei, wo SQLite seine eigene Datei ablegt; entferne es oder benenne es um</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>the type &quot;%1&quot; has no Type_Designator</source>
+        <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
+        <translation>der Typ „%1“ hat keinen Type_Designator</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>a folder</source>
-        <translation>ein Ordner</translation>
+        <source>the type &quot;%1&quot; has a Type_Designator that is not a whole number from -32768 to 32767</source>
+        <translation>der Typ „%1“ hat einen Type_Designator, der keine ganze Zahl von -32768 bis 32767 ist</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a named pipe</source>
-        <translation>eine benannte Pipe</translation>
+        <location line="+82"/>
+        <source>the table %1 holds more than %2 compliments</source>
+        <translation>die Tabelle %1 enthält mehr als %2 Komplimente</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a device</source>
-        <translation>ein Gerät</translation>
+        <location line="+5"/>
+        <source>the table %1 holds more than %2 types</source>
+        <translation>die Tabelle %1 enthält mehr als %2 Typen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
+        <location line="+38"/>
+        <source>The compliment database &quot;%1&quot; cannot be used: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, a clause of its own such as &quot;the file does not exist&quot;.</extracomment>
+        <translation>Die Kompliment-Datenbank „%1“ lässt sich nicht verwenden: %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>not a regular file</source>
-        <translation>etwas anderes als eine reguläre Datei</translation>
-    </message>
-    <message>
-        <location line="+84"/>
+        <location line="-255"/>
         <source>the table %1 is missing</source>
         <translation>die Tabelle %1 fehlt</translation>
     </message>
@@ -115,34 +176,14 @@
         <translation>der Tabelle %1 fehlt die Spalte %2</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>the table %1 holds more than %2 %3</source>
-        <translation>die Tabelle %1 enthält mehr als %2 %3</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+94"/>
         <source>the table Comps holds no compliments</source>
         <translation>die Tabelle Comps enthält keine Komplimente</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>it is %1, not a database file</source>
-        <translation>es ist keine Datenbankdatei, sondern %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+44"/>
         <source>the file does not exist</source>
         <translation>die Datei existiert nicht</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>compliments</source>
-        <translation>Komplimente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>types</source>
-        <translation>Typen</translation>
     </message>
 </context>
 <context>
@@ -469,7 +510,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+57"/>
+        <location filename="../saver/main.cpp" line="+58"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>es gibt kein Fenster %1 zum Zeichnen</translation>
@@ -507,8 +548,8 @@ Without options, Kudora opens its window and its icon in the notification area.
                  restriction and never one of the ten shown last
   --sex M|F|B    with --tell: compliments for a man, a woman, or either
   --type NAME    with --tell: only compliments of this type
-  --help         show this text
-  --version      show the version
+  -h, --help     show this text
+  -V, --version  show the version
 </source>
         <translation>Aufruf: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
 
@@ -519,15 +560,15 @@ Benachrichtigungsbereich.
                  gespeicherten Einschränkung, nie eines der letzten zehn
   --sex M|F|B    mit --tell: Komplimente für einen Mann, eine Frau oder beide
   --type NAME    mit --tell: nur Komplimente dieses Typs
-  --help         diesen Text zeigen
-  --version      die Version zeigen
+  -h, --help     diesen Text zeigen
+  -V, --version  die Version zeigen
 </translation>
     </message>
 </context>
 <context>
     <name>ProgramCommands</name>
     <message>
-        <location filename="../app/ProgramCommands.cpp" line="+37"/>
+        <location filename="../app/ProgramCommands.cpp" line="+38"/>
         <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
@@ -561,30 +602,43 @@ Benachrichtigungsbereich.
         <translation>Entfernen abgeschlossen</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Kudora settings have been removed from your computer.  Please use Control Panel Add/Remove Programs to complete the uninstall process.</source>
-        <translation>Die Kudora-Einstellungen wurden von deinem Computer entfernt. Bitte nutze „Software hinzufügen/entfernen“ in der Systemsteuerung, um die Deinstallation abzuschließen.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Some Kudora settings could not be removed:
 %1</source>
         <translation>Einige Kudora-Einstellungen konnten nicht entfernt werden:
 %1</translation>
     </message>
+    <message>
+        <location filename="../app/RemovalAdvice.cpp" line="+59"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
+        <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
+        <translation>Die Kudora-Einstellungen wurden von deinem Computer entfernt. Um auch das Programm zu entfernen, entferne das Paket „kudora“ mit deiner Paketverwaltung (zum Beispiel: sudo apt remove kudora).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, delete the files listed in install_manifest.txt in the folder where it was built.</source>
+        <extracomment>install_manifest.txt is a file&apos;s name, typed as it is.</extracomment>
+        <translation>Die Kudora-Einstellungen wurden von deinem Computer entfernt. Um auch das Programm zu entfernen, lösche die Dateien, die in install_manifest.txt im Ordner stehen, in dem es gebaut wurde.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, delete the folder %1.</source>
+        <extracomment>%1 is a folder, such as /home/ann/kudora/build.</extracomment>
+        <translation>Die Kudora-Einstellungen wurden von deinem Computer entfernt. Um auch das Programm zu entfernen, lösche den Ordner %1.</translation>
+    </message>
 </context>
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+55"/>
+        <location filename="../saver/SaverCommandLine.cpp" line="+58"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
 Kudora Saver moves compliments about the screen, over a blank screen or a still
 picture of the desktop, and can speak them.
 
-  /s               run the screen saver now; a key, a click or moving the mouse
-                   ends it
+  /s               run the screen saver now; any key ends it, and so do the %1th
+                   mouse click and %2 mouse movements within %3 seconds
   /c               open the setup dialog (also with no arguments)
   /p HANDLE        show the preview inside the window HANDLE
   /a HANDLE        change the screen saver password, where the system keeps one
@@ -602,18 +656,18 @@ As a display module of XScreenSaver:
                    speak the compliments, or not
 Options not given keep the choices stored by the setup dialog.
 
-  --help           show this text
-  --version        show the version
+  -h, --help       show this text
+  -V, --version    show the version
 </source>
-        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
+        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10).</extracomment>
         <translation>Aufruf: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   oder: kudora-saver -root | -window-id ID [OPTION...]
 
 Kudora Saver bewegt Komplimente über den Bildschirm, auf leerem Hintergrund oder
 über einem Standbild des Desktops, und kann sie vorlesen.
 
-  /s               den Bildschirmschoner jetzt starten; eine Taste, ein Klick
-                   oder eine Mausbewegung beendet ihn
+  /s               den Bildschirmschoner jetzt starten; jede Taste beendet ihn,
+                   ebenso der %1. Mausklick und %2 Mausbewegungen in %3 Sekunden
   /c               den Einrichtungsdialog öffnen (auch ohne Argumente)
   /p HANDLE        die Vorschau im Fenster HANDLE zeigen
   /a HANDLE        das Kennwort des Bildschirmschoners ändern, wo das System
@@ -632,9 +686,18 @@ Als Anzeigemodul von XScreenSaver:
                    die Komplimente vorlesen oder nicht
 Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 
-  --help           diesen Text zeigen
-  --version        die Version zeigen
+  -h, --help       diesen Text zeigen
+  -V, --version    die Version zeigen
 </translation>
+    </message>
+</context>
+<context>
+    <name>SaverConsole</name>
+    <message>
+        <location filename="../saver/SaverConsole.cpp" line="+34"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 is what was typed, such as --hepl.</extracomment>
+        <translation>unbekannte Option „%1“</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1334,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+87"/>
+        <location filename="../saver/SetupDialog.cpp" line="+89"/>
         <source>Kudora Saver Setup</source>
         <translation>Kudora-Bildschirmschoner einrichten</translation>
     </message>

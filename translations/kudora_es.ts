@@ -4,49 +4,50 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+67"/>
-        <source>checking the file</source>
-        <translation>comprobar el archivo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reading the view %1</source>
-        <translation>leer la vista %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>reading the table %1</source>
-        <translation>leer la tabla %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../engine/ComplimentDatabase.cpp" line="+77"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>la base de datos lleva un registro de escritura anticipada (write-ahead log), que necesita a su lado una carpeta con permiso de escritura, pero está en una unidad o carpeta de solo lectura; cópiala a una carpeta con permiso de escritura y ejecuta «kudora-db repair» sobre la copia para que se pueda leer en cualquier sitio</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>another program is changing the database right now; try again when it is done</source>
         <translation>otro programa está modificando la base de datos en este momento; vuelve a intentarlo cuando termine</translation>
     </message>
     <message>
+        <location line="-18"/>
+        <source>%1-journal beside it is left from a change that was interrupted, and only a program that may write the database can undo that change; run &quot;kudora-db repair %2&quot; where you may write the folder, or delete %1-journal if you are sure it is stale</source>
+        <extracomment>%1 is the database&apos;s file name, %2 its whole path; kudora-db repair and -journal are typed as they are.</extracomment>
+        <translation>el archivo %1-journal que tiene al lado quedó de un cambio interrumpido, y solo un programa que pueda escribir la base de datos puede deshacer ese cambio; ejecuta «kudora-db repair %2» donde puedas escribir en la carpeta, o borra %1-journal si estás seguro de que está obsoleto</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>checking the file takes longer than %1 seconds</source>
+        <translation>comprobar el archivo tarda más de %1 segundos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading the view %1 takes longer than %2 seconds; is %1 a view that never ends?</source>
+        <translation>leer la vista %1 tarda más de %2 segundos; ¿es %1 una vista que no termina nunca?</translation>
+    </message>
+    <message>
         <location line="+5"/>
-        <source>%1 takes longer than %2 seconds; is %3 a view that never ends?</source>
-        <translation>%1 tarda más de %2 segundos; ¿es %3 una vista que no termina nunca?</translation>
+        <source>reading the table %1 takes longer than %2 seconds</source>
+        <translation>leer la tabla %1 tarda más de %2 segundos</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 takes longer than %2 seconds</source>
-        <translation>%1 tarda más de %2 segundos</translation>
+        <source>checking the file needs more than %1 MB of memory</source>
+        <translation>comprobar el archivo requiere más de %1 MB de memoria</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 needs more than %2 MB of memory; is %3 a view that never ends?</source>
-        <translation>%1 requiere más de %2 MB de memoria; ¿es %3 una vista que no termina nunca?</translation>
+        <location line="+4"/>
+        <source>reading the view %1 needs more than %2 MB of memory; is %1 a view that never ends?</source>
+        <translation>leer la vista %1 requiere más de %2 MB de memoria; ¿es %1 una vista que no termina nunca?</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 needs more than %2 MB of memory</source>
-        <translation>%1 requiere más de %2 MB de memoria</translation>
+        <location line="+5"/>
+        <source>reading the table %1 needs more than %2 MB of memory</source>
+        <translation>leer la tabla %1 requiere más de %2 MB de memoria</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,12 +56,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+323"/>
+        <location line="+394"/>
         <source>the file is damaged (%1)</source>
         <translation>el archivo está dañado (%1)</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-389"/>
         <source>the file cannot be opened (%1)</source>
         <translation>no se puede abrir el archivo (%1)</translation>
     </message>
@@ -70,37 +71,97 @@
         <translation>no se puede leer el archivo (%1)</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>something that cannot be examined (%1)</source>
-        <translation>algo que no se puede examinar (%1)</translation>
+        <location line="+39"/>
+        <source>it is a folder, not a database file</source>
+        <translation>es una carpeta, no un archivo de base de datos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a named pipe, not a database file</source>
+        <translation>es una tubería con nombre, no un archivo de base de datos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a device, not a database file</source>
+        <translation>es un dispositivo, no un archivo de base de datos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a socket, not a database file</source>
+        <translation>es un socket, no un archivo de base de datos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is something that cannot be examined (%1), not a database file</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>es algo que no se puede examinar (%1), no un archivo de base de datos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is not a regular file, not a database file</source>
+        <translation>no es un archivo normal ni un archivo de base de datos</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 beside it is a folder, where SQLite keeps its own file; remove or rename it</source>
+        <extracomment>%1 is a file name such as comps.va-journal.</extracomment>
+        <translation>%1, a su lado, es una carpeta, donde SQLite guarda su propio archivo; quítala o cámbiale el nombre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a named pipe, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1, a su lado, es una tubería con nombre, donde SQLite guarda su propio archivo; quítala o cámbiale el nombre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a device, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1, a su lado, es un dispositivo, donde SQLite guarda su propio archivo; quítalo o cámbiale el nombre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a socket, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1, a su lado, es un socket, donde SQLite guarda su propio archivo; quítalo o cámbiale el nombre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 beside it is something that cannot be examined (%2), where SQLite keeps its own file; remove or rename it</source>
+        <extracomment>%1 is a file name such as comps.va-journal, %2 the system&apos;s reason.</extracomment>
+        <translation>%1, a su lado, es algo que no se puede examinar (%2), donde SQLite guarda su propio archivo; quítalo o cámbiale el nombre</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 beside it is not a regular file, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1, a su lado, no es un archivo normal, donde SQLite guarda su propio archivo; quítalo o cámbiale el nombre</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>the type &quot;%1&quot; has no Type_Designator</source>
+        <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
+        <translation>el tipo «%1» no tiene Type_Designator</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>a folder</source>
-        <translation>una carpeta</translation>
+        <source>the type &quot;%1&quot; has a Type_Designator that is not a whole number from -32768 to 32767</source>
+        <translation>el tipo «%1» tiene un Type_Designator que no es un número entero de -32768 a 32767</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a named pipe</source>
-        <translation>una tubería con nombre</translation>
+        <location line="+82"/>
+        <source>the table %1 holds more than %2 compliments</source>
+        <translation>la tabla %1 contiene más de %2 cumplidos</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
+        <location line="+5"/>
+        <source>the table %1 holds more than %2 types</source>
+        <translation>la tabla %1 contiene más de %2 tipos</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a socket</source>
-        <translation>un socket</translation>
+        <location line="+38"/>
+        <source>The compliment database &quot;%1&quot; cannot be used: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, a clause of its own such as &quot;the file does not exist&quot;.</extracomment>
+        <translation>No se puede usar la base de datos de cumplidos «%1»: %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>not a regular file</source>
-        <translation>algo que no es un archivo normal</translation>
-    </message>
-    <message>
-        <location line="+84"/>
+        <location line="-255"/>
         <source>the table %1 is missing</source>
         <translation>falta la tabla %1</translation>
     </message>
@@ -115,34 +176,14 @@
         <translation>a la tabla %1 le falta la columna %2</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>the table %1 holds more than %2 %3</source>
-        <translation>la tabla %1 contiene más de %2 %3</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+94"/>
         <source>the table Comps holds no compliments</source>
         <translation>la tabla Comps no contiene ningún cumplido</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>it is %1, not a database file</source>
-        <translation>es %1, no un archivo de base de datos</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+44"/>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>compliments</source>
-        <translation>cumplidos</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>types</source>
-        <translation>tipos</translation>
     </message>
 </context>
 <context>
@@ -470,7 +511,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+57"/>
+        <location filename="../saver/main.cpp" line="+58"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>no existe ninguna ventana %1 en la que dibujar</translation>
@@ -508,8 +549,8 @@ Without options, Kudora opens its window and its icon in the notification area.
                  restriction and never one of the ten shown last
   --sex M|F|B    with --tell: compliments for a man, a woman, or either
   --type NAME    with --tell: only compliments of this type
-  --help         show this text
-  --version      show the version
+  -h, --help     show this text
+  -V, --version  show the version
 </source>
         <translation>Uso: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
 
@@ -519,15 +560,15 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
                  guardada y nunca entre los diez últimos mostrados
   --sex M|F|B    con --tell: cumplidos para un hombre, una mujer o ambos
   --type NAME    con --tell: solo cumplidos de este tipo
-  --help         muestra este texto
-  --version      muestra la versión
+  -h, --help     muestra este texto
+  -V, --version  muestra la versión
 </translation>
     </message>
 </context>
 <context>
     <name>ProgramCommands</name>
     <message>
-        <location filename="../app/ProgramCommands.cpp" line="+37"/>
+        <location filename="../app/ProgramCommands.cpp" line="+38"/>
         <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
@@ -561,30 +602,43 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
         <translation>Eliminación completada</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Kudora settings have been removed from your computer.  Please use Control Panel Add/Remove Programs to complete the uninstall process.</source>
-        <translation>Los ajustes de Kudora se han eliminado de tu equipo.  Usa Agregar o quitar programas del Panel de control para completar la desinstalación.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Some Kudora settings could not be removed:
 %1</source>
         <translation>No se han podido eliminar algunos ajustes de Kudora:
 %1</translation>
     </message>
+    <message>
+        <location filename="../app/RemovalAdvice.cpp" line="+59"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
+        <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
+        <translation>Los ajustes de Kudora se han eliminado de tu equipo.  Para quitar también el programa, quita el paquete «kudora» con tu gestor de paquetes (por ejemplo: sudo apt remove kudora).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, delete the files listed in install_manifest.txt in the folder where it was built.</source>
+        <extracomment>install_manifest.txt is a file&apos;s name, typed as it is.</extracomment>
+        <translation>Los ajustes de Kudora se han eliminado de tu equipo.  Para quitar también el programa, borra los archivos que enumera install_manifest.txt en la carpeta donde se compiló.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, delete the folder %1.</source>
+        <extracomment>%1 is a folder, such as /home/ann/kudora/build.</extracomment>
+        <translation>Los ajustes de Kudora se han eliminado de tu equipo.  Para quitar también el programa, borra la carpeta %1.</translation>
+    </message>
 </context>
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+55"/>
+        <location filename="../saver/SaverCommandLine.cpp" line="+58"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
 Kudora Saver moves compliments about the screen, over a blank screen or a still
 picture of the desktop, and can speak them.
 
-  /s               run the screen saver now; a key, a click or moving the mouse
-                   ends it
+  /s               run the screen saver now; any key ends it, and so do the %1th
+                   mouse click and %2 mouse movements within %3 seconds
   /c               open the setup dialog (also with no arguments)
   /p HANDLE        show the preview inside the window HANDLE
   /a HANDLE        change the screen saver password, where the system keeps one
@@ -602,18 +656,18 @@ As a display module of XScreenSaver:
                    speak the compliments, or not
 Options not given keep the choices stored by the setup dialog.
 
-  --help           show this text
-  --version        show the version
+  -h, --help       show this text
+  -V, --version    show the version
 </source>
-        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
+        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10).</extracomment>
         <translation>Uso: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   o: kudora-saver -root | -window-id ID [OPTION...]
 
 Kudora Saver mueve cumplidos por la pantalla, sobre una pantalla vacía o una
 imagen fija del escritorio, y puede leerlos en voz alta.
 
-  /s               inicia ahora el salvapantallas; una tecla, un clic o mover el
-                   ratón lo terminan
+  /s               inicia ahora el salvapantallas; cualquier tecla lo termina, y
+                   también el %1.º clic o %2 movimientos del ratón en %3 segundos
   /c               abre el diálogo de configuración (también sin argumentos)
   /p HANDLE        muestra la vista previa dentro de la ventana HANDLE
   /a HANDLE        cambia la contraseña del salvapantallas, si el sistema
@@ -632,9 +686,18 @@ Como módulo de visualización de XScreenSaver:
                    lee los cumplidos en voz alta, o no
 Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 
-  --help           muestra este texto
-  --version        muestra la versión
+  -h, --help       muestra este texto
+  -V, --version    muestra la versión
 </translation>
+    </message>
+</context>
+<context>
+    <name>SaverConsole</name>
+    <message>
+        <location filename="../saver/SaverConsole.cpp" line="+34"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 is what was typed, such as --hepl.</extracomment>
+        <translation>opción desconocida «%1»</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1334,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+87"/>
+        <location filename="../saver/SetupDialog.cpp" line="+89"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurar el salvapantallas Kudora</translation>
     </message>

@@ -4,49 +4,50 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+67"/>
-        <source>checking the file</source>
-        <translation>la vérification du fichier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>reading the view %1</source>
-        <translation>la lecture de la vue %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>reading the table %1</source>
-        <translation>la lecture de la table %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../engine/ComplimentDatabase.cpp" line="+77"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>la base de données tient un journal WAL (write-ahead log), qui demande un dossier accessible en écriture à côté d’elle, mais elle se trouve sur un disque ou dans un dossier en lecture seule&#xa0;; copie-la dans un dossier accessible en écriture et lance «&#xa0;kudora-db repair&#xa0;» sur la copie pour la rendre lisible partout</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>another program is changing the database right now; try again when it is done</source>
         <translation>un autre programme modifie la base de données en ce moment&#xa0;; réessaie quand il aura terminé</translation>
     </message>
     <message>
+        <location line="-18"/>
+        <source>%1-journal beside it is left from a change that was interrupted, and only a program that may write the database can undo that change; run &quot;kudora-db repair %2&quot; where you may write the folder, or delete %1-journal if you are sure it is stale</source>
+        <extracomment>%1 is the database&apos;s file name, %2 its whole path; kudora-db repair and -journal are typed as they are.</extracomment>
+        <translation>le fichier %1-journal à côté reste d’une modification interrompue, et seul un programme autorisé à écrire la base de données peut annuler cette modification&#xa0;; lance «&#xa0;kudora-db repair %2&#xa0;» là où tu peux écrire dans le dossier, ou supprime %1-journal si tu es sûr qu’il est périmé</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>checking the file takes longer than %1 seconds</source>
+        <translation>la vérification du fichier prend plus de %1 secondes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading the view %1 takes longer than %2 seconds; is %1 a view that never ends?</source>
+        <translation>la lecture de la vue %1 prend plus de %2 secondes&#xa0;; %1 serait-elle une vue sans fin&#xa0;?</translation>
+    </message>
+    <message>
         <location line="+5"/>
-        <source>%1 takes longer than %2 seconds; is %3 a view that never ends?</source>
-        <translation>%1 prend plus de %2 secondes&#xa0;; %3 serait-elle une vue sans fin&#xa0;?</translation>
+        <source>reading the table %1 takes longer than %2 seconds</source>
+        <translation>la lecture de la table %1 prend plus de %2 secondes</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>%1 takes longer than %2 seconds</source>
-        <translation>%1 prend plus de %2 secondes</translation>
+        <source>checking the file needs more than %1 MB of memory</source>
+        <translation>la vérification du fichier demande plus de %1 Mo de mémoire</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 needs more than %2 MB of memory; is %3 a view that never ends?</source>
-        <translation>%1 demande plus de %2 Mo de mémoire&#xa0;; %3 serait-elle une vue sans fin&#xa0;?</translation>
+        <location line="+4"/>
+        <source>reading the view %1 needs more than %2 MB of memory; is %1 a view that never ends?</source>
+        <translation>la lecture de la vue %1 demande plus de %2 Mo de mémoire&#xa0;; %1 serait-elle une vue sans fin&#xa0;?</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 needs more than %2 MB of memory</source>
-        <translation>%1 demande plus de %2 Mo de mémoire</translation>
+        <location line="+5"/>
+        <source>reading the table %1 needs more than %2 MB of memory</source>
+        <translation>la lecture de la table %1 demande plus de %2 Mo de mémoire</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -55,12 +56,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+323"/>
+        <location line="+394"/>
         <source>the file is damaged (%1)</source>
         <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-389"/>
         <source>the file cannot be opened (%1)</source>
         <translation>impossible d’ouvrir le fichier (%1)</translation>
     </message>
@@ -70,37 +71,97 @@
         <translation>impossible de lire le fichier (%1)</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>something that cannot be examined (%1)</source>
-        <translation>quelque chose d’impossible à examiner (%1)</translation>
+        <location line="+39"/>
+        <source>it is a folder, not a database file</source>
+        <translation>c’est un dossier, pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a named pipe, not a database file</source>
+        <translation>c’est un tube nommé, pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a device, not a database file</source>
+        <translation>c’est un périphérique, pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a socket, not a database file</source>
+        <translation>c’est un socket, pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is something that cannot be examined (%1), not a database file</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>c’est quelque chose d’impossible à examiner (%1), pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is not a regular file, not a database file</source>
+        <translation>ce n’est ni un fichier ordinaire ni un fichier de base de données</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 beside it is a folder, where SQLite keeps its own file; remove or rename it</source>
+        <extracomment>%1 is a file name such as comps.va-journal.</extracomment>
+        <translation>%1 à côté est un dossier, là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a named pipe, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1 à côté est un tube nommé, là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a device, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1 à côté est un périphérique, là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 beside it is a socket, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1 à côté est un socket, là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 beside it is something that cannot be examined (%2), where SQLite keeps its own file; remove or rename it</source>
+        <extracomment>%1 is a file name such as comps.va-journal, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 à côté est quelque chose d’impossible à examiner (%2), là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 beside it is not a regular file, where SQLite keeps its own file; remove or rename it</source>
+        <translation>%1 à côté n’est pas un fichier ordinaire, là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
+    </message>
+    <message>
+        <location line="+210"/>
+        <source>the type &quot;%1&quot; has no Type_Designator</source>
+        <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
+        <translation>le type «&#xa0;%1&#xa0;» n’a pas de Type_Designator</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>a folder</source>
-        <translation>un dossier</translation>
+        <source>the type &quot;%1&quot; has a Type_Designator that is not a whole number from -32768 to 32767</source>
+        <translation>le type «&#xa0;%1&#xa0;» a un Type_Designator qui n’est pas un nombre entier de -32768 à 32767</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a named pipe</source>
-        <translation>un tube nommé</translation>
+        <location line="+82"/>
+        <source>the table %1 holds more than %2 compliments</source>
+        <translation>la table %1 contient plus de %2 compliments</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a device</source>
-        <translation>un périphérique</translation>
+        <location line="+5"/>
+        <source>the table %1 holds more than %2 types</source>
+        <translation>la table %1 contient plus de %2 types</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>a socket</source>
-        <translation>un socket</translation>
+        <location line="+38"/>
+        <source>The compliment database &quot;%1&quot; cannot be used: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, a clause of its own such as &quot;the file does not exist&quot;.</extracomment>
+        <translation>La base de compliments «&#xa0;%1&#xa0;» est inutilisable&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>not a regular file</source>
-        <translation>autre chose qu’un fichier ordinaire</translation>
-    </message>
-    <message>
-        <location line="+84"/>
+        <location line="-255"/>
         <source>the table %1 is missing</source>
         <translation>la table %1 est absente</translation>
     </message>
@@ -115,34 +176,14 @@
         <translation>la table %1 n’a pas la colonne %2</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>the table %1 holds more than %2 %3</source>
-        <translation>la table %1 contient plus de %2 %3</translation>
-    </message>
-    <message>
-        <location line="+49"/>
+        <location line="+94"/>
         <source>the table Comps holds no compliments</source>
         <translation>la table Comps ne contient aucun compliment</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>it is %1, not a database file</source>
-        <translation>c’est %1, pas un fichier de base de données</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+44"/>
         <source>the file does not exist</source>
         <translation>le fichier n’existe pas</translation>
-    </message>
-    <message>
-        <location line="+62"/>
-        <source>compliments</source>
-        <translation>compliments</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>types</source>
-        <translation>types</translation>
     </message>
 </context>
 <context>
@@ -469,7 +510,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+57"/>
+        <location filename="../saver/main.cpp" line="+58"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>il n’y a pas de fenêtre %1 où dessiner</translation>
@@ -507,8 +548,8 @@ Without options, Kudora opens its window and its icon in the notification area.
                  restriction and never one of the ten shown last
   --sex M|F|B    with --tell: compliments for a man, a woman, or either
   --type NAME    with --tell: only compliments of this type
-  --help         show this text
-  --version      show the version
+  -h, --help     show this text
+  -V, --version  show the version
 </source>
         <translation>Utilisation&#xa0;: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
 
@@ -519,15 +560,15 @@ notification.
                  restriction enregistrée, jamais parmi les dix derniers montrés
   --sex M|F|B    avec --tell&#xa0;: pour un homme, une femme ou tout le monde
   --type NAME    avec --tell&#xa0;: seulement les compliments de ce type
-  --help         affiche ce texte
-  --version      affiche la version
+  -h, --help     affiche ce texte
+  -V, --version  affiche la version
 </translation>
     </message>
 </context>
 <context>
     <name>ProgramCommands</name>
     <message>
-        <location filename="../app/ProgramCommands.cpp" line="+37"/>
+        <location filename="../app/ProgramCommands.cpp" line="+38"/>
         <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
@@ -561,30 +602,43 @@ notification.
         <translation>Suppression terminée</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Kudora settings have been removed from your computer.  Please use Control Panel Add/Remove Programs to complete the uninstall process.</source>
-        <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour terminer la désinstallation, utilise «&#xa0;Ajout/Suppression de programmes&#xa0;» dans le Panneau de configuration.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Some Kudora settings could not be removed:
 %1</source>
         <translation>Certains paramètres de Kudora n’ont pas pu être supprimés&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <location filename="../app/RemovalAdvice.cpp" line="+59"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
+        <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
+        <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour supprimer aussi le programme, supprime le paquet «&#xa0;kudora&#xa0;» avec ton gestionnaire de paquets (par exemple&#xa0;: sudo apt remove kudora).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, delete the files listed in install_manifest.txt in the folder where it was built.</source>
+        <extracomment>install_manifest.txt is a file&apos;s name, typed as it is.</extracomment>
+        <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour supprimer aussi le programme, supprime les fichiers listés dans install_manifest.txt, dans le dossier où il a été compilé.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kudora settings have been removed from your computer.  To remove the program too, delete the folder %1.</source>
+        <extracomment>%1 is a folder, such as /home/ann/kudora/build.</extracomment>
+        <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour supprimer aussi le programme, supprime le dossier %1.</translation>
+    </message>
 </context>
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+55"/>
+        <location filename="../saver/SaverCommandLine.cpp" line="+58"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
 Kudora Saver moves compliments about the screen, over a blank screen or a still
 picture of the desktop, and can speak them.
 
-  /s               run the screen saver now; a key, a click or moving the mouse
-                   ends it
+  /s               run the screen saver now; any key ends it, and so do the %1th
+                   mouse click and %2 mouse movements within %3 seconds
   /c               open the setup dialog (also with no arguments)
   /p HANDLE        show the preview inside the window HANDLE
   /a HANDLE        change the screen saver password, where the system keeps one
@@ -602,18 +656,19 @@ As a display module of XScreenSaver:
                    speak the compliments, or not
 Options not given keep the choices stored by the setup dialog.
 
-  --help           show this text
-  --version        show the version
+  -h, --help       show this text
+  -V, --version    show the version
 </source>
-        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column.</extracomment>
+        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10).</extracomment>
         <translation>Utilisation&#xa0;: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
          ou&#xa0;: kudora-saver -root | -window-id ID [OPTION...]
 
 Kudora Saver promène des compliments sur l’écran, sur un fond uni ou sur une
 image figée du bureau, et peut les dire à voix haute.
 
-  /s               lance l’économiseur d’écran maintenant&#xa0;; une touche, un clic
-                   ou un mouvement de la souris l’arrête
+  /s               lance l’économiseur d’écran maintenant&#xa0;; toute touche
+                   l’arrête, ainsi que le %1e clic et %2 mouvements de la souris
+                   en %3 secondes
   /c               ouvre la fenêtre de configuration (aussi sans argument)
   /p HANDLE        affiche l’aperçu dans la fenêtre HANDLE
   /a HANDLE        change le mot de passe de l’économiseur d’écran, là où le
@@ -632,9 +687,18 @@ En tant que module d’affichage de XScreenSaver&#xa0;:
                    dit les compliments à voix haute, ou non
 Une option absente garde le choix enregistré par la fenêtre de configuration.
 
-  --help           affiche ce texte
-  --version        affiche la version
+  -h, --help       affiche ce texte
+  -V, --version    affiche la version
 </translation>
+    </message>
+</context>
+<context>
+    <name>SaverConsole</name>
+    <message>
+        <location filename="../saver/SaverConsole.cpp" line="+34"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 is what was typed, such as --hepl.</extracomment>
+        <translation>option «&#xa0;%1&#xa0;» inconnue</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1335,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+87"/>
+        <location filename="../saver/SetupDialog.cpp" line="+89"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurer l’économiseur Kudora</translation>
     </message>
