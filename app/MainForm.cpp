@@ -210,7 +210,10 @@ void MainForm::startUp() {
                                          ActivationTracker::kWaitMs, this);
     connect(m_activation, &ActivationTracker::activated, this, [this](bool withFocus) {
         const bool timed = std::exchange(m_timedAwaitingFocus, false);
-        if (m_unloaded)
+        // While the restriction dialog is open the window takes no input, and the focus a
+        // window manager gives it on mapping it again is no Activate: that comes as the dialog
+        // closes.
+        if (m_unloaded || restrictionDialogVisible())
             return;
         onActivate();
         if (!withFocus)
@@ -517,6 +520,24 @@ void MainForm::Restore() {
     }
     m_activation->Expect();
     bringForward();
+}
+
+bool MainForm::BringOpenRestrictionDialogForward() {
+    if (!restrictionDialogVisible())
+        return false;
+    // No Activate: the compliment under the new restriction comes when the dialog closes.
+    if (isMinimized() || isHidden()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        showFromTray();
+    }
+    RestrictionDialog *dialog = m_restriction;
+    if (dialog->isMinimized()) {
+        ShowNextAsNormal(dialog->windowHandle());
+        dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+    }
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
 }
 
 void MainForm::aboutSpeech() {
