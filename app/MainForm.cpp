@@ -52,6 +52,14 @@ bool isForm(QWindow *window) {
     return false;
 }
 
+// Back from where the window manager minimised it, as a normal window.
+void unminimise(QWidget *window) {
+    if (!window || !window->isVisible() || !window->isMinimized())
+        return;
+    ShowNextAsNormal(window->windowHandle());
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
 } // namespace
 
 MainForm::MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
@@ -511,6 +519,10 @@ void MainForm::Restore() {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         showFromTray();
     }
+    // An open dialog the window manager minimised (with the window, as openbox does) comes
+    // back over it.
+    unminimise(m_preferences);
+    unminimise(m_about);
     if (QGuiApplication::focusWindow() == windowHandle()) {
         // The focus never left (some platforms keep it on a hidden window): no focus change
         // will announce the return, so the activation runs here.
@@ -531,10 +543,7 @@ bool MainForm::BringOpenRestrictionDialogForward() {
         showFromTray();
     }
     RestrictionDialog *dialog = m_restriction;
-    if (dialog->isMinimized()) {
-        ShowNextAsNormal(dialog->windowHandle());
-        dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
-    }
+    unminimise(dialog);
     dialog->raise();
     dialog->activateWindow();
     return true;

@@ -253,6 +253,33 @@ private slots:
         QTRY_VERIFY(shown.count() >= 1);
     }
 
+    // Preferences or the About box, open and minimised with the window, come back with it.
+    void iconBringsBackAMinimisedDialog_data() {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("preferences") << false;
+        QTest::newRow("About box") << true;
+    }
+    void iconBringsBackAMinimisedDialog() {
+        QFETCH(bool, about);
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget *dialog = nullptr;
+        if (about) {
+            form->ShowAbout();
+            dialog = form->aboutBox();
+        } else {
+            form->ShowPreferences();
+            dialog = form->preferences();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->setWindowState(Qt::WindowMinimized);
+        form->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form->isVisible());
+        emit form.tray()->clicked();
+        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        QTRY_VERIFY(dialog->isVisible() && !dialog->isMinimized());
+    }
+
     void popUpTimerToggle() {
         put("TimerOn", "True");
         auto form = makeForm();

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The restriction dialog minimised by the window manager (openbox takes the main window with
 # it): a click, a double click and a right click on the notification icon, and a second start,
-# each bring Kudora back with the dialog in front.
+# each bring Kudora back with the dialog in front. Preferences and the About box minimised come
+# back with the window too.
 # Usage: minimised_dialog.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
@@ -23,6 +24,7 @@ wait_for 10 active_window_is "$dialog" || fail "the restriction dialog did not t
 viewable() { [[ $(xwininfo -id "$1" 2>/dev/null) == *"Map State: IsViewable"* ]]; }
 # The windows of kudorix on the screen: a menu opened by the icon would be one more.
 shown_windows() { xdotool search --onlyvisible --class kudorix | wc -l; }
+both_viewable() { viewable "$1" && viewable "$win"; }
 back_in_front() { viewable "$dialog" && viewable "$win" && active_window_is "$dialog"; }
 shown=$(shown_windows)
 
@@ -60,4 +62,34 @@ wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Kudora Settings\$' | 
     fail "Esc did not close the restriction dialog"
 wait_for 10 active_window_is "$win" || fail "the focus did not come back to the window"
 pass "Esc closes the dialog brought back and the window takes the focus"
-echo "5 passed, 0 failed"
+
+# The dialogs that leave the window usable come back over it too: Preferences by the icon,
+# the About box by a second start. $1: the keys that open it (a menu's letter, then the
+# item's), $2: its title, $3 and on: what brings it back.
+minimise_open_dialog() {
+    local keys=$1 title=$2 way=$3 windows
+    shift 3
+    xdotool windowactivate --sync "$win" 2>/dev/null || :
+    wait_for 10 active_window_is "$win" || fail "the window did not take the focus"
+    windows=$(shown_windows)
+    xdotool key --clearmodifiers "${keys%% *}"
+    wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class kudorix | wc -l) -gt $windows ]" ||
+        fail "${keys%% *} opened no menu"
+    xdotool key "${keys#* }"
+    wait_for 10 visible_window "^$title\$" || fail "$keys opened no \"$title\""
+    dialog=$(visible_window "^$title\$")
+    xdotool windowminimize "$dialog"
+    wait_for 10 sh -c "! xwininfo -id $dialog | grep -q IsViewable" ||
+        fail "$title was not minimised"
+    "$@"
+    wait_for 10 both_viewable "$dialog" || fail "$way did not bring Kudora back with $title"
+    pass "$way brings Kudora back with $title"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || :
+    wait_for 10 active_window_is "$dialog" || fail "$title did not take the focus"
+    xdotool key Escape
+    wait_for 10 sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" ||
+        fail "Esc did not close $title"
+}
+minimise_open_dialog "alt+o p" "Kudora Preferences" "a click on the icon" icon click 1
+minimise_open_dialog "alt+h a" "About Kudora" "a second start" second_start
+echo "7 passed, 0 failed"
