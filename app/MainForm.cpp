@@ -52,6 +52,14 @@ bool isForm(QWindow *window) {
     return false;
 }
 
+// Back from where the window manager minimised it, as a normal window.
+void unminimise(QWidget *window) {
+    if (!window || !window->isVisible() || !window->isMinimized())
+        return;
+    ShowNextAsNormal(window->windowHandle());
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
 } // namespace
 
 MainForm::MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
@@ -210,7 +218,10 @@ void MainForm::startUp() {
                                          ActivationTracker::kWaitMs, this);
     connect(m_activation, &ActivationTracker::activated, this, [this](bool withFocus) {
         const bool timed = std::exchange(m_timedAwaitingFocus, false);
-        if (m_unloaded)
+        // While the restriction dialog is open the window takes no input, and the focus a
+        // window manager gives it on mapping it again is no Activate: that comes as the dialog
+        // closes.
+        if (m_unloaded || restrictionDialogVisible())
             return;
         onActivate();
         if (!withFocus)
@@ -508,6 +519,10 @@ void MainForm::Restore() {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         showFromTray();
     }
+    // An open dialog the window manager minimised (with the window, as openbox does) comes
+    // back over it.
+    unminimise(m_preferences);
+    unminimise(m_about);
     if (QGuiApplication::focusWindow() == windowHandle()) {
         // The focus never left (some platforms keep it on a hidden window): no focus change
         // will announce the return, so the activation runs here.
@@ -517,6 +532,21 @@ void MainForm::Restore() {
     }
     m_activation->Expect();
     bringForward();
+}
+
+bool MainForm::BringOpenRestrictionDialogForward() {
+    if (!restrictionDialogVisible())
+        return false;
+    // No Activate: the compliment under the new restriction comes when the dialog closes.
+    if (isMinimized() || isHidden()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        showFromTray();
+    }
+    RestrictionDialog *dialog = m_restriction;
+    unminimise(dialog);
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
 }
 
 void MainForm::aboutSpeech() {

@@ -45,6 +45,10 @@ public:
     bool TellMeNow();
     // Brings the window back from the notification area and gives it the focus.
     void Restore();
+    // While the restriction dialog is open, the icon and a second start only bring Kudora
+    // back: the window, and the dialog in front of it, from wherever the window manager put
+    // them (minimised with the dialog, say). False when the dialog is not open.
+    bool BringOpenRestrictionDialogForward();
     // "&Minimize": into the notification area, or minimised where there is none.
     void Minimize();
     // The program ends: the window takes no more commands and nothing brings it back.

@@ -53,12 +53,16 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
                     tr("Display compliments at timed intervals?"));
     auto *minutesLabel = new QLabel(tr("Minutes between compliments:"), this);
     minutesLabel->setObjectName(QStringLiteral("Label1"));
-    FitCaption(minutesLabel, at(240, 1320, 2175, 255), 4);
+    // The caption keeps the form's font, however long it is: where it needs more than its
+    // designed width, the minutes box beside it moves right by as much, the gap kept.
+    const QRect minutesLabelPlace = at(240, 1320, 2175, 255);
+    minutesLabel->setGeometry(TwipsRectFitting(minutesLabel, 240, 1320, 2175, 255, tpp));
     m_minutes = new QLineEdit(QStringLiteral("0"), this);
     m_minutes->setObjectName(QStringLiteral("txtTime"));
     m_minutes->setToolTip(tr("Number of minutes between timed compliments (Must be "
                              "a number between 1 and 480)"));
-    m_minutes->setGeometry(at(2520, 1320, 615, 285));
+    m_minutes->setGeometry(
+        at(2520, 1320, 615, 285).translated(minutesLabel->width() - minutesLabelPlace.width(), 0));
     minutesLabel->setBuddy(m_minutes);
     m_useVoice = check("chkUseVoice", tr("Use voice?"), at(2400, 240, 1455, 255),
                        tr("Turn the voice synthesizer on/off"));

@@ -102,10 +102,11 @@ void ProgramWindows::connectIcon() {
     connect(form, &MainForm::iconUnwanted, tray, &TrayController::Delete);
     connect(tray, &TrayController::hostChanged, form, &MainForm::NotificationAreaChanged);
 
-    // While the restriction dialog is open, the icon's clicks and menu wait for it.
+    // While the restriction dialog is open, the icon's clicks and menu wait for it: they only
+    // bring it back into view.
     auto guarded = [form](auto action) {
         return [form, action] {
-            if (!form->restrictionDialogVisible())
+            if (!form->BringOpenRestrictionDialogForward())
                 action();
         };
     };

@@ -22,7 +22,10 @@ RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(tr("Kudora Settings"));
     setObjectName(QStringLiteral("frmSettings"));
-    setModal(true);
+    // Modal to the main window alone: it takes no input while the dialog is open, but the
+    // notification icon, a window of its own, still hears its clicks and can bring the dialog
+    // back into view.
+    setWindowModality(Qt::WindowModal);
     const double tpp = ScreenTwipsPerPixel(this);
     UseFormFont(this);
     setFixedSize(TwipsRect(0, 0, 3510, 2100, tpp).size());

@@ -75,7 +75,7 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
                      qPrintable(QCoreApplication::translate(
                          "WindowMain", "a second start cannot bring this window back")));
     QObject::connect(&requests, &ShowRequests::showRequested, &form, [&form] {
-        if (!form.restrictionDialogVisible())
+        if (!form.BringOpenRestrictionDialogForward())
             form.Restore();
     });
     QObject::connect(&windows, &ProgramWindows::ended, &app, [] { QCoreApplication::exit(0); });

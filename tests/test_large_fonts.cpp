@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window on a desktop with large text: no caption cut, no control over another, all
-// inside the window.
+// Every window at the desktop's own text size (Qt's 9 pt where the desktop names none), a
+// little larger, and large: no caption cut, no control over another, all inside the window.
 #include "AboutBox.h"
 #include "PreferencesDialog.h"
 #include "ProgramUnderTest.h"
@@ -217,7 +217,8 @@ private slots:
             {"saver setup", Window::SaverSetup},
         };
         for (const auto &[name, window] : windows) {
-            for (const double points : {14.0, 20.0})
+            QTest::addRow("%s, default", name) << window << 0.0;
+            for (const double points : {9.0, 10.0, 14.0, 20.0})
                 QTest::addRow("%s, %g pt", name, points) << window << points;
         }
     }
@@ -225,7 +226,10 @@ private slots:
         QFETCH(Window, window);
         QFETCH(double, points);
         QFont desktop = m_desktopFont;
-        desktop.setPointSizeF(points);
+        if (points > 0)
+            desktop.setPointSizeF(points);
+        else
+            points = desktop.pointSizeF();
         QApplication::setFont(desktop);
 
         switch (window) {

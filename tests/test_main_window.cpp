@@ -204,22 +204,80 @@ private slots:
         QVERIFY(form.tray()->isShown());
     }
 
-    void trayDoesNothingWhileTheRestrictionDialogIsOpen() {
+    // While the restriction dialog is open, each of the icon's actions only brings Kudora back
+    // from wherever it went, the dialog in front: no compliment, no menu.
+    void trayOnlyBringsTheOpenRestrictionDialogBack_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("dialogMinimised");
+        const char *names[] = {"click", "double click", "right click"};
+        for (int action = 0; action < 3; ++action) {
+            QTest::addRow("%s, dialog shown", names[action]) << action << false;
+            QTest::addRow("%s, dialog minimised", names[action]) << action << true;
+        }
+    }
+    void trayOnlyBringsTheOpenRestrictionDialogBack() {
+        QFETCH(int, action);
+        QFETCH(bool, dialogMinimised);
         auto form = makeForm();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!form->isVisible());
-        form->restrictionDialog()->show();
+        RestrictionDialog *dialog = form->restrictionDialog();
+        if (dialogMinimised) {
+            dialog->showMinimized();
+        } else {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        }
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
-        emit form.tray()->clicked();
-        emit form.tray()->doubleClicked();
-        QTest::qWait(100);
-        QVERIFY(!form->isVisible());
+        TrayController *tray = form.tray();
+        switch (action) {
+        case 0:
+            emit tray->clicked();
+            break;
+        case 1:
+            emit tray->clicked(); // the first press of a double click
+            emit tray->doubleClicked();
+            break;
+        default:
+            emit tray->contextRequested();
+            break;
+        }
+        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        QTRY_VERIFY(dialog->isVisible() && !dialog->isMinimized());
+        QTRY_VERIFY(QApplication::activeWindow() == dialog);
+        QVERIFY(!tray->menu()->isVisible());
         QCOMPARE(shown.count(), 0);
-        form->restrictionDialog()->hide();
-        emit form.tray()->doubleClicked();
-        QTRY_VERIFY(form->isVisible());
-        QVERIFY(shown.count() >= 1);
+        dialog->hide();
+        emit tray->doubleClicked();
+        QTRY_VERIFY(shown.count() >= 1);
+    }
+
+    // Preferences or the About box, open and minimised with the window, come back with it.
+    void iconBringsBackAMinimisedDialog_data() {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("preferences") << false;
+        QTest::newRow("About box") << true;
+    }
+    void iconBringsBackAMinimisedDialog() {
+        QFETCH(bool, about);
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget *dialog = nullptr;
+        if (about) {
+            form->ShowAbout();
+            dialog = form->aboutBox();
+        } else {
+            form->ShowPreferences();
+            dialog = form->preferences();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->setWindowState(Qt::WindowMinimized);
+        form->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form->isVisible());
+        emit form.tray()->clicked();
+        QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+        QTRY_VERIFY(dialog->isVisible() && !dialog->isMinimized());
     }
 
     void popUpTimerToggle() {

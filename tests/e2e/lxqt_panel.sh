@@ -24,9 +24,7 @@ cp /usr/share/lxqt/panel.conf "$XDG_CONFIG_HOME/lxqt/"
 export SPEECHD_ADDRESS=unix_socket:$e2e_work/no-speech/speechd.sock
 export NO_AT_BRIDGE=1
 
-openbox >"$e2e_work/openbox.log" 2>&1 &
-e2e_pids+=($!)
-wait_for 20 window_manager_running || fail "openbox did not start"
+start_window_manager openbox
 # The default layout's bottom panel: the notification area in its right half.
 icon_area=960x48+960+1032
 start_panel_and_kudorix lxqt-panel

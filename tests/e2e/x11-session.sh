@@ -3,6 +3,9 @@
 # Sourced by the end-to-end tests: a private X server with a window manager and a
 # notification area (trayer, an XEmbed tray), torn down when the test ends.
 set -euo pipefail
+# The session manager of a desktop the tests are started from is not this session's: the
+# window manager and the programs would register with it (and wait for its answers).
+unset SESSION_MANAGER
 e2e_work=$(mktemp -d /tmp/kudora-e2e.XXXXXX)
 e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e_pids=()
@@ -39,14 +42,39 @@ start_x_server() {
     export DISPLAY=":$(head -1 "$e2e_work/display")"
 }
 
-# Whether a window manager has taken the screen.
-window_manager_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
+# Whether a window manager has taken the screen: the root names its supporting window, and
+# that window names itself.
+window_manager_running() {
+    local check id
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    [[ $check == *"window id # 0x"* ]] || return 1
+    id=${check##* }
+    [[ $(xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id # $id" ]]
+}
+
+# Whether the window manager of process $1 has taken the screen or ended.
+running_or_ended() { window_manager_running || ! kill -0 "$1" 2>/dev/null; }
+
+# Starts the window manager $1 (its log in $e2e_work/$1.log) and waits until it has taken the
+# screen. How long that takes depends on what else the machine is doing, so the wait follows
+# the window manager itself: it ends when the window manager has taken the screen, or at once
+# when it has ended, saying why; only one that hangs meets the limit.
+start_window_manager() {
+    local name=$1 pid status=0
+    "$name" >"$e2e_work/$name.log" 2>&1 &
+    pid=$!
+    e2e_pids+=($pid)
+    wait_for 120 running_or_ended "$pid" || :
+    window_manager_running && return
+    cat "$e2e_work/$name.log" >&2
+    kill -0 "$pid" 2>/dev/null && fail "$name has not taken the screen after 120 s"
+    wait "$pid" || status=$?
+    fail "$name ended with status $status before it took the screen"
+}
 
 start_x11_session() {
     start_x_server
-    openbox >"$e2e_work/openbox.log" 2>&1 &
-    e2e_pids+=($!)
-    wait_for 20 window_manager_running || fail "the window manager did not start"
+    start_window_manager openbox
     [[ ${1:-} == --tray ]] && start_tray
     export XDG_CONFIG_HOME=$e2e_work/config
     mkdir -p "$XDG_CONFIG_HOME"

@@ -33,9 +33,7 @@ export NO_AT_BRIDGE=1
 $xfconfd >"$e2e_work/xfconfd.log" 2>&1 &
 e2e_pids+=($!)
 wait_for 20 bus_name_owned org.xfce.Xfconf || fail "xfconfd did not start"
-xfwm4 >"$e2e_work/xfwm4.log" 2>&1 &
-e2e_pids+=($!)
-wait_for 20 window_manager_running || fail "xfwm4 did not start"
+start_window_manager xfwm4
 # The default layout's top panel: the notification area in its right half.
 icon_area=960x32+960+0
 start_panel_and_kudorix xfce4-panel
