@@ -264,6 +264,42 @@ private slots:
         service.waitForFinished();
     }
 
+    void aVoiceChosenWhileStartingOutlastsTheStartsTimeLimit() {
+        // A service that answers only after the start's time has run out: the texts asked for
+        // meanwhile are dropped, but the voice chosen speaks from the answer on, not the
+        // engine's own.
+        if (m_silent)
+            QSKIP("runs as test_speech");
+        const QString socket = m_env.filePath("late.sock");
+        QProcess service;
+        service.start(STALLED_SPEECHD, {socket, "--slow", "1500"});
+        QVERIFY(service.waitForReadyRead(10000));
+        const QByteArray previous = qgetenv("SPEECHD_ADDRESS");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+        Speech speech;
+        speech.setStartTimeLimit(100);
+        QSignalSpy ready(&speech, &Speech::voicesReady);
+        speech.SelectStartupVoice();
+        speech.SetStoredVoice(1, QStringLiteral("Beta"));
+        speech.SpeakText("You are a calm voice in a busy room.");
+        QVERIFY(ready.wait(10000)); // the time limit
+        QVERIFY(!speech.isAvailable());
+        QVERIFY(speech.isIdle());
+        QVERIFY2(speech.unavailableReason().contains("1 compliment"),
+                 qPrintable(speech.unavailableReason()));
+        QVERIFY(ready.wait(10000)); // the late answer
+        qputenv("SPEECHD_ADDRESS", previous);
+        if (previous.isEmpty())
+            qunsetenv("SPEECHD_ADDRESS");
+        QVERIFY2(speech.isAvailable(), qPrintable(speech.unavailableReason()));
+        QCOMPARE(speech.VoiceName(speech.ActiveVoice()), QStringLiteral("Beta"));
+        // Chosen after the answer: at once.
+        speech.SetStoredVoice(0, QStringLiteral("Alpha"));
+        QCOMPARE(speech.VoiceName(speech.ActiveVoice()), QStringLiteral("Alpha"));
+        service.kill();
+        service.waitForFinished();
+    }
+
     // The threads this process runs now.
     static int threadCount() {
         return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
