@@ -27,8 +27,9 @@ QString chooseEngine(const QString &requested) {
     return {};
 }
 
-// How long an object that goes waits for its speech thread before it leaves it to end alone.
-constexpr int kStopWaitMs = 300;
+// How long an object that goes waits for its speech thread before it leaves it to end alone:
+// a thread whose service answers ends in a few milliseconds.
+constexpr int kStopWaitMs = 150;
 
 } // namespace
 

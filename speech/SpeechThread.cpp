@@ -20,8 +20,10 @@ namespace kudora {
 
 namespace {
 
-// How long the program's end waits for abandoned threads, in all.
-constexpr int kExitWaitMs = 5000;
+// How long the program's end waits for abandoned threads, in all: by then everything of the
+// program's own is saved, and a service that has not answered yet is not likely to now. The
+// window's end is the program's end.
+constexpr int kExitWaitMs = 150;
 
 struct Messages {
     Q_DECLARE_TR_FUNCTIONS(SpeechThread)

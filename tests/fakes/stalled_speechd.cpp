@@ -4,8 +4,10 @@
 // protocol (SSIP) far enough for a client to start and queue texts, but never reports that
 // speaking began or ended. With --slow MS it also waits that long before its first answer to
 // each client, as a service still starting does. With --mute-after-first it stops answering
-// anything once it has taken a first text, as a service whose audio output hangs does.
-// Usage: stalled_speechd SOCKET_PATH [--slow MS | --mute-after-first]
+// anything once it has taken a first text, as a service whose audio output hangs does. With
+// --mute it never answers at all, as a hung service does. Each connection it takes is a line
+// "connected" on its output.
+// Usage: stalled_speechd SOCKET_PATH [--slow MS | --mute-after-first | --mute]
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalServer>
@@ -47,7 +49,8 @@ int main(int argc, char *argv[]) {
     const QString path = QFile::decodeName(argv[1]);
     const int slowMs = argc > 3 && QByteArray(argv[2]) == "--slow" ? atoi(argv[3]) : 0;
     const bool muteAfterFirst = argc > 2 && QByteArray(argv[2]) == "--mute-after-first";
-    auto muted = std::make_shared<bool>(false);
+    const bool mute = argc > 2 && QByteArray(argv[2]) == "--mute";
+    auto muted = std::make_shared<bool>(mute);
     QLocalServer::removeServer(path);
     QLocalServer server;
     if (!server.listen(path)) {
@@ -57,6 +60,8 @@ int main(int argc, char *argv[]) {
     QObject::connect(
         &server, &QLocalServer::newConnection, [&server, slowMs, muteAfterFirst, muted] {
             QLocalSocket *client = server.nextPendingConnection();
+            std::printf("connected\n");
+            std::fflush(stdout);
             auto receiving = std::make_shared<bool>(false);
             auto answered = std::make_shared<bool>(false);
             QObject::connect(client, &QLocalSocket::readyRead, client,
