@@ -10,8 +10,10 @@
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <pthread.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -123,6 +125,15 @@ bool SpeechThread::WaitFinished(int waitMs) {
 
 void SpeechThread::Run(const std::shared_ptr<Shared> &shared, const QString &engine) {
     QThread::currentThread()->setObjectName(QStringLiteral("speech"));
+    // The system's name too, which the threads the service's library starts from here take
+    // over: they show as the program's speech in a process list, and tests can count them.
+    ::pthread_setname_np(::pthread_self(), "speech");
+    // A service that hangs up is an error on its socket, not a signal that ends the program,
+    // in any program that speaks (and in the threads started from here, which keep the mask).
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     {
         SpeechWorker worker(engine);
         QEventLoop loop;
