@@ -24,7 +24,7 @@ spoken_voices() {
 }
 spoken_at_least() { (($(spoken_voices | wc -l) >= $1)); }
 
-export LANG=C.UTF-8 LANGUAGE= LC_ALL= # the voice list of the C locale: American voices
+export LANG=C.UTF-8 LANGUAGE= LC_ALL= # the voice list of the C locale: English, American first
 conf=$XDG_CONFIG_HOME/Kudorix/Kudorix.conf
 mkdir -p "$(dirname "$conf")"
 # Stored by name, at a position of the list that now holds the start-up voice: only the name
@@ -44,6 +44,32 @@ second=$(spoken_voices | sed -n 2p)
 pass "the stored voice speaks the first compliment and the next"
 kill -TERM "$app"
 wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
+
+# A voice chosen where the language's voices of Scotland come first (en_GB), at a position
+# that holds the start-up voice in this list: found by its name here too.
+voice="English (Scotland)"
+printf '[Startup]\nUseVoice=True\nTimerOn=False\nCurrentVoice=3\nCurrentVoiceName=%s\n' "$voice" \
+    >"$conf"
+before=$(spoken_voices | wc -l)
+SPEECHD_ADDRESS=unix_socket:$socket start_kudorix
+wait_for 20 spoken_at_least $((before + 1)) || fail "the first compliment was not spoken"
+first=$(spoken_voices | sed -n "$((before + 1))p")
+[[ $first == "$voice" ]] || fail "the voice chosen under another territory spoke as \"$first\""
+pass "a voice chosen under another territory of the language speaks the first compliment"
+kill -TERM "$app"
+wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
+# The saver likewise, from its first compliment.
+printf '[Saver]\nUseVoice=True\nCurrentVoice=3\nCurrentVoiceName=%s\n' "$voice" >"$conf"
+before=$(spoken_voices | wc -l)
+SPEECHD_ADDRESS=unix_socket:$socket "$bin/kudora-saver" /s >"$e2e_work/saver.log" 2>&1 &
+saver=$!
+e2e_pids+=($saver)
+wait_for 30 spoken_at_least $((before + 1)) || fail "the saver spoke no compliment"
+first=$(spoken_voices | sed -n "$((before + 1))p")
+[[ $first == "$voice" ]] || fail "the saver's first compliment was spoken by \"$first\""
+pass "the saver speaks its first compliment with the voice chosen"
+kill -TERM "$saver"
+wait_for 10 sh -c "! kill -0 $saver" || fail "the saver did not end"
 
 # A service that answers only after the program's time for its start has run out: the first
 # compliment goes unspoken, but the next is said with the stored voice, here one at a position
@@ -83,4 +109,4 @@ said=$(spoken_texts | tail -1)
 pass "a German desktop hears a German compliment in a German voice (\"$german\")"
 kill -TERM "$app"
 wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
-echo "3 passed, 0 failed"
+echo "5 passed, 0 failed"
