@@ -72,7 +72,8 @@ private slots:
         QTRY_COMPARE(shown.load(), 1);
         QMetaObject::invokeMethod(requests, &ShowRequests::Close, Qt::BlockingQueuedConnection);
         QVERIFY(!ShowRequests::AskToShow(path, 300));
-        QMetaObject::invokeMethod(requests, &QObject::deleteLater);
+        QMetaObject::invokeMethod(
+            requests, [requests] { delete requests; }, Qt::BlockingQueuedConnection);
         running.quit();
         running.wait();
         QCOMPARE(shown.load(), 1);
