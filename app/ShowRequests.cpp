@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShowRequests.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -11,6 +12,7 @@ namespace kudora {
 
 namespace {
 constexpr char kShow[] = "show\n";
+constexpr char kShown[] = "shown\n";
 } // namespace
 
 ShowRequests::ShowRequests(const QString &socketPath, QObject *parent)
@@ -43,6 +45,9 @@ bool ShowRequests::Listen() {
                     return;
                 }
                 const QByteArray line = peer->readLine(64);
+                if (line == kShow)
+                    peer->write(kShown);
+                // The answer is sent before the connection closes.
                 peer->disconnectFromServer();
                 if (line == kShow)
                     emit showRequested();
@@ -64,7 +69,18 @@ bool ShowRequests::AskToShow(const QString &socketPath, int timeoutMs) {
     if (!socket.waitForConnected(timeoutMs))
         return false;
     socket.write(kShow);
-    return socket.waitForBytesWritten(timeoutMs);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    // A program that is ending may have taken the connection but never reads it.
+    QDeadlineTimer deadline(timeoutMs);
+    while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    return socket.readLine(64) == kShown;
+}
+
+void ShowRequests::Close() {
+    if (m_server)
+        m_server->close();
 }
 
 } // namespace kudora

@@ -16,10 +16,13 @@ class ShowRequests : public QObject {
 public:
     // `socketPath`: where the running program listens.
     explicit ShowRequests(const QString &socketPath, QObject *parent = nullptr);
-    // The running program: listens, taking over a socket a dead program left behind.
+    // The running program: listens, taking over a socket a dead program left behind, and
+    // answers each request it takes.
     bool Listen();
-    // The second start: whether the request reached the running program. Short, so a second
-    // start still ends at once when the running program is busy or ending.
+    // The program is ending: no request is taken from now on.
+    void Close();
+    // The second start: whether the running program took the request and answered. Short, so
+    // a second start goes on at once when the running program is busy or ending.
     static bool AskToShow(const QString &socketPath, int timeoutMs = 500);
     // The socket that goes with a single-instance lock file.
     static QString SocketFor(const QString &lockPath);

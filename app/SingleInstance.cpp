@@ -52,16 +52,13 @@ SingleInstance::SingleInstance(const QString &name, const QString &folder) {
         m_path = dir + u'/' + name + QStringLiteral(".lock");
 }
 
-SingleInstance::~SingleInstance() {
-    // Moved where only the process's end drops it: a static outlives the Qt teardown, which may
-    // still wait on a hung speech service.
-    if (m_heldByProcess && m_lock) {
-        static std::unique_ptr<FileLock> heldForLife;
-        heldForLife = std::move(m_lock);
-    }
+SingleInstance::~SingleInstance() = default;
+
+void SingleInstance::Release() {
+    m_lock.reset();
 }
 
-SingleInstance::Result SingleInstance::TryAcquire() {
+SingleInstance::Result SingleInstance::TryAcquire(int waitMs) {
     if (m_lock)
         return Result::Acquired;
     if (m_path.isEmpty()) {
@@ -70,8 +67,7 @@ SingleInstance::Result SingleInstance::TryAcquire() {
                       .arg(m_error);
         return Result::Failed;
     }
-    // No wait: a running Kudorix holds it for as long as it runs.
-    auto lock = std::make_unique<FileLock>(m_path, std::chrono::milliseconds(0));
+    auto lock = std::make_unique<FileLock>(m_path, std::chrono::milliseconds(waitMs));
     if (lock->Locked()) {
         m_lock = std::move(lock);
         return Result::Acquired;

@@ -21,10 +21,12 @@ public:
     ~SingleInstance();
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
-    Result TryAcquire();
-    // The lock stays held after this object is gone, until the process itself ends: an end
-    // that still waits (on a hung service) must not let a second instance start beside it.
-    void HoldUntilProcessEnds() { m_heldByProcess = true; }
+    // Waits up to `waitMs` for another instance to let go: one that is ending lets go once it
+    // has saved.
+    Result TryAcquire(int waitMs = 0);
+    // Lets go before this object is gone: an instance that has saved and is only ending no
+    // longer counts, so a start from now on runs in its place.
+    void Release();
     // Why the lock could not be taken, for Result::Failed.
     QString errorText() const { return m_error; }
     QString lockPath() const { return m_path; }
@@ -40,7 +42,6 @@ private:
     QString m_path;
     QString m_error;
     std::unique_ptr<FileLock> m_lock; // held while this instance runs
-    bool m_heldByProcess = false;
 };
 
 } // namespace kudora

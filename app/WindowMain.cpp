@@ -20,6 +20,11 @@
 
 using namespace kudora;
 
+namespace {
+// How long a second start waits for a first that does not answer it to end.
+constexpr int kEndingInstanceWaitMs = 3000;
+} // namespace
+
 extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int argc, char *argv[],
                                                                           int signalDescriptor) {
     TerminationSignal::UseEarly(signalDescriptor);
@@ -41,13 +46,19 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
 
     // A second instance ends here, silently, before it touches the icon or the settings.
     SingleInstance instance(QStringLiteral("kudorix"));
-    switch (instance.TryAcquire()) {
+    SingleInstance::Result held = instance.TryAcquire();
+    if (held == SingleInstance::Result::HeldByAnother) {
+        // The user asked for the program: the running one brings its window back.
+        if (ShowRequests::AskToShow(ShowRequests::SocketFor(instance.lockPath())))
+            return 0;
+        // No answer: one that is ending lets go once it has saved, and this start takes its
+        // place. One that is only busy brings its window back when it gets to the request.
+        held = instance.TryAcquire(kEndingInstanceWaitMs);
+    }
+    switch (held) {
     case SingleInstance::Result::Acquired:
-        instance.HoldUntilProcessEnds();
         break;
     case SingleInstance::Result::HeldByAnother:
-        // The user asked for the program: the running one brings its window back.
-        ShowRequests::AskToShow(ShowRequests::SocketFor(instance.lockPath()));
         return 0;
     case SingleInstance::Result::Failed:
         // Better two running than none: the user asked for the program.
@@ -78,7 +89,14 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         if (!form.BringOpenRestrictionDialogForward())
             form.Restore();
     });
-    QObject::connect(&windows, &ProgramWindows::ended, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&windows, &ProgramWindows::ended, &app, [&requests, &instance] {
+        // Saved and gone from the screen: what is left of the end (a speech service that does
+        // not answer) keeps no start out. The socket goes before the lock, so the next
+        // instance listens in its own.
+        requests.Close();
+        instance.Release();
+        QCoreApplication::exit(0);
+    });
     // Logout, a service manager's stop, Ctrl+C in a terminal: the same end as "E&xit".
     QObject::connect(&termination, &TerminationSignal::received, &windows,
                      &ProgramWindows::EndWithSession);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <algorithm>
 #include <utility>
 
 namespace kudora {
@@ -26,8 +27,9 @@ QString chooseEngine(const QString &requested) {
     return {};
 }
 
-// How long an object that goes waits for its speech thread before it leaves it to end alone.
-constexpr int kStopWaitMs = 300;
+// How long an object that goes waits for its speech thread before it leaves it to end alone:
+// a thread whose service answers ends in a few milliseconds.
+constexpr int kStopWaitMs = 150;
 
 } // namespace
 
@@ -91,6 +93,7 @@ void Speech::onStarted(const SpeechStart &start) {
     m_startTimeout.stop();
     const bool wasStarting = m_starting;
     m_starting = false;
+    m_answered = true;
     if (!start.ok) {
         //: In place of the service's own error: it did not answer at all.
         const QString why = start.error.isEmpty() ? tr("no answer") : start.error;
@@ -99,7 +102,8 @@ void Speech::onStarted(const SpeechStart &start) {
         m_problem = tr("The speech service could not be reached (%1). Start speech-dispatcher, "
                        "or install it with espeak-ng.")
                         .arg(why);
-        dropEarlyRequests();
+        dropEarlySpeech();
+        m_early.clear();
         if (wasStarting)
             emit voicesReady();
         return;
@@ -109,7 +113,8 @@ void Speech::onStarted(const SpeechStart &start) {
     m_engineVoice = start.voiceInForce;
     m_state = QTextToSpeech::Ready;
     m_ready = true;
-    // What the program asked while the engine was starting, in its order.
+    // What the program asked while the engine was starting, in its order: after the start's
+    // time ran out, the voice choices alone.
     const QList<EarlyRequest> early = std::exchange(m_early, {});
     for (const EarlyRequest &request : early)
         request.call();
@@ -120,15 +125,41 @@ void Speech::onStartTimeout() {
     if (!m_starting)
         return;
     m_starting = false;
-    dropEarlyRequests();
+    // The voices chosen meanwhile wait for a later answer: it would otherwise speak with the
+    // engine's own voice.
+    dropEarlySpeech();
     m_problem = tr("The speech service does not answer.");
     emit voicesReady();
 }
 
-void Speech::dropEarlyRequests() {
-    for (const EarlyRequest &request : std::as_const(m_early))
-        m_dropped += request.speaks ? 1 : 0;
-    m_early.clear();
+void Speech::dropEarlySpeech() {
+    m_dropped += int(m_early.removeIf([](const EarlyRequest &request) { return request.speaks; }));
+}
+
+bool Speech::deferVoiceChoice(std::function<void()> call) {
+    if (m_answered || !m_thread)
+        return false;
+    // A service that never answers meets a choice before every compliment of the saver: only
+    // the latest ones can matter.
+    constexpr int kMaxChoices = UtteranceQueue::kMaxWaiting * 2;
+    const auto choices = std::count_if(m_early.begin(), m_early.end(),
+                                       [](const EarlyRequest &request) { return !request.speaks; });
+    if (choices >= kMaxChoices)
+        m_early.erase(std::find_if(m_early.begin(), m_early.end(),
+                                   [](const EarlyRequest &request) { return !request.speaks; }));
+    m_early.append({std::move(call)});
+    return true;
+}
+
+bool Speech::isIdle() const {
+    return m_queue.isIdle() &&
+           std::none_of(m_early.begin(), m_early.end(),
+                        [](const EarlyRequest &request) { return request.speaks; });
+}
+
+void Speech::setStartTimeLimit(int ms) {
+    if (m_starting)
+        m_startTimeout.start(ms);
 }
 
 QString Speech::unavailableReason() const {
@@ -146,32 +177,20 @@ QString Speech::unavailableReason() const {
 }
 
 void Speech::SetActiveVoice(int number) {
-    if (m_starting) {
-        m_early.append({[this, number] {
-            SetActiveVoice(number);
-        }});
+    if (deferVoiceChoice([this, number] { SetActiveVoice(number); }))
         return;
-    }
     m_voices.SetActive(number);
 }
 
 void Speech::SetStoredVoice(qint16 position, const QString &name) {
-    if (m_starting) {
-        m_early.append({[this, position, name] {
-            SetStoredVoice(position, name);
-        }});
+    if (deferVoiceChoice([this, position, name] { SetStoredVoice(position, name); }))
         return;
-    }
     SetActiveVoice(StoredVoice(position, name));
 }
 
 void Speech::SelectStartupVoice() {
-    if (m_starting) {
-        m_early.append({[this] {
-            SelectStartupVoice();
-        }});
+    if (deferVoiceChoice([this] { SelectStartupVoice(); }))
         return;
-    }
     SetActiveVoice(FindVoice(QString::fromLatin1(kStartupVoice)));
 }
 

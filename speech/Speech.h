@@ -25,7 +25,8 @@ struct SpeechStart;
 //
 // The engine starts in the background, so no window waits for the speech service. Until it has
 // answered, voice choices and texts to speak are kept in their order and carried out when it
-// is ready; voicesReady() then tells the voice lists to fill.
+// is ready; voicesReady() then tells the voice lists to fill. When it answers only after its
+// time has run out, the texts are gone but the voice choices are still carried out.
 //
 // The voices are a VoiceCatalogue and the texts to speak an UtteranceQueue; this class starts
 // the engine, says why there is no speech, and joins the two to the engine's thread.
@@ -65,8 +66,8 @@ public:
     int StoredVoice(qint16 position, const QString &name) const {
         return m_voices.StoredVoice(position, name);
     }
-    // Makes the stored choice the voice in force; once the engine has answered when it is
-    // still starting.
+    // Makes the stored choice the voice in force; once the engine has answered when it has not
+    // yet.
     void SetStoredVoice(qint16 position, const QString &name);
     // The voice the engine itself last spoke with.
     QString EngineVoiceName() const { return m_engineVoice; }
@@ -82,8 +83,10 @@ public:
     void setTextTimeLimit(int baseMs, int perCharacterMs) {
         m_queue.setTextTimeLimit(baseMs, perCharacterMs);
     }
-    // Nothing is being said and nothing waits.
-    bool isIdle() const { return m_queue.isIdle() && m_early.isEmpty(); }
+    // For tests: a shorter time for the engine to answer, from now.
+    void setStartTimeLimit(int ms);
+    // Nothing is being said and nothing waits to be.
+    bool isIdle() const;
 
 signals:
     void stateChanged(QTextToSpeech::State state);
@@ -101,7 +104,9 @@ private:
     };
     void onStarted(const SpeechStart &start);
     void onStartTimeout();
-    void dropEarlyRequests();
+    void dropEarlySpeech();
+    // Keeps a voice choice for when the engine answers; false once it has (or cannot).
+    bool deferVoiceChoice(std::function<void()> call);
     void onStateChanged(int state);
     void enqueue(const QString &text);
 
@@ -109,6 +114,7 @@ private:
     QString m_problem;
     bool m_ready = false;
     bool m_starting = false;
+    bool m_answered = false;
     int m_dropped = 0;
     std::unique_ptr<SpeechThread> m_thread;
     SpeechWorker *m_worker = nullptr;

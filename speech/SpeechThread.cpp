@@ -10,8 +10,10 @@
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <pthread.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -20,8 +22,10 @@ namespace kudora {
 
 namespace {
 
-// How long the program's end waits for abandoned threads, in all.
-constexpr int kExitWaitMs = 5000;
+// How long the program's end waits for abandoned threads, in all: by then everything of the
+// program's own is saved, and a service that has not answered yet is not likely to now. The
+// window's end is the program's end.
+constexpr int kExitWaitMs = 150;
 
 struct Messages {
     Q_DECLARE_TR_FUNCTIONS(SpeechThread)
@@ -121,6 +125,15 @@ bool SpeechThread::WaitFinished(int waitMs) {
 
 void SpeechThread::Run(const std::shared_ptr<Shared> &shared, const QString &engine) {
     QThread::currentThread()->setObjectName(QStringLiteral("speech"));
+    // The system's name too, which the threads the service's library starts from here take
+    // over: they show as the program's speech in a process list, and tests can count them.
+    ::pthread_setname_np(::pthread_self(), "speech");
+    // A service that hangs up is an error on its socket, not a signal that ends the program,
+    // in any program that speaks (and in the threads started from here, which keep the mask).
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     {
         SpeechWorker worker(engine);
         QEventLoop loop;

@@ -25,6 +25,23 @@ int genderCode(const QVoice &voice, const EspeakVoiceData &espeak) {
     }
 }
 
+// The voices of the locale in force, then every other voice of `language` whichever of its
+// territories the engine files it under: a voice chosen under another territory, or before the
+// language was unset, is still found by its name. The locale in force is left as it was.
+QList<QVoice> voicesOfLanguage(QTextToSpeech &tts, const QList<QLocale> &offered,
+                               QLocale::Language language) {
+    const QLocale inForce = tts.locale();
+    QList<QVoice> voices = tts.availableVoices();
+    for (const QLocale &locale : offered) {
+        if (locale.language() != language || locale == inForce)
+            continue;
+        tts.setLocale(locale);
+        voices.append(tts.availableVoices());
+    }
+    tts.setLocale(inForce);
+    return voices;
+}
+
 } // namespace
 
 SpeechWorker::SpeechWorker(QString engine) : m_engine(std::move(engine)) {}
@@ -49,11 +66,11 @@ void SpeechWorker::startEngine() {
         });
         if (sameTerritory || noLanguage)
             m_tts->setLocale(QLocale(wanted.language(), wanted.territory()));
-        m_voices = m_tts->availableVoices();
+        m_voices = voicesOfLanguage(*m_tts, offered, wanted.language());
         if (m_voices.isEmpty()) {
             m_tts->setLocale(english);
             wanted = english;
-            m_voices = m_tts->availableVoices();
+            m_voices = voicesOfLanguage(*m_tts, offered, wanted.language());
         }
         // The voices made for the user's territory first, then the language's main voices,
         // each group in the engine's order: the first position of the list, which a new user

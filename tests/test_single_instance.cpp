@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One kudorix per user, whatever lies at the lock's place.
+#include "ShowRequests.h"
 #include "SingleInstance.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QSysInfo>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace kudora;
@@ -27,6 +32,56 @@ private slots:
         QCOMPARE(second.TryAcquire(), Result::HeldByAnother);
         first.reset();
         QCOMPARE(second.TryAcquire(), Result::Acquired);
+    }
+
+    void aStartWaitsForAnInstanceThatIsEnding() {
+        using Result = SingleInstance::Result;
+        SingleInstance first("kudorix-ending");
+        QCOMPARE(first.TryAcquire(), Result::Acquired);
+        SingleInstance second("kudorix-ending");
+        QCOMPARE(second.TryAcquire(50), Result::HeldByAnother);
+        // The first has saved and lets go while the second waits.
+        std::thread ending([&first] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            first.Release();
+        });
+        const Result result = second.TryAcquire(20000);
+        ending.join();
+        QCOMPARE(result, Result::Acquired);
+        SingleInstance third("kudorix-ending");
+        QCOMPARE(third.TryAcquire(), Result::HeldByAnother);
+    }
+
+    // A second start learns whether the running program took its request: one that is ending
+    // may hold the connection but never read it, and the start must then go on.
+    void aShowRequestCountsOnlyWhenAnswered() {
+        const QString path = m_env.filePath("show.socket");
+        QThread running;
+        running.start();
+        auto *requests = new ShowRequests(path);
+        requests->moveToThread(&running);
+        std::atomic<int> shown = 0;
+        connect(
+            requests, &ShowRequests::showRequested, requests, [&shown] { ++shown; },
+            Qt::DirectConnection);
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            requests, [&] { listening = requests->Listen(); }, Qt::BlockingQueuedConnection);
+        QVERIFY(listening);
+        QVERIFY(ShowRequests::AskToShow(path, 10000));
+        QTRY_COMPARE(shown.load(), 1);
+        QMetaObject::invokeMethod(requests, &ShowRequests::Close, Qt::BlockingQueuedConnection);
+        QVERIFY(!ShowRequests::AskToShow(path, 300));
+        QMetaObject::invokeMethod(
+            requests, [requests] { delete requests; }, Qt::BlockingQueuedConnection);
+        running.quit();
+        running.wait();
+        QCOMPARE(shown.load(), 1);
+
+        // Taken by the kernel, never read: no answer.
+        QLocalServer silent;
+        QVERIFY(silent.listen(path));
+        QVERIFY(!ShowRequests::AskToShow(path, 300));
     }
 
     // Whatever a crash, a power loss or a hand left at the lock's place, the program starts:

@@ -236,6 +236,45 @@ private slots:
         service.waitForFinished();
     }
 
+    static QStringList threads() {
+        return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    // The threads this process runs now.
+    static int threadCount() { return int(threads().size()); }
+    // Those of them that speak, with those they started.
+    static int speechThreads() {
+        int count = 0;
+        for (const QString &task : threads()) {
+            QFile name("/proc/self/task/" + task + "/comm");
+            if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "speech")
+                ++count;
+        }
+        return count;
+    }
+
+    void aServiceThatHangsUpIsAnErrorNotTheEnd() {
+        // The speech thread writes to a service that has closed the connection (one that ended
+        // while the program started): this test, which leaves SIGPIPE as it is, goes on.
+        if (m_silent)
+            QSKIP("runs as test_speech");
+        const QString socket = m_env.filePath("hang-up.sock");
+        QProcess service;
+        service.start(STALLED_SPEECHD, {socket, "--hang-up"});
+        QVERIFY(service.waitForReadyRead(10000));
+        const QByteArray previous = qgetenv("SPEECHD_ADDRESS");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+        Speech speech;
+        speech.SpeakText("You keep going when it gets hard.");
+        speech.WaitUntilStarted();
+        qputenv("SPEECHD_ADDRESS", previous);
+        if (previous.isEmpty())
+            qunsetenv("SPEECHD_ADDRESS");
+        QVERIFY(!speech.isAvailable());
+        QVERIFY(!speech.unavailableReason().isEmpty());
+        service.kill();
+        service.waitForFinished();
+    }
+
     void endingWhileTheServiceIsSlowToAnswer() {
         // The program ends while the service is still starting: nothing waits for it, and
         // nothing is left behind (the sanitizer build checks leaks and freed memory at exit).
@@ -258,15 +297,46 @@ private slots:
         qputenv("SPEECHD_ADDRESS", previous);
         if (previous.isEmpty())
             qunsetenv("SPEECHD_ADDRESS");
-        // The service is killed at the end of the program; the threads end with its answers.
-        QTest::qWait(2000);
+        // The threads end with the service's answers.
+        QTRY_COMPARE_WITH_TIMEOUT(speechThreads(), 0, 30000);
         service.kill();
         service.waitForFinished();
     }
 
-    // The threads this process runs now.
-    static int threadCount() {
-        return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    void aVoiceChosenWhileStartingOutlastsTheStartsTimeLimit() {
+        // A service that answers only after the start's time has run out: the texts asked for
+        // meanwhile are dropped, but the voice chosen speaks from the answer on, not the
+        // engine's own.
+        if (m_silent)
+            QSKIP("runs as test_speech");
+        const QString socket = m_env.filePath("late.sock");
+        QProcess service;
+        service.start(STALLED_SPEECHD, {socket, "--slow", "1500"});
+        QVERIFY(service.waitForReadyRead(10000));
+        const QByteArray previous = qgetenv("SPEECHD_ADDRESS");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
+        Speech speech;
+        speech.setStartTimeLimit(100);
+        QSignalSpy ready(&speech, &Speech::voicesReady);
+        speech.SelectStartupVoice();
+        speech.SetStoredVoice(1, QStringLiteral("Beta"));
+        speech.SpeakText("You are a calm voice in a busy room.");
+        QVERIFY(ready.wait(10000)); // the time limit
+        QVERIFY(!speech.isAvailable());
+        QVERIFY(speech.isIdle());
+        QVERIFY2(speech.unavailableReason().contains("1 compliment"),
+                 qPrintable(speech.unavailableReason()));
+        QVERIFY(ready.wait(10000)); // the late answer
+        qputenv("SPEECHD_ADDRESS", previous);
+        if (previous.isEmpty())
+            qunsetenv("SPEECHD_ADDRESS");
+        QVERIFY2(speech.isAvailable(), qPrintable(speech.unavailableReason()));
+        QCOMPARE(speech.VoiceName(speech.ActiveVoice()), QStringLiteral("Beta"));
+        // Chosen after the answer: at once.
+        speech.SetStoredVoice(0, QStringLiteral("Alpha"));
+        QCOMPARE(speech.VoiceName(speech.ActiveVoice()), QStringLiteral("Alpha"));
+        service.kill();
+        service.waitForFinished();
     }
 
     void aSpeechThreadIsGoneWhenItsObjectIs() {
@@ -275,7 +345,11 @@ private slots:
         {
             Speech warmUp;
             warmUp.WaitUntilStarted();
+            QVERIFY(speechThreads() >= 1);
         }
+        // The count is taken once the warm-up's thread is gone: on a loaded machine the kernel
+        // may take a moment to reap an ended thread.
+        QTRY_COMPARE_WITH_TIMEOUT(speechThreads(), 0, 10000);
         const int before = threadCount();
         // With the service each start takes seconds: fewer rounds.
         for (int i = 0; i < (m_silent ? 30 : 6); ++i) {
@@ -283,7 +357,7 @@ private slots:
                 Speech speech;
                 speech.WaitUntilStarted();
             }
-            // On a loaded machine the kernel may take a moment to reap the ended thread.
+            QTRY_COMPARE_WITH_TIMEOUT(speechThreads(), 0, 10000);
             QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 1000);
         }
     }

@@ -29,12 +29,7 @@ sleep 1
 xdotool key --window "$win" Return
 sleep 1
 kill -TERM "$app"
-sleep 1
-if kill -0 "$app" 2>/dev/null; then
-    # Still ending: the lock is kept, so a second start leaves it to the first.
-    timeout 5 ./kudorix >"$e2e_work/second.log" 2>&1 ||
-        fail "a second kudorix started while the first was still ending"
-fi
+# (How soon it ends, and a start right after it, are mute_speech.sh's.)
 wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end within 10 s of SIGTERM"
 grep -q "^UseVoice=True" "$conf" || fail "the settings were not saved"
 (($(remembered) >= 3)) || fail "the picks were not remembered ($(remembered))"

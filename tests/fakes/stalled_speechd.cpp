@@ -4,8 +4,11 @@
 // protocol (SSIP) far enough for a client to start and queue texts, but never reports that
 // speaking began or ended. With --slow MS it also waits that long before its first answer to
 // each client, as a service still starting does. With --mute-after-first it stops answering
-// anything once it has taken a first text, as a service whose audio output hangs does.
-// Usage: stalled_speechd SOCKET_PATH [--slow MS | --mute-after-first]
+// anything once it has taken a first text, as a service whose audio output hangs does. With
+// --mute it never answers at all, as a hung service does; with --hang-up it closes each
+// connection after its first answer, as a service that ends does. Each connection it takes is
+// a line "connected" on its output.
+// Usage: stalled_speechd SOCKET_PATH [--slow MS | --mute-after-first | --mute | --hang-up]
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalServer>
@@ -47,7 +50,9 @@ int main(int argc, char *argv[]) {
     const QString path = QFile::decodeName(argv[1]);
     const int slowMs = argc > 3 && QByteArray(argv[2]) == "--slow" ? atoi(argv[3]) : 0;
     const bool muteAfterFirst = argc > 2 && QByteArray(argv[2]) == "--mute-after-first";
-    auto muted = std::make_shared<bool>(false);
+    const bool mute = argc > 2 && QByteArray(argv[2]) == "--mute";
+    const bool hangUp = argc > 2 && QByteArray(argv[2]) == "--hang-up";
+    auto muted = std::make_shared<bool>(mute);
     QLocalServer::removeServer(path);
     QLocalServer server;
     if (!server.listen(path)) {
@@ -55,12 +60,14 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     QObject::connect(
-        &server, &QLocalServer::newConnection, [&server, slowMs, muteAfterFirst, muted] {
+        &server, &QLocalServer::newConnection, [&server, slowMs, muteAfterFirst, muted, hangUp] {
             QLocalSocket *client = server.nextPendingConnection();
+            std::printf("connected\n");
+            std::fflush(stdout);
             auto receiving = std::make_shared<bool>(false);
             auto answered = std::make_shared<bool>(false);
             QObject::connect(client, &QLocalSocket::readyRead, client,
-                             [client, receiving, answered, slowMs, muteAfterFirst, muted] {
+                             [client, receiving, answered, slowMs, muteAfterFirst, muted, hangUp] {
                                  if (!*answered && slowMs > 0)
                                      QThread::msleep(ulong(slowMs));
                                  *answered = true;
@@ -80,6 +87,12 @@ int main(int argc, char *argv[]) {
                                      }
                                      *receiving = line.toUpper().startsWith("SPEAK");
                                      client->write(answer(line));
+                                     if (hangUp) {
+                                         // Gone before the client can send its next command.
+                                         client->flush();
+                                         client->abort();
+                                         return;
+                                     }
                                  }
                              });
             QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
