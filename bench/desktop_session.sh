@@ -31,6 +31,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
+# The display is named before the server answers, on a busy machine.
+for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+xprop -root >/dev/null 2>&1 || { echo "desktop_session: Xvfb does not answer on $DISPLAY" >&2; exit 1; }
 
 # The median of the ratios of the runs side by side: the machine's speed drifts less within a
 # pair than over the whole series.
