@@ -7,6 +7,7 @@
 #include "Announcer.h"
 #include "Artwork.h"
 #include "CompositorRules.h"
+#include "DeferredExtensionIcon.h"
 #include "KudorixCore.h"
 #include "KudorixServices.h"
 #include "MainLayout.h"
@@ -65,6 +66,8 @@ void unminimise(QWidget *window) {
 MainForm::MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
                    const MainFormOptions &options, QWidget *parent)
     : QMainWindow(parent), m_core(core), m_services(services), m_timed(timed), m_options(options) {
+    // Before the menu bar is made: its overflow icon would load every image plug-in.
+    DeferExtensionIcons();
     m_core.session().SetView(this);
     startUp();
 }

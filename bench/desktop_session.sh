@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Kudora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Kudorix in a desktop session, measured beside the programs it is compared with:
-#  - start to first window on screen, kudorix and kudora-saver /s beside the smallest Qt
-#    Widgets window (run alternately, one X server, the real speech service running);
-#  - memory (PSS) and wake-ups while idle in the notification area with the timer off;
+#  - start to first window on screen, kudorix (a first start, with no settings file yet, and a
+#    later one) and kudora-saver /s beside the smallest Qt Widgets window (run alternately, one
+#    X server, the real speech service running);
+#  - memory (resident, private, PSS) and wake-ups while idle in the notification area with the
+#    timer off, beside the smallest window started in the same session;
 #  - kudorix --tell beside fortune, run alternately.
 # Run inside tools/test-services.sh.  Usage: desktop_session.sh BUILD_DIR [RUNS]
 set -euo pipefail
@@ -23,28 +25,39 @@ export XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+# A busy machine can take seconds to start it.
+for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "desktop_session: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
+
+# The median of the ratios of the runs side by side: the machine's speed drifts less within a
+# pair than over the whole series.
+pairs() { paste "$1" "$2" | awk '{ print $1 / $2 }' | median | awk '{ printf "%.2f", $1 }'; }
 
 echo "== Start to first window (ms, median of $runs, alternating runs)"
 cd "$bin"
-: >"$work/minimal"; : >"$work/kudorix"; : >"$work/saver"
+: >"$work/minimal"; : >"$work/kudorix"; : >"$work/first"; : >"$work/saver"
+"$build/bench/first_map" ./kudorix >/dev/null # the settings file of the later starts
 for _ in $(seq "$runs"); do
     "$build/bench/first_map" "$build/bench/minimal_window" >>"$work/minimal"
     "$build/bench/first_map" ./kudorix >>"$work/kudorix"
+    rm -rf "$work/new-user"
+    mkdir -p "$work/new-user"
+    XDG_CONFIG_HOME=$work/new-user "$build/bench/first_map" ./kudorix >>"$work/first"
     "$build/bench/first_map" ./kudora-saver /s >>"$work/saver"
 done
-m=$(median <"$work/minimal"); k=$(median <"$work/kudorix"); s=$(median <"$work/saver")
-echo "| program | ms | ratio to the minimal window |"
+m=$(median <"$work/minimal"); k=$(median <"$work/kudorix"); f=$(median <"$work/first")
+s=$(median <"$work/saver")
+echo "| program | ms | ratio to the minimal window (median of the pairs) |"
 echo "| --- | --- | --- |"
 echo "| minimal Qt Widgets window | $m | 1.00 |"
-echo "| kudorix | $k | $(ratio "$k" "$m") |"
-echo "| kudora-saver /s | $s | $(ratio "$s" "$m") |"
+echo "| kudorix, first start (no settings file) | $f | $(pairs "$work/first" "$work/minimal") |"
+echo "| kudorix, later start | $k | $(pairs "$work/kudorix" "$work/minimal") |"
+echo "| kudora-saver /s | $s | $(pairs "$work/saver" "$work/minimal") |"
 
 echo
 echo "== Idle in the notification area, timer off"
@@ -59,17 +72,25 @@ printf '[Startup]\nStartMinimized=True\nTimerOn=False\n' >"$XDG_CONFIG_HOME/Kudo
 ./kudorix >/dev/null 2>&1 &
 app=$!
 pids+=($app)
+"$build/bench/minimal_window" >/dev/null 2>&1 &
+minimal=$!
+pids+=($minimal)
 sleep 8 # start-up, speech included, is over
 switches() { cat /proc/"$app"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 before=$(switches)
 sleep 20
 after=$(switches)
-pss=$(awk '/^Pss:/ { print $2 }' /proc/"$app"/smaps_rollup)
-echo "| PSS | wake-ups in 20 s (all threads) |"
-echo "| --- | --- |"
-echo "| $(awk -v k="$pss" 'BEGIN { printf "%.1f MiB", k / 1024 }') | $((after - before)) |"
-kill -TERM "$app"
-wait "$app" 2>/dev/null || :
+# Resident, private (pages no other process maps) and proportional set, in MiB.
+memory() {
+    awk '/^Rss:/ { r = $2 } /^Private_(Clean|Dirty):/ { p += $2 } /^Pss:/ { s = $2 }
+         END { printf "%.1f | %.1f | %.1f", r / 1024, p / 1024, s / 1024 }' /proc/"$1"/smaps_rollup
+}
+echo "| program | resident MiB | private MiB | PSS MiB | wake-ups in 20 s (all threads) |"
+echo "| --- | --- | --- | --- | --- |"
+echo "| minimal Qt Widgets window | $(memory "$minimal") | |"
+echo "| kudorix | $(memory "$app") | $((after - before)) |"
+kill -TERM "$app" "$minimal"
+wait "$app" "$minimal" 2>/dev/null || :
 
 echo
 # Timed by the shell itself (EPOCHREALTIME, microseconds): no process of its own in the figure.
@@ -86,7 +107,7 @@ for _ in $(seq $((runs * 2))); do
     echo $((t2 - t1)) >>"$work/fortune"
 done
 t=$(median <"$work/tell"); f=$(median <"$work/fortune")
-echo "| command | ms | ratio |"
+echo "| command | ms | ratio (median of the pairs) |"
 echo "| --- | --- | --- |"
 echo "| fortune | $(awk -v v="$f" 'BEGIN { printf "%.1f", v / 1000 }') | 1.00 |"
-echo "| kudorix --tell | $(awk -v v="$t" 'BEGIN { printf "%.1f", v / 1000 }') | $(ratio "$t" "$f") |"
+echo "| kudorix --tell | $(awk -v v="$t" 'BEGIN { printf "%.1f", v / 1000 }') | $(pairs "$work/tell" "$work/fortune") |"

@@ -416,6 +416,21 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
     return data;
 }
 
+// Statements in between read one state of the file and lock and check it once; ended before
+// the texts are read, so that no lock is held between them.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3 *db) : m_db(db) {
+        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    }
+    ~ReadTransaction() { sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    sqlite3 *m_db;
+};
+
 bool isWholeNumber(const QVariant &value) {
     return value.typeId() == QMetaType::LongLong;
 }
@@ -499,6 +514,8 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
     // file that grows without end.
     sqlite3_exec(connection->db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -4096", nullptr,
                  nullptr, nullptr);
+    // One read of the file from the check to the last row, not one for each statement.
+    const ReadTransaction reading(connection->db);
 
     {
         connection->limitTime(false);

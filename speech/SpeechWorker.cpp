@@ -9,6 +9,7 @@
 #include <QTextToSpeech>
 #include <QVoice>
 #include <algorithm>
+#include <malloc.h>
 
 namespace kudora {
 
@@ -42,11 +43,24 @@ QList<QVoice> voicesOfLanguage(QTextToSpeech &tts, const QList<QLocale> &offered
     return voices;
 }
 
+// Listing the voices leaves megabytes of freed replies and copies in this thread's own heap,
+// which the C library keeps unless told: the program would carry them for as long as it runs.
+void releaseFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 SpeechWorker::SpeechWorker(QString engine) : m_engine(std::move(engine)) {}
 
 void SpeechWorker::startEngine() {
+    listVoices();
+    releaseFreedMemory();
+}
+
+void SpeechWorker::listVoices() {
     SpeechStart result;
     m_tts = new QTextToSpeech(m_engine, this);
     if (m_tts->state() == QTextToSpeech::Error) {

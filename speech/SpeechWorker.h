@@ -42,6 +42,8 @@ signals:
     void voiceUsed(const QString &name);
 
 private:
+    void listVoices();
+
     QString m_engine;
     QTextToSpeech *m_tts = nullptr;
     QList<QVoice> m_voices;

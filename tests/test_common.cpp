@@ -39,6 +39,77 @@ private slots:
         QCOMPARE(FileInFolder(folder, "comps.va"), expected);
     }
 
+    // A language name is two or three letters, perhaps with a territory of two; anything else
+    // (a path above all) names no file.
+    void inLanguage_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("language") << "/d/comps.va"
+                                  << "de"
+                                  << "/d/comps.de.va";
+        QTest::newRow("three letters") << "/d/comps.va"
+                                       << "haw"
+                                       << "/d/comps.haw.va";
+        QTest::newRow("with territory") << "/d/comps.va"
+                                        << "pt_BR"
+                                        << "/d/comps.pt_BR.va";
+        QTest::newRow("either case") << "/d/comps.va"
+                                     << "Pt_br"
+                                     << "/d/comps.Pt_br.va";
+        QTest::newRow("none") << "/d/comps.va"
+                              << ""
+                              << "";
+        QTest::newRow("one letter") << "/d/comps.va"
+                                    << "d"
+                                    << "";
+        QTest::newRow("four letters") << "/d/comps.va"
+                                      << "deut"
+                                      << "";
+        QTest::newRow("long territory") << "/d/comps.va"
+                                        << "pt_BRA"
+                                        << "";
+        QTest::newRow("short territory") << "/d/comps.va"
+                                         << "pt_B"
+                                         << "";
+        QTest::newRow("empty territory") << "/d/comps.va"
+                                         << "pt_"
+                                         << "";
+        QTest::newRow("territory alone") << "/d/comps.va"
+                                         << "_BR"
+                                         << "";
+        QTest::newRow("two territories") << "/d/comps.va"
+                                         << "pt_BR_BR"
+                                         << "";
+        QTest::newRow("a path") << "/d/comps.va"
+                                << "../x"
+                                << "";
+        QTest::newRow("digits") << "/d/comps.va"
+                                << "d1"
+                                << "";
+        QTest::newRow("letters beyond ASCII") << "/d/comps.va"
+                                              << "d\u00e9"
+                                              << "";
+        QTest::newRow("a blank") << "/d/comps.va"
+                                 << "de "
+                                 << "";
+        QTest::newRow("no extension") << "/d/comps"
+                                      << "de"
+                                      << "";
+        QTest::newRow("a dot in the folder only") << "/d.x/comps"
+                                                  << "de"
+                                                  << "";
+        QTest::newRow("a name that is all extension") << "/d/.va"
+                                                      << "de"
+                                                      << "";
+    }
+    void inLanguage() {
+        QFETCH(QString, path);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QCOMPARE(InLanguage(path, language), expected);
+    }
+
     void leadingNumber_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("expected");
