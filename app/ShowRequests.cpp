@@ -197,7 +197,9 @@ void ShowRequests::Close() {
         dropPeer(m_peers.back().fd);
     if (m_listener < 0)
         return;
-    delete m_notifier;
+    // Its own signal may be what runs now.
+    m_notifier->setEnabled(false);
+    m_notifier->deleteLater();
     m_notifier = nullptr;
     ::close(m_listener);
     m_listener = -1;
