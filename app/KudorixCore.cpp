@@ -13,9 +13,10 @@ KudorixCore::KudorixCore(const MainFormOptions &options, RandomSource &random)
     LoadSettings(m_store, m_memory, m_values);
     m_speech = std::make_unique<Speech>(nullptr, options.speechEngine);
     m_speech->SelectStartupVoice();
-    // The stored voice replaces it at once, queued with it while the service starts: the
-    // voice list selects it only when the voices are known, after the first compliment has
-    // been queued with the start-up voice.
+    // The stored voice replaces it at once, queued with it until the engine has started and
+    // answered (a start minimised with nothing to say never starts it): the voice list selects
+    // it only when the voices are known, after the first compliment has been queued with the
+    // start-up voice.
     m_speech->SetStoredVoice(m_values.CurrentVoice, m_values.CurrentVoiceName);
 }
 

@@ -21,8 +21,8 @@ struct MainFormOptions;
 // show and change what it holds.
 class KudorixCore {
 public:
-    // Reads the settings and the memory, opens the database and starts the speech engine with
-    // the start-up voice, then the stored one.
+    // Reads the settings and the memory, opens the database and chooses the start-up voice,
+    // then the stored one: kept until the speech engine is first needed, and it starts then.
     KudorixCore(const MainFormOptions &options, RandomSource &random);
     ~KudorixCore();
 

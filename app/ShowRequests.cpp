@@ -4,19 +4,112 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kudora {
 
 namespace {
+
 constexpr char kShow[] = "show\n";
 constexpr char kShown[] = "shown\n";
+// One short line; anything longer is not a request of ours.
+constexpr qsizetype kMaxLine = 64;
+
+std::optional<sockaddr_un> addressOf(const QString &path) {
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (native.isEmpty() || size_t(native.size()) >= sizeof(address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    return address;
+}
+
+int newSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+// Waits for `events` on `fd` until `deadline`; false when the time ran out or it failed.
+bool waitFor(int fd, short events, const QDeadlineTimer &deadline) {
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, int(deadline.remainingTime()));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+bool connectWithin(int fd, const sockaddr_un &address, const QDeadlineTimer &deadline) {
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        // A full backlog: the running program is busy; it may take us in a moment.
+        if (errno != EAGAIN || deadline.hasExpired())
+            return false;
+        ::poll(nullptr, 0, 10);
+    }
+}
+
+bool sendWithin(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline) {
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n =
+            ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n >= 0) {
+            sent += n;
+        } else if (errno == EAGAIN) {
+            if (!waitFor(fd, POLLOUT, deadline))
+                return false;
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first line the other end sends, as far as it came before the deadline or the end.
+QByteArray readLineWithin(int fd, const QDeadlineTimer &deadline) {
+    QByteArray line;
+    while (!line.contains('\n') && line.size() < kMaxLine) {
+        char buffer[kMaxLine];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            line.append(buffer, n);
+        } else if (n == 0) {
+            break;
+        } else if (errno == EAGAIN) {
+            if (!waitFor(fd, POLLIN, deadline))
+                break;
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 ShowRequests::ShowRequests(const QString &socketPath, QObject *parent)
     : QObject(parent), m_path(socketPath) {}
+
+ShowRequests::~ShowRequests() {
+    Close();
+}
 
 QString ShowRequests::SocketFor(const QString &lockPath) {
     if (lockPath.isEmpty())
@@ -26,61 +119,109 @@ QString ShowRequests::SocketFor(const QString &lockPath) {
 }
 
 bool ShowRequests::Listen() {
-    if (m_path.isEmpty())
+    const std::optional<sockaddr_un> address = addressOf(m_path);
+    if (!address || m_listener >= 0)
         return false;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const int fd = newSocket();
+    if (fd < 0)
+        return false;
     // Only the holder of the lock gets here: a socket at the place is a dead program's.
-    QLocalServer::removeServer(m_path);
-    if (!m_server->listen(m_path))
+    ::unlink(address->sun_path);
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0 ||
+        ::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
         return false;
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *peer = m_server->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            auto read = [this, peer] {
-                // One short line; anything else is not a request of ours.
-                if (!peer->canReadLine()) {
-                    if (peer->bytesAvailable() > 64)
-                        peer->abort();
-                    return;
-                }
-                const QByteArray line = peer->readLine(64);
-                if (line == kShow)
-                    peer->write(kShown);
-                // The answer is sent before the connection closes.
-                peer->disconnectFromServer();
-                if (line == kShow)
-                    emit showRequested();
-            };
-            connect(peer, &QLocalSocket::readyRead, this, read);
-            // What came before the connection was made is read now.
-            if (peer->bytesAvailable() > 0)
-                read();
-        }
-    });
+    }
+    m_listener = fd;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ShowRequests::acceptPeers);
     return true;
 }
 
-bool ShowRequests::AskToShow(const QString &socketPath, int timeoutMs) {
-    if (socketPath.isEmpty())
-        return false;
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
-    socket.write(kShow);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // A program that is ending may have taken the connection but never reads it.
-    QDeadlineTimer deadline(timeoutMs);
-    while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+void ShowRequests::acceptPeers() {
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        m_peers.push_back({fd, notifier, {}});
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readPeer(fd); });
+        // What came before the connection was taken is read now.
+        readPeer(fd);
     }
-    return socket.readLine(64) == kShown;
+}
+
+void ShowRequests::readPeer(int fd) {
+    const auto peer =
+        std::find_if(m_peers.begin(), m_peers.end(), [fd](const Peer &p) { return p.fd == fd; });
+    if (peer == m_peers.end())
+        return;
+    char buffer[kMaxLine];
+    ssize_t n;
+    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0 && peer->received.size() <= kMaxLine)
+        peer->received.append(buffer, n);
+    const qsizetype end = peer->received.indexOf('\n');
+    if (end < 0) {
+        // Gone without a whole line, or more than a request of ours: nothing to answer.
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR) ||
+            peer->received.size() > kMaxLine)
+            dropPeer(fd);
+        return;
+    }
+    const bool show = peer->received.left(end + 1) == kShow;
+    // The answer is sent before the connection closes.
+    if (show)
+        ::send(fd, kShown, sizeof kShown - 1, MSG_NOSIGNAL);
+    dropPeer(fd);
+    if (show)
+        emit showRequested();
+}
+
+void ShowRequests::dropPeer(int fd) {
+    const auto peer =
+        std::find_if(m_peers.begin(), m_peers.end(), [fd](const Peer &p) { return p.fd == fd; });
+    if (peer == m_peers.end())
+        return;
+    peer->notifier->setEnabled(false);
+    // It may be the one whose signal runs now.
+    peer->notifier->deleteLater();
+    ::close(fd);
+    m_peers.erase(peer);
 }
 
 void ShowRequests::Close() {
-    if (m_server)
-        m_server->close();
+    while (!m_peers.empty())
+        dropPeer(m_peers.back().fd);
+    if (m_listener < 0)
+        return;
+    // Its own signal may be what runs now.
+    m_notifier->setEnabled(false);
+    m_notifier->deleteLater();
+    m_notifier = nullptr;
+    ::close(m_listener);
+    m_listener = -1;
+    if (const std::optional<sockaddr_un> address = addressOf(m_path))
+        ::unlink(address->sun_path);
+}
+
+bool ShowRequests::AskToShow(const QString &socketPath, int timeoutMs) {
+    const std::optional<sockaddr_un> address = addressOf(socketPath);
+    if (!address)
+        return false;
+    const int fd = newSocket();
+    if (fd < 0)
+        return false;
+    const QDeadlineTimer sending(timeoutMs);
+    bool answered = false;
+    if (connectWithin(fd, *address, sending) && sendWithin(fd, kShow, sending)) {
+        // A program that is ending may have taken the connection but never reads it.
+        answered = readLineWithin(fd, QDeadlineTimer(timeoutMs)) == kShown;
+    }
+    ::close(fd);
+    return answered;
 }
 
 } // namespace kudora

@@ -2,24 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace kudora {
 
 // A second start of the main program asks the running one to bring its window back, through a
-// local socket beside the single-instance lock, in a folder only the user can enter.
+// local socket beside the single-instance lock, in a folder only the user can enter. A plain
+// Unix socket: Qt's local sockets would bring Qt Network and its libraries into every start.
 class ShowRequests : public QObject {
     Q_OBJECT
 public:
     // `socketPath`: where the running program listens.
     explicit ShowRequests(const QString &socketPath, QObject *parent = nullptr);
+    ~ShowRequests() override;
     // The running program: listens, taking over a socket a dead program left behind, and
     // answers each request it takes.
     bool Listen();
-    // The program is ending: no request is taken from now on.
+    // The program is ending: no request is taken from now on, nor answered if taken before.
     void Close();
     // The second start: whether the running program took the request and answered. Short, so
     // a second start goes on at once when the running program is busy or ending.
@@ -31,8 +35,20 @@ signals:
     void showRequested();
 
 private:
+    // A connection taken, until its one line has come.
+    struct Peer {
+        int fd = -1;
+        QSocketNotifier *notifier = nullptr;
+        QByteArray received;
+    };
+    void acceptPeers();
+    void readPeer(int fd);
+    void dropPeer(int fd);
+
     QString m_path;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    std::vector<Peer> m_peers;
 };
 
 } // namespace kudora

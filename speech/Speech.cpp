@@ -48,19 +48,9 @@ Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
         return;
     }
 
+    m_hasEngine = true;
     m_starting = true;
-    m_thread = std::make_unique<SpeechThread>(m_engineName);
-    m_worker = m_thread->worker();
-    connect(m_worker, &SpeechWorker::started, this, &Speech::onStarted);
-    connect(m_worker, &SpeechWorker::stateChanged, this, &Speech::onStateChanged);
-    connect(m_worker, &SpeechWorker::voiceUsed, this,
-            [this](const QString &name) { m_engineVoice = name; });
-    // Listing the service's voices keeps a core busy for seconds: it begins once the program's
-    // first window has had the machine to itself for a moment.
-    QTimer::singleShot(kEngineStartDelayMs, this, [this] {
-        QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
-    });
-
+    m_age.start();
     connect(&m_queue, &UtteranceQueue::sendText, this, [this](const QString &text, int voice) {
         QMetaObject::invokeMethod(m_worker, "speak", Qt::QueuedConnection, Q_ARG(QString, text),
                                   Q_ARG(int, voice));
@@ -68,7 +58,33 @@ Speech::Speech(QObject *parent, const QString &engine) : QObject(parent) {
     connect(&m_queue, &UtteranceQueue::finishedText, this, &Speech::finishedText);
     m_startTimeout.setSingleShot(true);
     connect(&m_startTimeout, &QTimer::timeout, this, &Speech::onStartTimeout);
-    m_startTimeout.start(kStartTimeoutMs);
+}
+
+void Speech::Start() {
+    if (!m_hasEngine || m_startAsked)
+        return;
+    m_startAsked = true;
+    // Listing the service's voices keeps a core busy for seconds: it begins once the program's
+    // first window has had the machine to itself for a moment.
+    const qint64 early = kEngineStartDelayMs - m_age.elapsed();
+    if (early > 0)
+        QTimer::singleShot(int(early), this, &Speech::startEngine);
+    else
+        startEngine();
+}
+
+void Speech::startEngine() {
+    // The engine's plug-in, its connection and its voice list live on this thread alone.
+    m_thread = std::make_unique<SpeechThread>(m_engineName);
+    m_worker = m_thread->worker();
+    connect(m_worker, &SpeechWorker::started, this, &Speech::onStarted);
+    connect(m_worker, &SpeechWorker::stateChanged, this, &Speech::onStateChanged);
+    connect(m_worker, &SpeechWorker::voiceUsed, this,
+            [this](const QString &name) { m_engineVoice = name; });
+    QMetaObject::invokeMethod(m_worker, &SpeechWorker::startEngine, Qt::QueuedConnection);
+    // The time to answer counts from here.
+    if (m_starting)
+        m_startTimeout.start(m_startLimitMs);
 }
 
 Speech::~Speech() {
@@ -84,6 +100,7 @@ Speech::~Speech() {
 void Speech::WaitUntilStarted() {
     if (!m_starting)
         return;
+    Start();
     QEventLoop loop;
     connect(this, &Speech::voicesReady, &loop, &QEventLoop::quit);
     loop.exec();
@@ -137,7 +154,7 @@ void Speech::dropEarlySpeech() {
 }
 
 bool Speech::deferVoiceChoice(std::function<void()> call) {
-    if (m_answered || !m_thread)
+    if (m_answered || !m_hasEngine)
         return false;
     // A service that never answers meets a choice before every compliment of the saver: only
     // the latest ones can matter.
@@ -158,7 +175,8 @@ bool Speech::isIdle() const {
 }
 
 void Speech::setStartTimeLimit(int ms) {
-    if (m_starting)
+    m_startLimitMs = ms;
+    if (m_starting && m_thread)
         m_startTimeout.start(ms);
 }
 
@@ -197,6 +215,7 @@ void Speech::SelectStartupVoice() {
 void Speech::SpeakText(const QString &text) {
     if (text.trimmed().isEmpty())
         return;
+    Start();
     if (m_starting) {
         if (m_early.size() < UtteranceQueue::kMaxWaiting * 2)
             m_early.append({[this, text] { enqueue(text); }, true});

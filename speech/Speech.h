@@ -5,6 +5,7 @@
 #include "UtteranceQueue.h"
 #include "VoiceCatalogue.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QTextToSpeech>
@@ -23,32 +24,38 @@ struct SpeechStart;
 // and speaking that never blocks and never cuts off what is being said. Without an engine,
 // a service or voices it stays silent and says why.
 //
-// The engine starts in the background, so no window waits for the speech service. Until it has
-// answered, voice choices and texts to speak are kept in their order and carried out when it
-// is ready; voicesReady() then tells the voice lists to fill. When it answers only after its
-// time has run out, the texts are gone but the voice choices are still carried out.
+// The engine starts when something first needs it (a text to speak, a voice list to fill, the
+// About box, WaitUntilStarted), in the background, so no window waits for the speech service;
+// a program idle in the notification area never loads it. Until it has answered, voice choices
+// and texts to speak are kept in their order and carried out when it is ready (voice choices
+// alone start nothing); voicesReady() then tells the voice lists to fill. When it answers only
+// after its time has run out, the texts are gone but the voice choices are still carried out.
 //
 // The voices are a VoiceCatalogue and the texts to speak an UtteranceQueue; this class starts
 // the engine, says why there is no speech, and joins the two to the engine's thread.
 class Speech : public QObject {
     Q_OBJECT
 public:
-    // How long the service may take to answer before speech counts as unavailable and what
-    // waits to be spoken is dropped. A later answer still brings speech back. Its answer lists
-    // every voice it has: about 3 s for espeak-ng's 13,000 on an idle machine, several times
-    // that while a whole session starts.
+    // How long the service may take to answer, from the engine's start, before speech counts
+    // as unavailable and what waits to be spoken is dropped. A later answer still brings speech
+    // back. Its answer lists every voice it has: about 3 s for espeak-ng's 13,000 on an idle
+    // machine, several times that while a whole session starts.
     static constexpr int kStartTimeoutMs = 15000;
-    // How long after it is made the engine is started.
+    // The engine starts at the earliest this long after the object was made: listing the
+    // service's voices keeps a core busy, and the program's first window comes first.
     static constexpr int kEngineStartDelayMs = 300;
 
     // `engine` empty: the first engine other than Qt's test-only "mock". "none": silent.
     explicit Speech(QObject *parent = nullptr, const QString &engine = QString());
     ~Speech() override;
 
+    // The engine is needed: starts it unless it has been (see kEngineStartDelayMs).
+    void Start();
     bool isAvailable() const { return m_ready; }
-    // The engine has not answered yet, nor has its time run out.
+    // The engine has not answered yet, nor has its time run out; also before it is started.
     bool isStarting() const { return m_starting; }
-    // Waits, running events, until the engine has answered or its time has run out.
+    // Starts the engine and waits, running events, until it has answered or its time has run
+    // out.
     void WaitUntilStarted();
     // Why there is no speech, for the user; empty when speech works.
     QString unavailableReason() const;
@@ -56,6 +63,7 @@ public:
     QString localeName() const { return m_voices.locale(); }
 
     // Queued behind what is being said; spoken with the voice in force when it was queued.
+    // Starts the engine.
     void SpeakText(const QString &text);
     int VoiceCount() const { return m_voices.Count(); }
     QString VoiceName(int number) const { return m_voices.Name(number); } // 1..n; empty outside
@@ -83,7 +91,8 @@ public:
     void setTextTimeLimit(int baseMs, int perCharacterMs) {
         m_queue.setTextTimeLimit(baseMs, perCharacterMs);
     }
-    // For tests: a shorter time for the engine to answer, from now.
+    // For tests: a shorter time for the engine to answer, from now once it is started, else
+    // from its start.
     void setStartTimeLimit(int ms);
     // Nothing is being said and nothing waits to be.
     bool isIdle() const;
@@ -102,6 +111,8 @@ private:
         std::function<void()> call;
         bool speaks = false;
     };
+    // Makes the speech thread and asks its engine to start.
+    void startEngine();
     void onStarted(const SpeechStart &start);
     void onStartTimeout();
     void dropEarlySpeech();
@@ -115,6 +126,10 @@ private:
     bool m_ready = false;
     bool m_starting = false;
     bool m_answered = false;
+    bool m_hasEngine = false;
+    bool m_startAsked = false;
+    int m_startLimitMs = kStartTimeoutMs;
+    QElapsedTimer m_age;
     int m_dropped = 0;
     std::unique_ptr<SpeechThread> m_thread;
     SpeechWorker *m_worker = nullptr;

@@ -44,7 +44,8 @@ QString EngineAboutText(const Speech &speech) {
         .arg(text);
 }
 
-void ShowEngineAbout(const Speech &speech, QWidget *owner, const QString &title) {
+void ShowEngineAbout(Speech &speech, QWidget *owner, const QString &title) {
+    speech.Start();
     QMessageBox box(QMessageBox::Information, title, EngineAboutText(speech), QMessageBox::Ok,
                     owner);
     box.exec();

@@ -11,8 +11,8 @@ namespace kudora {
 class Speech;
 
 // Our engines have no About box of their own: a small one naming the engine, its voices and
-// the voice in force, or why there is no speech.
-void ShowEngineAbout(const Speech &speech, QWidget *owner, const QString &title);
+// the voice in force, or why there is no speech. Starts the engine if it was not yet.
+void ShowEngineAbout(Speech &speech, QWidget *owner, const QString &title);
 
 // The text that box shows.
 QString EngineAboutText(const Speech &speech);

@@ -61,6 +61,7 @@ void fill(QComboBox *list, const Speech &speech, const StoredVoiceChoice &stored
 
 void FillVoiceList(QComboBox *list, Speech &speech, std::function<StoredVoiceChoice()> stored,
                    std::function<void(int position)> onChoice) {
+    speech.Start();
     const QString tip = list->toolTip();
     QObject::connect(list, &QComboBox::currentIndexChanged, list, std::move(onChoice));
     QObject::connect(list, &QComboBox::currentTextChanged, list,

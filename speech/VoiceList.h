@@ -20,8 +20,9 @@ struct StoredVoiceChoice {
 // Fills a voice list with the engine's voices in its order (position p is voice p + 1), or
 // disables it with the reason when there are none; then selects the stored voice (by name where
 // the list has it, else by position), which runs `onChoice` as a user's choice would. A stored
-// voice that is not in the list selects nothing. While the engine is still starting the list
-// waits, disabled, and fills the moment the voices are known; `stored` is asked for then.
+// voice that is not in the list selects nothing. The engine is started if it was not yet; while
+// it is still starting the list waits, disabled, and fills the moment the voices are known;
+// `stored` is asked for then.
 void FillVoiceList(QComboBox *list, Speech &speech, std::function<StoredVoiceChoice()> stored,
                    std::function<void(int position)> onChoice);
 

@@ -8,6 +8,7 @@
 #include "RestrictionDialog.h"
 #include "ScriptedRandom.h"
 #include "SettingsStore.h"
+#include "Speech.h"
 #include "TestEnvironment.h"
 #include "TrayController.h"
 #include "TrayHost.h"
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextToSpeech>
 
 using namespace kudora;
 
@@ -52,6 +54,18 @@ class TestMainWindow : public QObject {
         m_host = std::make_unique<FixedTrayHost>(tray);
         options.trayHost = m_host.get();
         return test::ProgramUnderTest(options);
+    }
+
+    // The threads of this process that speak, with those they started.
+    static int speechThreads() {
+        int count = 0;
+        const QDir tasks("/proc/self/task");
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + "/comm"));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "speech")
+                ++count;
+        }
+        return count;
     }
 
     double tpp() const { return ScreenTwipsPerPixel(); }
@@ -140,6 +154,31 @@ private slots:
         QCOMPARE(form.tray()->tip(), QStringLiteral("Kudora Timer On"));
         QVERIFY(form.tray()->timerAction()->isChecked());
         QVERIFY(form.timed().timer().isActive());
+    }
+
+    // Idle in the notification area with nothing to say, the program loads no speech engine
+    // (its voice list alone holds megabytes); the first compliment to speak starts it.
+    void aMinimisedStartWithTheTimerOffStartsNoSpeech() {
+        if (!QTextToSpeech::availableEngines().contains("speechd"))
+            QSKIP("needs the speech-dispatcher engine");
+        put("StartMinimized", "True");
+        put("TimerOn", "False");
+        put("UseVoice", "True");
+        MainFormOptions options = test::ProgramUnderTest::Options();
+        options.speechEngine = QString();
+        m_host = std::make_unique<FixedTrayHost>(true);
+        options.trayHost = m_host.get();
+        test::ProgramUnderTest form(options);
+        QVERIFY(form.tray()->isShown());
+        // Nothing can be waited for that would show no engine: well past the moment the
+        // engine used to start by itself.
+        QTest::qWait(4 * Speech::kEngineStartDelayMs);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(speechThreads(), 0);
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        emit form.tray()->clicked();
+        QTRY_COMPARE(shown.count(), 1);
+        QTRY_VERIFY(speechThreads() > 0);
     }
 
     void timerTicksShowACompliment() {

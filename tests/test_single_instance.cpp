@@ -8,12 +8,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QSysInfo>
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -82,6 +86,45 @@ private slots:
         QLocalServer silent;
         QVERIFY(silent.listen(path));
         QVERIFY(!ShowRequests::AskToShow(path, 300));
+    }
+
+    // A program that died left its socket behind: the next one listens in its place, where
+    // only the user may connect.
+    void aDeadProgramsSocketIsTakenOver() {
+        const QString path = m_env.filePath("dead.socket");
+        const QByteArray native = QFile::encodeName(path);
+        {
+            const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+            QCOMPARE(::bind(left, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            ::close(left);
+        }
+        QVERIFY(QFileInfo(path).exists());
+        QThread running;
+        running.start();
+        auto *requests = new ShowRequests(path);
+        requests->moveToThread(&running);
+        std::atomic<int> shown = 0;
+        connect(
+            requests, &ShowRequests::showRequested, requests, [&shown] { ++shown; },
+            Qt::DirectConnection);
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            requests, [&] { listening = requests->Listen(); }, Qt::BlockingQueuedConnection);
+        QVERIFY(listening);
+        QCOMPARE(QFileInfo(path).permissions() &
+                     (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+                 QFile::Permissions());
+        QVERIFY(ShowRequests::AskToShow(path, 10000));
+        QTRY_COMPARE(shown.load(), 1);
+
+        QMetaObject::invokeMethod(
+            requests, [requests] { delete requests; }, Qt::BlockingQueuedConnection);
+        running.quit();
+        running.wait();
+        QCOMPARE(shown.load(), 1);
     }
 
     // Whatever a crash, a power loss or a hand left at the lock's place, the program starts:

@@ -45,6 +45,33 @@ pass "the stored voice speaks the first compliment and the next"
 kill -TERM "$app"
 wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
 
+# Started minimised with the timer off, nothing is said: no speech engine is loaded (its list
+# of every voice alone holds megabytes). A second start brings the window back, and its first
+# compliment speaks with the stored voice.
+printf '[Startup]\nUseVoice=True\nTimerOn=False\nStartMinimized=True\nCurrentVoice=3\nCurrentVoiceName=%s\n' \
+    "$voice" >"$conf"
+before=$(spoken_voices | wc -l)
+SPEECHD_ADDRESS=unix_socket:$socket ./kudorix >"$e2e_work/kudorix.log" 2>&1 &
+app=$!
+e2e_pids+=($app)
+wait_for 20 sh -c "xdotool search --pid $app --name '^Kudora\$'" || fail "kudorix made no window"
+speech_loaded() {
+    grep -q texttospeech_speechd "/proc/$app/maps" || grep -qx speech /proc/"$app"/task/*/comm
+}
+# Nothing shows that the engine will not start: well past the moment it used to by itself.
+sleep 2
+! speech_loaded || fail "a minimised start with the timer off started the speech engine"
+(($(spoken_voices | wc -l) == before)) || fail "a minimised start spoke"
+pass "a minimised start with the timer off loads no speech engine"
+./kudorix >"$e2e_work/second.log" 2>&1 || fail "the second start failed"
+wait_for 20 visible_window '^Kudora$' || fail "a second start did not bring the window back"
+wait_for 20 spoken_at_least $((before + 1)) || fail "the window brought back spoke nothing"
+first=$(spoken_voices | sed -n "$((before + 1))p")
+[[ $first == "$voice" ]] || fail "brought back, the first compliment was spoken by \"$first\""
+pass "brought back by a second start, the first compliment speaks with the stored voice"
+kill -TERM "$app"
+wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
+
 # A voice chosen where the language's voices of Scotland come first (en_GB), at a position
 # that holds the start-up voice in this list: found by its name here too.
 voice="English (Scotland)"
@@ -109,4 +136,4 @@ said=$(spoken_texts | tail -1)
 pass "a German desktop hears a German compliment in a German voice (\"$german\")"
 kill -TERM "$app"
 wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end"
-echo "5 passed, 0 failed"
+echo "7 passed, 0 failed"
