@@ -122,13 +122,14 @@ QVariant RecordSet::Field(const QString &field) const {
 QVariant RecordSet::Field(int column) const {
     if (column < 0 || m_current < 0 || column >= m_table->columns.size())
         return {};
-    if (column != m_table->fetchedColumn)
+    const int position = m_table->fetchedPosition(column);
+    if (position < 0)
         return m_table->rows[m_current][column];
     if (m_fetchedRow != m_current) {
-        m_fetched = m_table->value(m_current, column);
+        m_fetched = m_table->fetchRow(m_current);
         m_fetchedRow = m_current;
     }
-    return m_fetched;
+    return m_fetched.value(position);
 }
 
 QStringList RecordSet::ColumnValues(const QString &field) const {
