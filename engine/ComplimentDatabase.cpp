@@ -384,6 +384,10 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
         }
     }
     const int firstKey = int(select.size());
+    // A row ends after its last column read now: the number alone when only it is.
+    const int stored = int(std::distance(
+        selected.begin(),
+        std::find_if(selected.rbegin(), selected.rend(), [](int s) { return s >= 0; }).base()));
     if (!fetchedColumns.isEmpty())
         select << keys;
     // The order the table keeps its rows in: by row id, or by the primary key of a table
@@ -406,8 +410,8 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
             faults << QString(tooManyRows).arg(place.table).arg(kMaxRows);
             return nullptr;
         }
-        QVector<QVariant> row(wanted.size());
-        for (int c = 0; c < wanted.size(); ++c) {
+        QVector<QVariant> row(stored);
+        for (int c = 0; c < stored; ++c) {
             if (selected[c] >= 0)
                 row[c] = query.value(selected[c]);
         }

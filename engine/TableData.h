@@ -15,9 +15,10 @@ struct TableData {
     QStringList columns;
     QVector<QVector<QVariant>> rows;
 
-    // Columns read one row at a time when asked, in ascending order, and null in `rows`: the
-    // compliment texts, which may be long, or every column but the number when only one pick is
-    // made. Empty when `rows` holds every column.
+    // Columns read one row at a time when asked, in ascending order, and null in `rows` (which
+    // end after their last column read at open): the compliment texts, which may be long, or
+    // every column but the number when only one pick is made. Empty when `rows` holds every
+    // column.
     QVector<int> fetchedColumns;
     // What finds each row again for that: its row id, or its primary key's values (a list).
     QVector<QVariant> rowKeys;
