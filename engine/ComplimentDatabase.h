@@ -16,12 +16,11 @@ namespace kudora {
 // fault, and what to do where the user can do something.
 class ComplimentDatabase {
 public:
-    // How much is read and checked at open. Whole: the file checked whole, and every column of
-    // the compliments but the texts read, for a program that picks again and again. OnePick:
-    // no check of the whole file, and the numbers only, the rest of a row read when a draw
-    // lands on it, for `kudorix --tell`: a file refused in either way is one whose tables cannot
-    // be read, and Whole also refuses damage where one pick does not look (an index, the
-    // rows a pick does not draw).
+    // How much is read and checked at open. Whole, for a program that picks again and again:
+    // the whole file checked, and every column of the compliments but the texts read. OnePick,
+    // for `kudorix --tell`: the numbers only, the rest of a row read when a draw lands on it,
+    // and no check of the whole file. Both refuse a file whose tables cannot be read; Whole
+    // also refuses damage where one pick does not look (an index, the rows not drawn).
     enum class Reading { Whole, OnePick };
 
     static ComplimentDatabase Open(const QString &path, Reading reading = Reading::Whole);
