@@ -23,7 +23,9 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
     SettingsStore store;
     RecentCompliments memory;
     ClockSeededRandom random;
-    ComplimentSession session(path, ComplimentPicker::Variant::MainProgram, memory, random);
+    // One pick: a row is read when a draw lands on it.
+    ComplimentSession session(path, ComplimentPicker::Variant::MainProgram, memory, random, nullptr,
+                              ComplimentDatabase::Reading::OnePick);
     if (!session.isOpen()) {
         std::fprintf(stderr, "%s\n", qPrintable(session.errorText()));
         return 2;

@@ -11,5 +11,8 @@ echo
 cmake --build "$build" --target kudora-saver >/dev/null
 bench/saver_cpu.sh "$build/bin" 20
 echo
+cmake --build "$build" --target kudorix >/dev/null
+bench/tell_beside_fortune.sh "$build/bin"
+echo
 cmake --build "$build" --target kudorix kudorix_window first_map minimal_window >/dev/null
 tools/test-services.sh bench/desktop_session.sh "$build"

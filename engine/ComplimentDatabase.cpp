@@ -260,15 +260,20 @@ QVector<Column> tableColumns(Connection &connection, const Place &place, QString
     return columns;
 }
 
-// "table" or "view" (or "virtual"), and whether a table is declared WITHOUT ROWID.
-std::pair<QString, bool> tableKind(Connection &connection, const QString &table) {
+// "table" or "view" (or "virtual"), and whether a table is declared WITHOUT ROWID. Without the
+// check of the whole file before it, this is the first read of the file, and says why it fails.
+std::pair<QString, bool> tableKind(Connection &connection, const Place &place,
+                                   QStringList &faults) {
     connection.limitTime(false);
     SqliteStatement query(connection.db,
                           QStringLiteral("SELECT type, wr FROM pragma_table_list WHERE name = "
                                          "?1 COLLATE NOCASE AND schema = 'main'"));
-    query.bind(1, table);
-    if (!query.step())
+    query.bind(1, place.table);
+    if (!query.step()) {
+        if (query.errorCode() != 0 || !query.isValid())
+            faults << sqliteFault(query.errorCode(), query.error(), place);
         return {QStringLiteral("table"), false};
+    }
     return {query.value(0).toString(), query.value(1).toLongLong() != 0};
 }
 
@@ -278,14 +283,16 @@ bool named(const QVector<Column> &columns, const QString &name) {
     });
 }
 
-// Reads one text again by its row's key; owns the statement, finalised before the connection.
-struct TextReader {
-    TextReader(std::shared_ptr<Connection> c, const QString &sql)
-        : connection(std::move(c)), statement(connection->db, sql) {}
+// Reads the fields left in the file of one row by its key; owns the statement, finalised before
+// the connection.
+struct RowReader {
+    RowReader(std::shared_ptr<Connection> c, const QString &sql, int fields)
+        : connection(std::move(c)), statement(connection->db, sql), fields(fields) {}
     std::shared_ptr<Connection> connection;
     SqliteStatement statement;
+    int fields;
 
-    QVariant read(const QVariant &key) {
+    QVector<QVariant> read(const QVariant &key) {
         const std::lock_guard lock(connection->mutex);
         statement.reset();
         if (key.typeId() == QMetaType::QVariantList) {
@@ -296,19 +303,25 @@ struct TextReader {
             statement.bind(1, key);
         }
         connection->limitTime(false);
-        QVariant text = statement.step() ? statement.value(0) : QVariant();
-        statement.reset(); // ends the read, so that no lock is held between texts
-        return text;
+        QVector<QVariant> values(fields);
+        if (statement.step()) {
+            for (int i = 0; i < fields; ++i)
+                values[i] = statement.value(i);
+        }
+        statement.reset(); // ends the read, so that no lock is held between rows
+        return values;
     }
 };
 
-// Reads the `wanted` columns of a table, at most kMaxRows rows. The column `fetched` is left
+// Reads the `wanted` columns of a table, at most kMaxRows rows. The columns `fetched` are left
 // in the file and read when asked, where its rows can be found again.
 std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connection, Place place,
-                                     const QStringList &wanted, const QString &fetched,
+                                     const QStringList &wanted, const QStringList &fetched,
                                      const QString &tooManyRows, QStringList &faults) {
     sqlite3 *db = connection->db;
-    const auto [type, withoutRowid] = tableKind(*connection, place.table);
+    const auto [type, withoutRowid] = tableKind(*connection, place, faults);
+    if (!faults.isEmpty())
+        return nullptr;
     place.view = type == QLatin1String("view");
     const QVector<Column> present = tableColumns(*connection, place, faults);
     if (!faults.isEmpty())
@@ -353,12 +366,29 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
         for (const Column &column : primary)
             keys << quoted(column.name);
     }
-    const int fetchedColumn = keys.isEmpty() ? -1 : int(wanted.indexOf(fetched));
+    QVector<int> fetchedColumns;
+    if (!keys.isEmpty()) {
+        for (int c = 0; c < wanted.size(); ++c) {
+            if (fetched.contains(wanted[c]))
+                fetchedColumns << c;
+        }
+    }
 
+    // Only the columns read now are selected; where each lands in the row.
     QStringList select;
-    for (int c = 0; c < wanted.size(); ++c)
-        select << (c == fetchedColumn ? QStringLiteral("NULL") : quoted(wanted[c]));
-    if (fetchedColumn >= 0)
+    QVector<int> selected(wanted.size(), -1);
+    for (int c = 0; c < wanted.size(); ++c) {
+        if (!fetchedColumns.contains(c)) {
+            selected[c] = int(select.size());
+            select << quoted(wanted[c]);
+        }
+    }
+    const int firstKey = int(select.size());
+    // A row ends after its last column read now: the number alone when only it is.
+    const int stored = int(std::distance(
+        selected.begin(),
+        std::find_if(selected.rbegin(), selected.rend(), [](int s) { return s >= 0; }).base()));
+    if (!fetchedColumns.isEmpty())
         select << keys;
     // The order the table keeps its rows in: by row id, or by the primary key of a table
     // without row ids. Never an index's order, whatever the query planner would choose; a
@@ -380,19 +410,20 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
             faults << QString(tooManyRows).arg(place.table).arg(kMaxRows);
             return nullptr;
         }
-        QVector<QVariant> row;
-        row.reserve(wanted.size());
-        for (int c = 0; c < wanted.size(); ++c)
-            row.append(query.value(c));
+        QVector<QVariant> row(stored);
+        for (int c = 0; c < stored; ++c) {
+            if (selected[c] >= 0)
+                row[c] = query.value(selected[c]);
+        }
         data->rows.append(std::move(row));
-        if (fetchedColumn < 0)
+        if (fetchedColumns.isEmpty())
             continue;
         if (keys.size() == 1 && !withoutRowid) {
-            data->rowKeys.append(query.value(int(wanted.size())));
+            data->rowKeys.append(query.value(firstKey));
         } else {
             QVariantList key;
             for (int k = 0; k < keys.size(); ++k)
-                key.append(query.exactValue(int(wanted.size()) + k));
+                key.append(query.exactValue(firstKey + k));
             data->rowKeys.append(QVariant(key));
         }
     }
@@ -400,15 +431,20 @@ std::shared_ptr<TableData> loadTable(const std::shared_ptr<Connection> &connecti
         faults << sqliteFault(query.errorCode(), query.error(), place);
         return nullptr;
     }
-    if (fetchedColumn >= 0) {
+    if (!fetchedColumns.isEmpty()) {
         QStringList where;
         for (int k = 0; k < keys.size(); ++k)
             where << QStringLiteral("%1 = ?%2").arg(keys[k]).arg(k + 1);
-        auto reader =
-            std::make_shared<TextReader>(connection, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                                         .arg(quoted(fetched), quoted(place.table),
-                                                              where.join(QStringLiteral(" AND "))));
-        data->fetchedColumn = fetchedColumn;
+        QStringList fields;
+        for (const int c : fetchedColumns)
+            fields << quoted(wanted[c]);
+        auto reader = std::make_shared<RowReader>(connection,
+                                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                      .arg(fields.join(QStringLiteral(", ")),
+                                                           quoted(place.table),
+                                                           where.join(QStringLiteral(" AND "))),
+                                                  int(fetchedColumns.size()));
+        data->fetchedColumns = fetchedColumns;
         data->fetch = [reader](const QVariant &key) {
             return reader->read(key);
         };
@@ -470,7 +506,7 @@ void checkTypes(const TableData &types, QStringList &faults) {
 
 } // namespace
 
-ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
+ComplimentDatabase ComplimentDatabase::Open(const QString &path, Reading reading) {
     ComplimentDatabase result;
     result.m_path = path;
     QStringList &faults = result.m_faults;
@@ -515,9 +551,12 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
     sqlite3_exec(connection->db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -4096", nullptr,
                  nullptr, nullptr);
     // One read of the file from the check to the last row, not one for each statement.
-    const ReadTransaction reading(connection->db);
+    const ReadTransaction transaction(connection->db);
 
-    {
+    // One pick leaves out the check of the whole file, which reads every page and every record
+    // (it is most of the time such a pick takes): damage in what the pick reads is refused as
+    // it is read, and a row that cannot be read is a candidate refused.
+    if (reading == Reading::Whole) {
         connection->limitTime(false);
         SqliteStatement check(connection->db, QStringLiteral("PRAGMA quick_check"));
         QStringList problems;
@@ -541,13 +580,24 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path) {
     comps.table = QString::fromLatin1(schema::kComps);
     Place types = place;
     types.table = QString::fromLatin1(schema::kTypes);
-    auto compsData = loadTable(
-        connection, comps, schema::CompsColumns(), QString::fromLatin1(schema::kCompliment),
-        QCoreApplication::translate("ComplimentDatabase",
-                                    "the table %1 holds more than %2 compliments"),
-        faults);
+    // The numbers are what a draw looks for; for one pick the rest of a row is read when the
+    // row is drawn.
+    const QStringList compsColumns = schema::CompsColumns();
+    QStringList fetched{QString::fromLatin1(schema::kCompliment)};
+    if (reading == Reading::OnePick) {
+        fetched = compsColumns;
+        fetched.removeAll(QString::fromLatin1(schema::kNumber));
+    }
+    auto compsData =
+        loadTable(connection, comps, compsColumns, fetched,
+                  QCoreApplication::translate("ComplimentDatabase",
+                                              "the table %1 holds more than %2 compliments"),
+                  faults);
+    // The first fault is the one told; the rest are for kudora-db check, which reads whole.
+    if (reading == Reading::OnePick && !faults.isEmpty())
+        return result;
     auto typesData = loadTable(
-        connection, types, schema::TypesColumns(), QString(),
+        connection, types, schema::TypesColumns(), QStringList(),
         QCoreApplication::translate("ComplimentDatabase", "the table %1 holds more than %2 types"),
         faults);
     if (!faults.isEmpty())

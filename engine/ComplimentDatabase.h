@@ -16,7 +16,14 @@ namespace kudora {
 // fault, and what to do where the user can do something.
 class ComplimentDatabase {
 public:
-    static ComplimentDatabase Open(const QString &path);
+    // How much is read and checked at open. Whole, for a program that picks again and again:
+    // the whole file checked, and every column of the compliments but the texts read. OnePick,
+    // for `kudorix --tell`: the numbers only, the rest of a row read when a draw lands on it,
+    // and no check of the whole file. Both refuse a file whose tables cannot be read; Whole
+    // also refuses damage where one pick does not look (an index, the rows not drawn).
+    enum class Reading { Whole, OnePick };
+
+    static ComplimentDatabase Open(const QString &path, Reading reading = Reading::Whole);
 
     bool isOpen() const { return m_faults.isEmpty(); }
     const QString &path() const { return m_path; }

@@ -9,8 +9,8 @@ namespace kudora {
 
 ComplimentSession::ComplimentSession(const QString &path, ComplimentPicker::Variant variant,
                                      RecentCompliments &memory, RandomSource &random,
-                                     PickerView *view)
-    : m_db(ComplimentDatabase::Open(path)) {
+                                     PickerView *view, ComplimentDatabase::Reading reading)
+    : m_db(ComplimentDatabase::Open(path, reading)) {
     if (!m_db.isOpen())
         return;
     m_comps = m_db.OpenRecordSet(QString::fromLatin1(schema::kComps));

@@ -18,7 +18,8 @@ public:
     // Opens the database at `path`; picks go through `memory` and `random`, which must outlive
     // this object. `view`, for the main program's window: the busy pointer and "No Hits!".
     ComplimentSession(const QString &path, ComplimentPicker::Variant variant,
-                      RecentCompliments &memory, RandomSource &random, PickerView *view = nullptr);
+                      RecentCompliments &memory, RandomSource &random, PickerView *view = nullptr,
+                      ComplimentDatabase::Reading reading = ComplimentDatabase::Reading::Whole);
     ~ComplimentSession();
 
     // The window that shows this program's picks, made after the session.

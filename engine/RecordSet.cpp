@@ -82,16 +82,39 @@ const RecordSet::Index &RecordSet::indexFor(int column) {
     return *m_indexes.insert(column, std::move(index));
 }
 
+// The first row in table order that the index would give for `value`.
+int RecordSet::scanFor(int column, const QVariant &value) const {
+    const auto number = wholeNumber(value);
+    const QString key = number ? QString() : EqualityKey(value);
+    for (int row = 0; row < m_table->rows.size(); ++row) {
+        const QVariant field = m_table->value(row, column);
+        if (const auto other = wholeNumber(field)) {
+            if (number && *other == *number)
+                return row;
+        } else if (!number && !key.isEmpty() && EqualityKey(field) == key) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 bool RecordSet::FindFirst(const QString &field, const QVariant &value) {
     const int column = m_table->columnIndex(field);
     if (column < 0 || value.isNull() || !value.isValid())
         return false;
-    const Index &index = indexFor(column);
     int row = -1;
-    if (const auto number = wholeNumber(value))
-        row = index.numbers.value(*number, -1);
-    else
-        row = index.others.value(EqualityKey(value), -1);
+    // The first few searches of a column read along it (one pick often makes one search);
+    // making an index costs about as much as twenty, and pays for the many searches after.
+    constexpr int kSearchesBeforeIndex = 8;
+    if (!m_indexes.contains(column) && ++m_scans[column] <= kSearchesBeforeIndex) {
+        row = scanFor(column, value);
+    } else {
+        const Index &index = indexFor(column);
+        if (const auto number = wholeNumber(value))
+            row = index.numbers.value(*number, -1);
+        else
+            row = index.others.value(EqualityKey(value), -1);
+    }
     if (row < 0)
         return false;
     // Signal even when the same record is found again: a bound display must show it anew.
@@ -122,13 +145,14 @@ QVariant RecordSet::Field(const QString &field) const {
 QVariant RecordSet::Field(int column) const {
     if (column < 0 || m_current < 0 || column >= m_table->columns.size())
         return {};
-    if (column != m_table->fetchedColumn)
+    const int position = m_table->fetchedPosition(column);
+    if (position < 0)
         return m_table->rows[m_current][column];
     if (m_fetchedRow != m_current) {
-        m_fetched = m_table->value(m_current, column);
+        m_fetched = m_table->fetchRow(m_current);
         m_fetchedRow = m_current;
     }
-    return m_fetched;
+    return m_fetched.value(position);
 }
 
 QStringList RecordSet::ColumnValues(const QString &field) const {

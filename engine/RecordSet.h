@@ -50,13 +50,16 @@ private:
         QHash<QString, int> others; // text and fractions, by EqualityKey
     };
     const Index &indexFor(int column);
+    int scanFor(int column, const QVariant &value) const;
 
     std::shared_ptr<const TableData> m_table;
     int m_current = -1;
     QHash<int, Index> m_indexes;
-    // The text last read from the database: a pick and the display after it read it once.
+    QHash<int, int> m_scans; // searches made along a column before it has an index
+
+    // The fields last read from the database: a pick and the display after it read them once.
     mutable int m_fetchedRow = -1;
-    mutable QVariant m_fetched;
+    mutable QVector<QVariant> m_fetched;
 };
 
 // The key under which equal values meet: numbers by value, text by its exact characters.

@@ -12,9 +12,15 @@ int TableData::columnIndex(const QString &column) const {
     return -1;
 }
 
+QVector<QVariant> TableData::fetchRow(int row) const {
+    if (!fetch)
+        return QVector<QVariant>(fetchedColumns.size());
+    return fetch(rowKeys.value(row));
+}
+
 QVariant TableData::value(int row, int column) const {
-    if (column == fetchedColumn && fetch)
-        return fetch(rowKeys.value(row));
+    if (const int position = fetchedPosition(column); position >= 0)
+        return fetchRow(row).value(position);
     return rows[row][column];
 }
 

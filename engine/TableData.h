@@ -15,16 +15,23 @@ struct TableData {
     QStringList columns;
     QVector<QVector<QVariant>> rows;
 
-    // A column read one row at a time when asked, and null in `rows`: the compliment texts,
-    // which may be long. -1 when `rows` holds every column.
-    int fetchedColumn = -1;
+    // Columns read one row at a time when asked, in ascending order, and null in `rows` (which
+    // end after their last column read at open): the compliment texts, which may be long, or
+    // every column but the number when only one pick is made. Empty when `rows` holds every
+    // column.
+    QVector<int> fetchedColumns;
     // What finds each row again for that: its row id, or its primary key's values (a list).
     QVector<QVariant> rowKeys;
-    std::function<QVariant(const QVariant &key)> fetch;
+    // The fetched columns of one row, in their order; nulls when the read fails.
+    std::function<QVector<QVariant>(const QVariant &key)> fetch;
 
     // -1 when the table has no such column; names compare without regard to case, as SQL does.
     int columnIndex(const QString &column) const;
-    // One field, also of the column read when asked (null when that read fails).
+    // Where `column` is among the fetched columns; -1 when `rows` holds it.
+    int fetchedPosition(int column) const { return int(fetchedColumns.indexOf(column)); }
+    // The fetched columns of `row`, read from the file.
+    QVector<QVariant> fetchRow(int row) const;
+    // One field, also of a column read when asked (null when that read fails).
     QVariant value(int row, int column) const;
 };
 

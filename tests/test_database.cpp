@@ -341,6 +341,36 @@ private slots:
         QCOMPARE(comps->Field("Compliment").toString(), QStringLiteral("two"));
     }
 
+    void searchesFindTheSameRowBeforeAndAfterAnIndex() {
+        // The first searches of a column read along it, the later ones use an index: both
+        // find the first row in table order, numbers by value and text exactly.
+        const QString path = fixturePath("repeats");
+        FixtureDatabase(path).exec(
+            "CREATE TABLE Comps (Number, Compliment, Gender1, Gender2, Gender3, Type1, Type2, "
+            "Type3, Type4, Type5, Type6, Type7, Type8, Type9, Type10); "
+            "CREATE TABLE Types (Type_text, Type_Designator); "
+            "INSERT INTO Comps (Number, Compliment, Gender1) VALUES (1, 'a', 'B'), ('2', 'b', "
+            "'B'), "
+            "(2.0, 'c', 'B'), (2, 'd', 'B'), (NULL, 'e', 'B'), (2.5, 'f', 'B'), (1, 'g', 'B'), "
+            "(x'02', 'h', 'B')");
+        const QList<std::pair<QVariant, QString>> cases{
+            {qlonglong(1), "a"}, {qlonglong(2), "c"}, {2.0, "c"},         {"2", "b"},
+            {2.5, "f"},          {"2.5", ""},         {qlonglong(3), ""}, {QVariant(), ""}};
+        for (const auto reading :
+             {ComplimentDatabase::Reading::Whole, ComplimentDatabase::Reading::OnePick}) {
+            const auto db = ComplimentDatabase::Open(path, reading);
+            QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
+            auto comps = db.OpenRecordSet("Comps");
+            for (int round = 0; round < 4; ++round) {
+                for (const auto &[value, text] : cases) {
+                    comps->MoveLast();
+                    const bool found = comps->FindFirst("Number", value);
+                    QCOMPARE(found ? comps->Field("Compliment").toString() : QString(), text);
+                }
+            }
+        }
+    }
+
     void recordSetOperations() {
         small("ops");
         const auto db = ComplimentDatabase::Open(fixturePath("ops"));

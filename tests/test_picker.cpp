@@ -10,6 +10,7 @@
 #include "TestEnvironment.h"
 
 #include <QTest>
+#include <random>
 
 using namespace kudora;
 using test::drawFor;
@@ -63,11 +64,12 @@ class TestPicker : public QObject {
     Q_OBJECT
     test::TestEnvironment m_env;
 
-    // Records 1..6: man only, woman only, both codes without B, all three, lower case, null text.
-    QString genders() {
+    // Records 1..6: man only, woman only, both codes without B, all three, lower case, null text;
+    // then `change`, SQL that makes the tables odd.
+    QString genders(const QString &change = QString()) {
         const QString path = m_env.filePath("genders.va");
-        FixtureDatabase(path)
-            .createSchema()
+        FixtureDatabase fixture(path);
+        fixture.createSchema()
             .addType("No Restriction", 0)
             .addType("Kindness", 3)
             .addType("Humour", 4)
@@ -80,10 +82,69 @@ class TestPicker : public QObject {
             .exec("INSERT INTO Comps (Number, Compliment, Gender1, Type1) "
                   "VALUES (6, NULL, 'B', 3)")
             .addCompliment(7, "for mothers", "F", "7");
+        if (!change.isEmpty())
+            fixture.exec(change);
         return path;
     }
 
 private slots:
+    // `kudorix --tell` reads a row when a draw lands on it, the window reads every row at
+    // open: the same draws must give the same compliments, in tables of every odd kind, and
+    // through the first searches (along the column) and the later ones (by an index).
+    void onePickReadingPicksAsTheWholeReadingDoes_data() {
+        QTest::addColumn<QString>("sql");
+        const QString columns = "Number, Compliment, Gender1, Gender2, Gender3, Type1, Type2, "
+                                "Type3, Type4, Type5, Type6, Type7, Type8, Type9, Type10";
+        QTest::newRow("as made") << QString();
+        QTest::newRow("numbers repeated and missing")
+            << "UPDATE Comps SET Number = 2 WHERE Number = 5; DELETE FROM Comps WHERE Number = 3";
+        QTest::newRow("numbers as text and fractions, untyped columns")
+            << "CREATE TABLE c2 (" + columns + "); INSERT INTO c2 SELECT " + columns +
+                   " FROM Comps; DROP TABLE Comps; ALTER TABLE c2 RENAME TO Comps; "
+                   "UPDATE Comps SET Number = '4' WHERE Number = 4; "
+                   "UPDATE Comps SET Number = 2.0 WHERE Number = 2; "
+                   "UPDATE Comps SET Gender1 = 'M' WHERE Number = 7";
+        QTest::newRow("without row ids")
+            << "CREATE TABLE c2 (Number INTEGER PRIMARY KEY, Compliment, Gender1, Gender2, "
+               "Gender3, Type1, Type2, Type3, Type4, Type5, Type6, Type7, Type8, Type9, Type10) "
+               "WITHOUT ROWID; INSERT INTO c2 SELECT " +
+                   columns + " FROM Comps; DROP TABLE Comps; ALTER TABLE c2 RENAME TO Comps";
+        QTest::newRow("a view") << "ALTER TABLE Comps RENAME TO c0; CREATE VIEW Comps AS SELECT "
+                                   "* FROM c0 ORDER BY Number DESC";
+    }
+    void onePickReadingPicksAsTheWholeReadingDoes() {
+        QFETCH(QString, sql);
+        const QString path = genders(sql);
+        std::mt19937 generator(29);
+        QList<double> draws;
+        for (int i = 0; i < 3000; ++i)
+            draws << std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+        const auto picks = [&](ComplimentDatabase::Reading reading) {
+            const auto db = ComplimentDatabase::Open(path, reading);
+            QStringList told;
+            if (!db.isOpen())
+                return QStringList{db.errorText()};
+            auto comps = db.OpenRecordSet("Comps");
+            auto types = db.OpenRecordSet("Types");
+            RecentCompliments memory;
+            ScriptedRandom random(draws);
+            ComplimentPicker picker(Variant::MainProgram, *comps, *types, memory, random);
+            const QStringList sexes{"M", "F", "B"};
+            const QStringList restrictions{"No Restriction", "Kindness", "Humour", "Mother's Day"};
+            for (int i = 0; i < 24; ++i) {
+                const PickResult pick = picker.PickCompliment(sexes[i % 3], restrictions[i % 4]);
+                told
+                    << QString("%1 %2 after %3").arg(pick.found).arg(pick.text).arg(random.draws());
+            }
+            for (const auto &[key, text] : memory.Entries())
+                told << key + '=' + text;
+            return told;
+        };
+        const QStringList whole = picks(ComplimentDatabase::Reading::Whole);
+        QVERIFY2(whole.size() > 24, qPrintable(whole.join('\n')));
+        QCOMPARE(picks(ComplimentDatabase::Reading::OnePick), whole);
+    }
+
     void qualification_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("sex");
