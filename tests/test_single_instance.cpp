@@ -20,8 +20,45 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace kudora;
+
+namespace {
+
+// The running program's side of show requests, on a thread of its own as a busy or ending
+// program would answer them.
+struct RunningProgram {
+    explicit RunningProgram(const QString &path) : requests(new ShowRequests(path)) {
+        thread.start();
+        requests->moveToThread(&thread);
+        QObject::connect(
+            requests, &ShowRequests::showRequested, requests, [this] { ++shown; },
+            Qt::DirectConnection);
+        QMetaObject::invokeMethod(
+            requests, [this] { listening = requests->Listen(); }, Qt::BlockingQueuedConnection);
+    }
+    ~RunningProgram() { Stop(); }
+    void Close() {
+        QMetaObject::invokeMethod(requests, &ShowRequests::Close, Qt::BlockingQueuedConnection);
+    }
+    void Stop() {
+        if (!requests)
+            return;
+        QMetaObject::invokeMethod(
+            requests, [this] { delete std::exchange(requests, nullptr); },
+            Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    QThread thread;
+    ShowRequests *requests;
+    std::atomic<int> shown = 0;
+    bool listening = false;
+};
+
+} // namespace
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -60,27 +97,14 @@ private slots:
     // may hold the connection but never read it, and the start must then go on.
     void aShowRequestCountsOnlyWhenAnswered() {
         const QString path = m_env.filePath("show.socket");
-        QThread running;
-        running.start();
-        auto *requests = new ShowRequests(path);
-        requests->moveToThread(&running);
-        std::atomic<int> shown = 0;
-        connect(
-            requests, &ShowRequests::showRequested, requests, [&shown] { ++shown; },
-            Qt::DirectConnection);
-        bool listening = false;
-        QMetaObject::invokeMethod(
-            requests, [&] { listening = requests->Listen(); }, Qt::BlockingQueuedConnection);
-        QVERIFY(listening);
+        RunningProgram running(path);
+        QVERIFY(running.listening);
         QVERIFY(ShowRequests::AskToShow(path, 10000));
-        QTRY_COMPARE(shown.load(), 1);
-        QMetaObject::invokeMethod(requests, &ShowRequests::Close, Qt::BlockingQueuedConnection);
+        QTRY_COMPARE(running.shown.load(), 1);
+        running.Close();
         QVERIFY(!ShowRequests::AskToShow(path, 300));
-        QMetaObject::invokeMethod(
-            requests, [requests] { delete requests; }, Qt::BlockingQueuedConnection);
-        running.quit();
-        running.wait();
-        QCOMPARE(shown.load(), 1);
+        running.Stop();
+        QCOMPARE(running.shown.load(), 1);
 
         // Taken by the kernel, never read: no answer.
         QLocalServer silent;
@@ -102,29 +126,16 @@ private slots:
             ::close(left);
         }
         QVERIFY(QFileInfo(path).exists());
-        QThread running;
-        running.start();
-        auto *requests = new ShowRequests(path);
-        requests->moveToThread(&running);
-        std::atomic<int> shown = 0;
-        connect(
-            requests, &ShowRequests::showRequested, requests, [&shown] { ++shown; },
-            Qt::DirectConnection);
-        bool listening = false;
-        QMetaObject::invokeMethod(
-            requests, [&] { listening = requests->Listen(); }, Qt::BlockingQueuedConnection);
-        QVERIFY(listening);
+        RunningProgram running(path);
+        QVERIFY(running.listening);
         QCOMPARE(QFileInfo(path).permissions() &
                      (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
                  QFile::Permissions());
         QVERIFY(ShowRequests::AskToShow(path, 10000));
-        QTRY_COMPARE(shown.load(), 1);
+        QTRY_COMPARE(running.shown.load(), 1);
 
-        QMetaObject::invokeMethod(
-            requests, [requests] { delete requests; }, Qt::BlockingQueuedConnection);
-        running.quit();
-        running.wait();
-        QCOMPARE(shown.load(), 1);
+        running.Stop();
+        QCOMPARE(running.shown.load(), 1);
     }
 
     // Whatever a crash, a power loss or a hand left at the lock's place, the program starts:
