@@ -22,6 +22,9 @@ speech-dispatcher -d -t 0 -C "$speechd_conf" -L "$scratch/log" -P "$scratch/spee
 
 cleanup() {
     [[ -f $scratch/speechd.pid ]] && kill "$(cat "$scratch/speechd.pid")" 2>/dev/null || :
+    # And whatever else outlived the tests in this run's folders: a speech service that a
+    # client library started by itself, with its socket in the private runtime folder.
+    pkill -f -- "$scratch/" 2>/dev/null || :
     rm -rf "$scratch"
 }
 trap cleanup EXIT

@@ -15,9 +15,15 @@ e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do
         wait_for 5 sh -c "! kill -0 $pid" || kill -KILL "$pid" 2>/dev/null || :
     done
+    # A daemon started for the test (speech-dispatcher forks away from its caller) may not be
+    # the process its pid file named, on a busy machine: it is known by this test's folder on
+    # its command line.
+    pkill -f -- "$e2e_work/" 2>/dev/null || :
+    wait_for 5 e2e_none_left || pkill -KILL -f -- "$e2e_work/" 2>/dev/null || :
     wait 2>/dev/null || :
     rm -rf "$e2e_work"
 }
+e2e_none_left() { ! pgrep -f -- "$e2e_work/" >/dev/null; }
 trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
