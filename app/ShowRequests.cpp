@@ -155,8 +155,7 @@ void ShowRequests::acceptPeers() {
 }
 
 void ShowRequests::readPeer(int fd) {
-    const auto peer =
-        std::find_if(m_peers.begin(), m_peers.end(), [fd](const Peer &p) { return p.fd == fd; });
+    const auto peer = peerOf(fd);
     if (peer == m_peers.end())
         return;
     char buffer[kMaxLine];
@@ -180,9 +179,12 @@ void ShowRequests::readPeer(int fd) {
         emit showRequested();
 }
 
+std::vector<ShowRequests::Peer>::iterator ShowRequests::peerOf(int fd) {
+    return std::find_if(m_peers.begin(), m_peers.end(), [fd](const Peer &p) { return p.fd == fd; });
+}
+
 void ShowRequests::dropPeer(int fd) {
-    const auto peer =
-        std::find_if(m_peers.begin(), m_peers.end(), [fd](const Peer &p) { return p.fd == fd; });
+    const auto peer = peerOf(fd);
     if (peer == m_peers.end())
         return;
     peer->notifier->setEnabled(false);

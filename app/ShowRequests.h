@@ -44,6 +44,7 @@ private:
     void acceptPeers();
     void readPeer(int fd);
     void dropPeer(int fd);
+    std::vector<Peer>::iterator peerOf(int fd);
 
     QString m_path;
     int m_listener = -1;
