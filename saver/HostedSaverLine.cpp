@@ -27,12 +27,25 @@ std::optional<quint64> windowId(const QString &text) {
 const QStringList kValued = {"-window-id", "-type", "-speed", "-minutes", "-sex"};
 const QStringList kFlags = {"-root", "-random-colors", "-no-random-colors", "-voice", "-no-voice"};
 
+// XScreenSaver 6 writes its modules' options with two dashes ("--root", "--window-id"), older
+// versions and people with one: both name the same option.
+QString oneDashSpelling(const QString &arg) {
+    if (arg.startsWith(QLatin1String("--"))) {
+        const QString shorter = arg.mid(1);
+        if (kValued.contains(shorter) || kFlags.contains(shorter))
+            return shorter;
+    }
+    return arg;
+}
+
 } // namespace
 
 std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &arguments,
                                                       const QString &environmentWindow) {
-    if (arguments.isEmpty() ||
-        !(kValued.contains(arguments.first()) || kFlags.contains(arguments.first())))
+    if (arguments.isEmpty())
+        return std::nullopt;
+    if (const QString first = oneDashSpelling(arguments.first());
+        !(kValued.contains(first) || kFlags.contains(first)))
         return std::nullopt;
     HostedSaverLine line;
     auto fail = [&](const QString &message) {
@@ -40,11 +53,13 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
         return line;
     };
     for (int i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
+        // Messages name an option as it was typed.
+        const QString &typed = arguments[i];
+        const QString arg = oneDashSpelling(typed);
         if (kValued.contains(arg)) {
             if (i + 1 >= arguments.size())
                 //: %1 is an option, such as -speed.
-                return fail(Messages::tr("%1 needs a value").arg(arg));
+                return fail(Messages::tr("%1 needs a value").arg(typed));
             const QString value = arguments[++i];
             if (arg == QLatin1String("-window-id")) {
                 const auto id = windowId(value);
@@ -75,7 +90,7 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
         } else if (arg == QLatin1String("-voice") || arg == QLatin1String("-no-voice")) {
             line.useVoice = arg == QLatin1String("-voice");
         } else {
-            return fail(Messages::tr("unknown option \"%1\"").arg(arg));
+            return fail(Messages::tr("unknown option \"%1\"").arg(typed));
         }
     }
     // XScreenSaver names the window it wants drawn in; that beats "-root".

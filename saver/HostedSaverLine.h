@@ -9,9 +9,10 @@
 
 namespace kudora {
 
-// The command line of an XScreenSaver display module: "-root" or "-window-id ID" (decimal or
-// 0x hex) says where to draw, XSCREENSAVER_WINDOW overrides "-root", and a few options override
-// the stored "Saver" settings for the run. The "/S" family of the saver is read elsewhere.
+// The command line of an XScreenSaver display module, each option with one dash or two:
+// "-root" or "-window-id ID" (decimal or 0x hex) says where to draw, XSCREENSAVER_WINDOW
+// overrides "-root", and a few options override the stored "Saver" settings for the run. The
+// "/S" family of the saver is read elsewhere.
 struct HostedSaverLine {
     bool root = false;
     quint64 window = 0;

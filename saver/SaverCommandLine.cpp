@@ -79,7 +79,8 @@ QString SaverCommandLine::HelpText() {
                "                   cycle the text colour, or not\n"
                "  -voice, -no-voice\n"
                "                   speak the compliments, or not\n"
-               "Options not given keep the choices stored by the setup dialog.\n"
+               "Each option may also be written with two dashes, as in --root. Options not\n"
+               "given keep the choices stored by the setup dialog.\n"
                "\n"
                "  -h, --help       show this text\n"
                "  -V, --version    show the version\n")

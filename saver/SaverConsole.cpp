@@ -27,15 +27,16 @@ SaverConsole SaverConsole::Read(const QStringList &arguments, const QString &env
         return reply(Answer::Help);
     if (first == QLatin1String("-V") || first == QLatin1String("--version"))
         return reply(Answer::Version);
-    // The screen-saver switches start with a slash and a display module's options with one
-    // dash: two dashes are a mistake in "--help" or "--version".
-    if (first.startsWith(QLatin1String("--")))
-        //: %1 is what was typed, such as --hepl.
-        return reply(Answer::Mistake, Messages::tr("unknown option \"%1\"").arg(first));
     if (const auto hosted = HostedSaverLine::Parse(arguments, environmentWindow)) {
         return hosted->error.isEmpty() ? reply(Answer::Window)
                                        : reply(Answer::Mistake, hosted->error);
     }
+    // The screen-saver switches start with a slash; a dash starts an option, and one the saver
+    // does not know is said, with a failing status: a host that sees a saver end quietly with 0
+    // starts it again at once, for ever.
+    if (first.startsWith(u'-'))
+        //: %1 is what was typed, such as --hepl.
+        return reply(Answer::Mistake, Messages::tr("unknown option \"%1\"").arg(first));
     // A switch the saver does not know opens nothing and says nothing, as screen savers do.
     if (SaverCommandLine::Parse(SaverCommandLine::Join(arguments)).mode ==
         SaverCommandLine::Mode::None)

@@ -63,9 +63,24 @@ private slots:
         QTest::newRow("saver, a module option without its value")
             << saver << QStringList{"-root", "-speed"} << 2 << ""
             << "-speed needs a value";
+        // XScreenSaver 6 writes the module's options with two dashes: known ones are read (the
+        // mistake named is the one after them), and one not known still fails.
+        QTest::newRow("saver, two-dash module options, one unknown")
+            << saver << QStringList{"--root", "--type", "Scroll", "--frob"} << 2 << ""
+            << "unknown option \"--frob\"";
+        QTest::newRow("saver, a two-dash module option without its value")
+            << saver << QStringList{"--window-id", "0x2a00007", "--speed"} << 2 << ""
+            << "--speed needs a value";
+        QTest::newRow("saver, a two-dash window id that is none")
+            << saver << QStringList{"--window-id", "zz"} << 2 << ""
+            << "\"zz\" is not a window id";
+        // An option it does not know never ends quietly with 0: a host would start it again.
+        QTest::newRow("saver, one dash unknown")
+            << saver << QStringList{"-frob", "-root"} << 2 << ""
+            << "unknown option \"-frob\"";
+        QTest::newRow("saver -s") << saver << QStringList{"-s"} << 2 << ""
+                                  << "unknown option \"-s\"";
         // A screen saver switch it does not know opens nothing, silently, as before.
-        QTest::newRow("saver -s") << saver << QStringList{"-s"} << 0 << ""
-                                  << "";
         QTest::newRow("saver, a blank before /s") << saver << QStringList{" /s"} << 0 << ""
                                                   << "";
         QTest::newRow("saver /x") << saver << QStringList{"/x"} << 0 << ""

@@ -193,6 +193,21 @@ private slots:
             << QStringList{"-speed", "5"} << "" << true << quint64(0) << true;
         QTest::newRow("unknown option")
             << QStringList{"-root", "-frob"} << "" << true << quint64(0) << true;
+        // As XScreenSaver 6 writes them.
+        QTest::newRow("--root") << QStringList{"--root"} << "" << true << quint64(0) << false;
+        QTest::newRow("--root with the environment's window")
+            << QStringList{"--root"} << "0x2a00007" << true << quint64(0x2a00007) << false;
+        QTest::newRow("-root --window-id hex, the preview's line")
+            << QStringList{"-root", "--window-id", "0x4e2"} << "" << true << quint64(0x4e2)
+            << false;
+        QTest::newRow("--window-id decimal")
+            << QStringList{"--window-id", "1234"} << "" << true << quint64(1234) << false;
+        QTest::newRow("two-dash options without a window")
+            << QStringList{"--speed", "5"} << "" << true << quint64(0) << true;
+        QTest::newRow("two dashes of an unknown option")
+            << QStringList{"--root", "--frob"} << "" << true << quint64(0) << true;
+        QTest::newRow("three dashes are no spelling")
+            << QStringList{"---root"} << "" << false << quint64(0) << false;
     }
     void moduleCommandLine() {
         QFETCH(QStringList, args);
@@ -225,6 +240,49 @@ private slots:
         QCOMPARE(settings.Minutes, 3.0);
         QVERIFY(!settings.UseVoice);
         QCOMPARE(settings.Restriction, QStringLiteral("No Restriction")); // untouched
+    }
+
+    // Each option with two dashes does what it does with one.
+    void twoDashesNameTheSameOption_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("-type") << QStringList{"-type", "Appear"};
+        QTest::newRow("-speed") << QStringList{"-speed", "40"};
+        QTest::newRow("-minutes") << QStringList{"-minutes", "3"};
+        QTest::newRow("-sex") << QStringList{"-sex", "F"};
+        QTest::newRow("-random-colors") << QStringList{"-random-colors"};
+        QTest::newRow("-no-random-colors") << QStringList{"-no-random-colors"};
+        QTest::newRow("-voice") << QStringList{"-voice"};
+        QTest::newRow("-no-voice") << QStringList{"-no-voice"};
+    }
+    void twoDashesNameTheSameOption() {
+        QFETCH(QStringList, options);
+        // What a line overrides, or its error.
+        auto overrides = [](const QStringList &line) {
+            const auto parsed = HostedSaverLine::Parse(line, "");
+            if (!parsed || !parsed->error.isEmpty())
+                return QStringList{"error", parsed ? parsed->error : QString()};
+            QStringList set;
+            if (parsed->saverType)
+                set << "type " + SaverStyleText(*parsed->saverType);
+            if (parsed->speed)
+                set << "speed " + QString::number(*parsed->speed);
+            if (parsed->minutes)
+                set << "minutes " + QString::number(*parsed->minutes);
+            if (parsed->sex)
+                set << "sex " + QString::number(int(*parsed->sex));
+            if (parsed->randomColors)
+                set << "colours " + QString::number(*parsed->randomColors);
+            if (parsed->useVoice)
+                set << "voice " + QString::number(*parsed->useVoice);
+            return set;
+        };
+        QStringList twoDashes = options;
+        twoDashes.first().prepend(u'-');
+        const QStringList one = overrides(QStringList{"-root"} + options);
+        QCOMPARE(one.size(), 1);
+        QVERIFY2(!one.first().startsWith("error"), qPrintable(one.join(u' ')));
+        QCOMPARE(overrides(QStringList{"--root"} + twoDashes), one);
+        QCOMPARE(overrides(twoDashes + QStringList{"--root"}), one);
     }
 
     void loadRules() {

@@ -97,13 +97,18 @@ timeout 20 "$bin/kudora-saver" /s || fail "/s beside a saver in German failed"
 kill -0 "$saver" 2>/dev/null || fail "/s ended the saver in German"
 pass "a saver in German counts as running too"
 
+# An option it does not know ends with a failure (a host would restart a quiet 0 for ever).
 for args in "-s" " /s" "/p"; do
     start=$SECONDS
-    timeout 20 "$bin/kudora-saver" "$args" || fail "\"$args\" failed"
+    status=0
+    timeout 20 "$bin/kudora-saver" "$args" 2>"$e2e_work/nothing.err" || status=$?
+    expected=0
+    [[ $args == -* ]] && expected=2
+    ((status == expected)) || fail "\"$args\" ended with $status, not $expected"
     ((SECONDS - start < 10)) || fail "\"$args\" did not end at once"
     [[ $(saver_windows) -eq $before ]] || fail "\"$args\" opened a window"
 done
-pass "-s, \" /s\" and /p without a handle open nothing and end"
+pass "-s (status 2), \" /s\" and /p without a handle open nothing and end"
 
 xdotool key space
 wait_for 10 sh -c "! kill -0 $saver 2>/dev/null" || fail "a key did not end the saver"
