@@ -22,9 +22,39 @@ QString SaverCommandLine::Join(const QStringList &arguments) {
     return arguments.join(u' ');
 }
 
+namespace {
+
+int hexDigit(QChar c) {
+    const char16_t u = c.toLower().unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+// "0x..." as a module's window id is written; the hex digits up to the first other character.
+qint32 readHex(const QString &digits) {
+    quint64 value = 0;
+    for (const QChar c : digits) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            break;
+        value = value * 16 + quint64(digit);
+        if (value > std::numeric_limits<quint32>::max())
+            return 0; // no window has such a number, as with a decimal one too large
+    }
+    // Window ids are unsigned; the handle keeps their 32 bits.
+    return qint32(quint32(value));
+}
+
+} // namespace
+
 qint32 SaverCommandLine::ReadHandle(const QString &rest) {
     QString compact = rest;
     compact.remove(u' '); // blanks anywhere are skipped, as the number is read
+    if (compact.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        return readHex(compact.mid(2));
     const double value = RoundHalfEven(LeadingNumber(compact));
     if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
         return 0;

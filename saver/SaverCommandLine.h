@@ -17,8 +17,8 @@ struct SaverCommandLine {
     static SaverCommandLine Parse(const QString &arguments);
     // The arguments as the system passed them, joined the way a command line reads.
     static QString Join(const QStringList &arguments);
-    // The number after the switch: blanks skipped, read up to the first character that cannot
-    // continue it; 0 without one.
+    // The number after the switch, decimal or "0x" hex as a window id is written: blanks
+    // skipped, read up to the first character that cannot continue it; 0 without one.
     static qint32 ReadHandle(const QString &rest);
 
     // What "--help" prints, in the user's language.

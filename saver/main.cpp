@@ -41,6 +41,13 @@ void endWith(SaverProgram &program, TerminationSignal &termination) {
                      [&program] { program.Terminate(); });
 }
 
+void sayNoWindow(quint64 window) {
+    //: %1 is the window's number, such as 0x2a00007.
+    const QString message = KudoraSaver::tr("there is no window %1 to draw in")
+                                .arg(QStringLiteral("0x") + QString::number(window, 16));
+    std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(message));
+}
+
 int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &line,
               TerminationSignal &termination) {
     if (!line.error.isEmpty()) {
@@ -54,10 +61,7 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     const quint64 window = line.window ? line.window : context.windows->DesktopRootWindow();
     endWith(program, termination);
     if (!program.RunIn(window)) {
-        //: %1 is the window's number, such as 0x2a00007.
-        const QString message = KudoraSaver::tr("there is no window %1 to draw in")
-                                    .arg(QStringLiteral("0x") + QString::number(window, 16));
-        std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(message));
+        sayNoWindow(window);
         return 1;
     }
     return app.exec();
@@ -153,9 +157,16 @@ int main(int argc, char *argv[]) {
     case SaverCommandLine::Mode::Preview: {
         // Reads the settings, as every mode does; a preview never speaks.
         const SaverSession session(context, SaverSession::Speaking::Never);
-        PreviewForm preview(context, session.settings().AppPath, quint64(quint32(line.handle)));
-        if (!preview.Attach())
-            return 0;
+        const quint64 host = quint64(quint32(line.handle));
+        PreviewForm preview(context, session.settings().AppPath, host);
+        if (!preview.Attach()) {
+            // No number at all ends at once, as ever; a number that names no window is a
+            // mistake worth saying.
+            if (host == 0)
+                return 0;
+            sayNoWindow(host);
+            return 1;
+        }
         QObject::connect(&preview, &PreviewForm::ended, &app, [] { QCoreApplication::exit(0); });
         return app.exec();
     }

@@ -60,6 +60,15 @@ private slots:
         QTest::newRow("/p 12ab") << "/p 12ab" << int(Mode::Preview) << 12;
         QTest::newRow("/a 77") << "/a 77" << int(Mode::ChangePassword) << 77;
         QTest::newRow("/p huge") << "/p 99999999999" << int(Mode::Preview) << 0;
+        // A window id as a module's -window-id takes it.
+        QTest::newRow("/p 0x400001") << "/p 0x400001" << int(Mode::Preview) << 0x400001;
+        QTest::newRow("/P0X1F") << "/P0X1F" << int(Mode::Preview) << 0x1f;
+        QTest::newRow("/p 0x2a0g7 stops at the g") << "/p 0x2a0g7" << int(Mode::Preview) << 0x2a0;
+        QTest::newRow("/p 0x alone") << "/p 0x" << int(Mode::Preview) << 0;
+        QTest::newRow("/p 0xffffffff keeps its bits")
+            << "/p 0xffffffff" << int(Mode::Preview) << -1;
+        QTest::newRow("/p hex too large") << "/p 0x100000000" << int(Mode::Preview) << 0;
+        QTest::newRow("/a 0x4e2") << "/a 0x4e2" << int(Mode::ChangePassword) << 0x4e2;
         QTest::newRow("other") << "/x" << int(Mode::None) << 0;
     }
     void commandLine() {

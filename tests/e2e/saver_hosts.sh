@@ -49,6 +49,23 @@ elapsed=$((($(date +%s%N) - start) / 1000000))
 pass "destroying the host ends the preview within a second ($elapsed ms)"
 exec 4>&-
 
+# The host's id in hex, as a module's is written: the same picture. A number that names no
+# window is said, with a failing status.
+start_host
+"$bin/kudora-saver" /p "$(printf '0x%x' "$host")" >"$e2e_work/preview-hex.log" 2>&1 &
+preview=$!
+e2e_pids+=($preview)
+wait_for 10 picture_in_host || fail "/p 0x... puts no picture in the host"
+echo destroy >&4
+wait_for 5 sh -c "! kill -0 $preview 2>/dev/null" || fail "the hex preview outlived its host"
+exec 4>&-
+status=0
+timeout 20 "$bin/kudora-saver" /p 0x7ffffff0 2>"$e2e_work/no-host.err" || status=$?
+((status == 1)) || fail "/p with no such window ended with $status"
+grep -q 'no window 0x7ffffff0' "$e2e_work/no-host.err" ||
+    fail "/p with no such window said: $(cat "$e2e_work/no-host.err")"
+pass "/p takes a hex id, and says so when no window has it"
+
 # 2. As an XScreenSaver module in a host window: moving text, ended by SIGTERM.
 start_host
 "$bin/kudora-saver" -window-id "$host" >"$e2e_work/module.log" 2>&1 &
@@ -93,4 +110,4 @@ wait_for 10 sh -c "! kill -0 $setup 2>/dev/null" || fail "Esc did not end the se
 keys=$(awk '/^\[Saver\]/ {on=1; next} /^\[/ {on=0} on && /=/' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" | wc -l)
 [[ $keys -eq 16 ]] || fail "Esc stored $keys keys of Saver, not 16"
 pass "/c shows the setup dialog with its icon, and Esc stores all sixteen keys"
-echo "6 passed, 0 failed"
+echo "7 passed, 0 failed"
