@@ -106,6 +106,9 @@ int main(int argc, char *argv[]) {
         return answerConsole(argc, argv, given, environmentWindow);
     }
     TerminationSignal::CatchEarly();
+    // xsecurelock resets its saver with SIGUSR1 and starts it again: the end of a run like any
+    // other, with the compliments shown remembered.
+    TerminationSignal::AlsoCatch(SIGUSR1);
     // Each frame redraws only the small area the compliment leaves and enters. Shared-memory
     // images make each such frame wait on the X server and cost both sides about twice the CPU
     // of plain image requests (measured with bench/saver_cpu.sh); a choice made in the
@@ -149,8 +152,8 @@ int main(int argc, char *argv[]) {
     }
     case SaverCommandLine::Mode::Setup: {
         SaverProgram program(context, SaverSession::Speaking::Always);
-        QObject::connect(&program, &SaverProgram::finished, &app,
-                         [] { QCoreApplication::exit(0); });
+        // Stopped during a preview, the program remembers what the preview showed.
+        endWith(program, termination);
         program.ShowSetup();
         return app.exec();
     }
