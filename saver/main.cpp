@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <csignal>
 #include <cstdio>
 
@@ -128,6 +129,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("kudora-saver"));
 
     SaverContext context;
+    context.workingDir = QDir::currentPath();
     context.programDir = QCoreApplication::applicationDirPath();
     context.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
     context.language = LoadUserTranslation(QCoreApplication::applicationDirPath(),
