@@ -215,6 +215,32 @@ private slots:
         verifyBothPrograms(folder);
     }
 
+    // An index that no longer matches its table, as a hand edit of the schema leaves it: the
+    // check finds it and says so; the programs read no index, and pick on as before.
+    void indexNotMatchingItsTable_data() {
+        QTest::addColumn<QString>("definition");
+        QTest::newRow("another column") << "CREATE INDEX CompsNumber ON Comps (Compliment)";
+        QTest::newRow("another order") << "CREATE UNIQUE INDEX CompsNumber ON Comps (Number DESC)";
+    }
+    void indexNotMatchingItsTable() {
+        QFETCH(QString, definition);
+        const QString folder = place(QTest::currentDataTag(), m_bundled);
+        const QString path = folder + "/comps.va";
+        const QString sql = "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = '" +
+                            definition + "' WHERE name = 'CompsNumber'";
+        QVERIFY2(sqlDamage(path, sql.toUtf8().constData()), qPrintable(sql));
+        const Outcome check = run(KUDORA_DB_TOOL, {"check", path}, folder);
+        QVERIFY2(check.finished, "kudora-db check hung");
+        QCOMPARE(check.code, 1);
+        QVERIFY2(check.output.contains(path + ": error: an index does not match its table (row 1 "
+                                              "missing from index CompsNumber); make the database "
+                                              "again with kudora-db export and build"),
+                 qPrintable(check.output));
+        const Outcome tell = run(KUDORA_BIN "/kudorix", {"--tell"}, folder);
+        QVERIFY2(tell.finished && tell.code == 0 && !tell.output.trimmed().isEmpty(),
+                 qPrintable(tell.output));
+    }
+
     void unboundedViewsEndWithAMessage_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("fault");

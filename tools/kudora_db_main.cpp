@@ -140,13 +140,21 @@ int check(QStringList args) {
     const bool strict = args.removeAll(QStringLiteral("--strict")) > 0;
     if (args.size() != 1)
         return usage();
-    const ComplimentDatabase database = ComplimentDatabase::Open(args[0]);
+    const ComplimentDatabase database =
+        ComplimentDatabase::Open(args[0], ComplimentDatabase::Reading::Thorough);
     if (!database.isOpen()) {
         for (const QString &fault : database.faults()) {
             //: %1 is the database file, %2 what is wrong with it.
             err() << KudoraDb::tr("%1: error: %2").arg(args[0], fault) << "\n";
         }
         return 1;
+    }
+    if (!database.indexesChecked()) {
+        //: %1 is the database file.
+        out() << KudoraDb::tr("%1: note: the file is large, so its indexes were not compared "
+                              "with their tables")
+                     .arg(args[0])
+              << "\n";
     }
     const QStringList warnings = DatabaseBuilder::Warnings(database);
     for (const QString &warning : warnings) {
