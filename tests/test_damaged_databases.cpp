@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <random>
@@ -239,6 +240,22 @@ private slots:
         const Outcome tell = run(KUDORA_BIN "/kudorix", {"--tell"}, folder);
         QVERIFY2(tell.finished && tell.code == 0 && !tell.output.trimmed().isEmpty(),
                  qPrintable(tell.output));
+    }
+
+    void aLargeFileGetsTheQuickCheckAndANote() {
+        // The full check of a large file with indexes takes many times as long: there the check
+        // says that it compared no index.
+        const QString folder = place("large", m_bundled);
+        const QString path = folder + "/comps.va";
+        QVERIFY(sqlDamage(path, "CREATE TABLE pad AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                "SELECT i + 1 FROM n WHERE i < 17) SELECT randomblob(1048576) "
+                                "FROM n"));
+        QVERIFY(QFileInfo(path).size() > 17 << 20);
+        const Outcome check = run(KUDORA_DB_TOOL, {"check", path}, folder);
+        QVERIFY2(check.code == 0 && check.output.contains(path + ": note: the file is large, so "
+                                                                 "its indexes were not compared "
+                                                                 "with their tables"),
+                 qPrintable(check.output));
     }
 
     void unboundedViewsEndWithAMessage_data() {
