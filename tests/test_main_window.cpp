@@ -550,7 +550,10 @@ private slots:
         stop.start();
         // Should the stop leave the box open, it is answered late, so the test ends and fails.
         test::BoxSeen late;
-        QTimer::singleShot(10000, this, [&late] { test::AnswerNextBox(&late); });
+        QTimer answerLate; // goes with this test, so it never answers another's box
+        answerLate.setSingleShot(true);
+        connect(&answerLate, &QTimer::timeout, this, [&late] { test::AnswerNextBox(&late); });
+        answerLate.start(10000);
         QElapsedTimer clock;
         clock.start();
         form->findChild<QPushButton *>("ExitButton")->click();
