@@ -52,8 +52,13 @@ void ProgramWindows::EndWithSession() {
 }
 
 void ProgramWindows::end(bool withMessageBox) {
-    if (m_ended)
+    if (m_ended) {
+        // A stop from outside while the failure of this end is shown: no one may be there to
+        // answer the box, and the failure is on stderr already.
+        if (!withMessageBox && m_failureBox)
+            m_failureBox->done(QMessageBox::Ok);
         return;
+    }
     m_ended = true;
     m_form->SetEnding();
     m_timed->Stop();
@@ -79,6 +84,7 @@ void ProgramWindows::reportSaveFailure(bool withMessageBox) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Kudora"), failure, QMessageBox::Ok,
                     m_form->isVisible() ? m_form.get() : nullptr);
     box.setObjectName(QStringLiteral("SaveFailed"));
+    m_failureBox = &box;
     box.exec();
 }
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
+
+class QMessageBox;
 
 namespace kudora {
 
@@ -34,7 +37,7 @@ public:
     // ends.
     void End();
     // The same end when the session ends or the process is told to stop: a failure is said on
-    // stderr only, as no one may be there to answer a box.
+    // stderr only, as no one may be there to answer a box; one still open from "E&xit" closes.
     void EndWithSession();
     // Saves the settings and the memory as at the end, but goes on (a session's checkpoint, or
     // a last save when the display server is gone); a failure is said on stderr.
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<MainForm> m_form;
     TrayController *m_tray = nullptr;
     bool m_ended = false;
+    QPointer<QMessageBox> m_failureBox; // while the failure of the end is shown
 };
 
 } // namespace kudora

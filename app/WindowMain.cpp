@@ -13,10 +13,13 @@
 #include "SingleInstance.h"
 #include "TerminationSignal.h"
 #include "Translations.h"
+#include "WindowSystemOptions.h"
+#include "WindowSystemStart.h"
 #include <QApplication>
 #include <QDir>
 #include <QSessionManager>
 #include <cstdio>
+#include <optional>
 
 using namespace kudora;
 
@@ -28,7 +31,10 @@ constexpr int kEndingInstanceWaitMs = 3000;
 extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int argc, char *argv[],
                                                                           int signalDescriptor) {
     TerminationSignal::UseEarly(signalDescriptor);
+    std::optional<WindowSystemStart> start(std::in_place, "kudorix",
+                                           WindowSystemOptions::FromMain(argc, argv));
     QApplication app(argc, argv);
+    start.reset();
     QApplication::setApplicationName(QStringLiteral("Kudorix"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
     QApplication::setQuitOnLastWindowClosed(false);

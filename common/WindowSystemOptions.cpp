@@ -53,6 +53,20 @@ QStringList WindowSystemOptions::Without(const QStringList &arguments) {
     return left;
 }
 
+std::optional<QString> WindowSystemOptions::DisplayName(const QStringList &arguments) {
+    std::optional<QString> name;
+    for (int i = 0; i < arguments.size(); ++i) {
+        QString option = arguments[i];
+        if (option.startsWith(QLatin1String("--")))
+            option.remove(0, 1);
+        if (!kWithValue.contains(option) || ++i == arguments.size())
+            continue;
+        if (option == QLatin1String("-display"))
+            name = arguments[i]; // Qt takes the last one given
+    }
+    return name;
+}
+
 QStringList WindowSystemOptions::FromMain(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 namespace kudora {
 
@@ -12,6 +13,8 @@ namespace kudora {
 struct WindowSystemOptions {
     // The arguments as the program sees them once Qt has read its own.
     static QStringList Without(const QStringList &arguments);
+    // The X display named by -display (or --display), when one is.
+    static std::optional<QString> DisplayName(const QStringList &arguments);
     // The arguments of main(), without the program's name.
     static QStringList FromMain(int argc, char *argv[]);
 };

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -25,6 +26,9 @@ using Clock = std::chrono::steady_clock;
 // What a table or the file check does is bounded by the file's size, and never stopped: a
 // large database on a slow drive is not refused.
 constexpr int kReadSeconds = 5;
+// Above this size kudora-db check compares no index with its table: on a file of 170 MB with
+// two indexes the full check took 30 times as long as the quick one (11 s).
+constexpr qint64 kFullCheckBytes = qint64(16) << 20;
 // SQLite's own memory, sorting and temporary tables included, process-wide.
 constexpr sqlite3_int64 kHeapLimit = sqlite3_int64(256) << 20;
 // Types are held to the compliments' count.
@@ -504,6 +508,25 @@ void checkTypes(const TableData &types, QStringList &faults) {
     }
 }
 
+// What SQLite's check found, said for the user: an index that does not match its table loses
+// no compliment (the programs never read one), and building the file again mends it.
+QString damageInWords(const QStringList &problems) {
+    static const QRegularExpression inIndex(QStringLiteral("\\b(?:from|in) index \\S+$"));
+    for (const QString &problem : problems) {
+        if (!inIndex.match(problem).hasMatch()) {
+            //: %1 is what SQLite's check found, such as "Page 3: btreeInitPage() returns error".
+            return QCoreApplication::translate("ComplimentDatabase", "the file is damaged (%1)")
+                .arg(problem);
+        }
+    }
+    //: %1 is the first thing SQLite's check found, such as "row 1 missing from index
+    //: CompsNumber". kudora-db export and build are commands, typed as they are.
+    return QCoreApplication::translate("ComplimentDatabase",
+                                       "an index does not match its table (%1); make the "
+                                       "database again with kudora-db export and build")
+        .arg(problems.first());
+}
+
 } // namespace
 
 ComplimentDatabase ComplimentDatabase::Open(const QString &path, Reading reading) {
@@ -556,9 +579,13 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path, Reading reading
     // One pick leaves out the check of the whole file, which reads every page and every record
     // (it is most of the time such a pick takes): damage in what the pick reads is refused as
     // it is read, and a row that cannot be read is a candidate refused.
-    if (reading == Reading::Whole) {
+    if (reading != Reading::OnePick) {
         connection->limitTime(false);
-        SqliteStatement check(connection->db, QStringLiteral("PRAGMA quick_check"));
+        result.m_indexesChecked =
+            reading == Reading::Thorough && QFileInfo(path).size() <= kFullCheckBytes;
+        SqliteStatement check(connection->db, result.m_indexesChecked
+                                                  ? QStringLiteral("PRAGMA integrity_check")
+                                                  : QStringLiteral("PRAGMA quick_check"));
         QStringList problems;
         while (check.step()) {
             const QString line = check.value(0).toString();
@@ -570,8 +597,7 @@ ComplimentDatabase ComplimentDatabase::Open(const QString &path, Reading reading
             return result;
         }
         if (!problems.isEmpty()) {
-            faults << QCoreApplication::translate("ComplimentDatabase", "the file is damaged (%1)")
-                          .arg(problems.first());
+            faults << damageInWords(problems);
             return result;
         }
     }

@@ -21,11 +21,16 @@ public:
     // for `kudorix --tell`: the numbers only, the rest of a row read when a draw lands on it,
     // and no check of the whole file. Both refuse a file whose tables cannot be read; Whole
     // also refuses damage where one pick does not look (an index, the rows not drawn).
-    enum class Reading { Whole, OnePick };
+    // Thorough, for kudora-db check: Whole, and SQLite's full integrity check, which also
+    // compares every index with its table (the programs read no index, so they leave that out:
+    // it takes many times as long). A large file gets the quick check only.
+    enum class Reading { Whole, OnePick, Thorough };
 
     static ComplimentDatabase Open(const QString &path, Reading reading = Reading::Whole);
 
     bool isOpen() const { return m_faults.isEmpty(); }
+    // Whether the indexes were compared with their tables (Thorough, and not too large).
+    bool indexesChecked() const { return m_indexesChecked; }
     const QString &path() const { return m_path; }
 
     // Every fault found, each a short phrase ("the table Comps holds no compliments").
@@ -46,6 +51,7 @@ public:
 private:
     QString m_path;
     QStringList m_faults;
+    bool m_indexesChecked = false;
     std::shared_ptr<const TableData> m_comps;
     std::shared_ptr<const TableData> m_types;
 };

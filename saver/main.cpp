@@ -16,12 +16,14 @@
 #include "TerminationSignal.h"
 #include "Translations.h"
 #include "WindowSystemOptions.h"
+#include "WindowSystemStart.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 using namespace kudora;
 
@@ -116,7 +118,10 @@ int main(int argc, char *argv[]) {
     // environment is kept.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    std::optional<WindowSystemStart> start(std::in_place, "kudora-saver",
+                                           WindowSystemOptions::FromMain(argc, argv));
     QApplication app(argc, argv);
+    start.reset();
     // At once: a stop that comes while a window is still being made must still be heard.
     TerminationSignal termination;
     // Until a mode says what a stop means, it simply ends the program.

@@ -146,18 +146,17 @@ bool IniDocument::Set(const QString &section, const QString &key, const QString 
         return true;
     }
 
-    const QByteArray ending = lineEnding();
     const QByteArray entryText = ini::EscapeName(key) + '=' + ini::EscapeValue(value);
     if (sectionEnd >= 0) {
-        if (m_lines[sectionEnd].ending.isEmpty())
-            m_lines[sectionEnd].ending = ending;
+        const QByteArray ending = endingAfter(sectionEnd);
+        m_lines[sectionEnd].ending = ending;
         m_lines.insert(sectionEnd + 1, parse(entryText, ending, section));
         return true;
     }
+    const QByteArray ending = endingAfter(m_lines.size() - 1);
     if (!m_lines.isEmpty()) {
         Line &last = m_lines.back();
-        if (last.ending.isEmpty())
-            last.ending = ending;
+        last.ending = ending;
         if (!last.text.trimmed().isEmpty())
             m_lines.append(parse(QByteArray(), ending, last.section));
     }
@@ -191,11 +190,13 @@ QByteArray IniDocument::UnreadableText() const {
     return text;
 }
 
-// New lines end the way the file's lines already do.
-QByteArray IniDocument::lineEnding() const {
-    for (const Line &line : m_lines) {
-        if (!line.ending.isEmpty())
-            return line.ending;
+// A new line after line `index` ends as that line does, so that it never joins with the line
+// after it ("\r" then "\n" would read back as one "\r\n"). The last line of a file may have
+// no ending: it and the new line then end as the nearest line before that has one.
+QByteArray IniDocument::endingAfter(qsizetype index) const {
+    for (qsizetype i = index; i >= 0; --i) {
+        if (!m_lines[i].ending.isEmpty())
+            return m_lines[i].ending;
     }
     return QByteArrayLiteral("\n");
 }

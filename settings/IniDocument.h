@@ -48,7 +48,7 @@ private:
     };
 
     static Line parse(QByteArray text, QByteArray ending, const QString &section);
-    QByteArray lineEnding() const;
+    QByteArray endingAfter(qsizetype index) const;
 
     QByteArray m_byteOrderMark;
     QList<Line> m_lines;

@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
@@ -71,6 +74,34 @@ int writeAll(int fd, const QByteArray &bytes) {
             return errno;
     }
     return 0;
+}
+
+// The letters mkostemp puts in place of "XXXXXX".
+bool isTemporaryNameLetter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+}
+
+// Removes what earlier saves left of their copies in `folder` (a process killed while it
+// wrote, a folder where the copy could be made but not renamed): names as mkostemp makes them
+// from `pattern` (".NAME.XXXXXX"), regular files only, and only those untouched for a minute,
+// so that a save running now in another process keeps its copy.
+void removeStaleCopies(const QByteArray &folder, const QByteArray &pattern) {
+    const QByteArray prefix = pattern.chopped(6);
+    DIR *dir = ::opendir(folder);
+    if (!dir)
+        return;
+    const time_t before = ::time(nullptr) - 60;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() != pattern.size() || !name.startsWith(prefix) ||
+            !std::all_of(name.end() - 6, name.end(), isTemporaryNameLetter))
+            continue;
+        struct stat status;
+        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_mtime < before)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -183,7 +214,9 @@ bool SettingsFile::Replace(const QByteArray &bytes) {
         return false;
     const qsizetype slash = m_target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : m_target.first(qMax(slash, 1));
-    QByteArray temporary = folder + "/." + m_target.sliced(slash + 1) + ".XXXXXX";
+    const QByteArray pattern = "." + m_target.sliced(slash + 1) + ".XXXXXX";
+    removeStaleCopies(folder, pattern);
+    QByteArray temporary = folder + "/" + pattern;
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         m_problem = ErrorText(errno);

@@ -4,6 +4,8 @@
 #include "NumberText.h"
 #include "PathText.h"
 #include "Twips.h"
+#include "WindowSystemOptions.h"
+#include "WindowSystemStart.h"
 
 #include <QTest>
 
@@ -242,6 +244,62 @@ private slots:
         QCOMPARE(color.value_or(QColor()), expected);
         if (color)
             QCOMPARE(ColorText(*color), text);
+    }
+
+    // What Qt said before its window system gave up, and the line the program says instead.
+    void noDisplayText_data() {
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("x11");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("expected");
+        const QString xcb = "could not connect to display ";
+        const QString wl = "Failed to create wl_display (No such file or directory)";
+        const QString plugin = "Could not load the Qt platform plugin \"xcb\"";
+        QTest::newRow("X, no DISPLAY") << QStringList{xcb, plugin} << ""
+                                       << ""
+                                       << "no display could be opened: DISPLAY is not set";
+        QTest::newRow("X, a display that is not there")
+            << QStringList{xcb + ":9", plugin} << ":9"
+            << "wayland-1"
+            << "no display could be opened: the X display \":9\" cannot be reached";
+        QTest::newRow("Wayland, its default name")
+            << QStringList{wl} << ""
+            << ""
+            << "no display could be opened: the Wayland display \"wayland-0\" cannot be reached";
+        QTest::newRow("both tried")
+            << QStringList{wl, xcb + ":0"} << ":0"
+            << "w"
+            << "no display could be opened: the X display \":0\" cannot be reached; the Wayland "
+               "display \"w\" cannot be reached";
+        // Another failure keeps Qt's own words.
+        QTest::newRow("a platform that does not exist")
+            << QStringList{"Could not find the Qt platform plugin \"frob\" in \"\""} << ":0"
+            << ""
+            << "";
+    }
+    void noDisplayText() {
+        QFETCH(QStringList, messages);
+        QFETCH(QString, x11);
+        QFETCH(QString, wayland);
+        QFETCH(QString, expected);
+        QCOMPARE(WindowSystemStart::NoDisplayText(messages, x11, wayland), expected);
+    }
+
+    void displayName_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected"); // "<none>" when no display is named
+        QTest::newRow("none") << QStringList{"/s"} << "<none>";
+        QTest::newRow("one dash") << QStringList{"-display", ":3", "/s"} << ":3";
+        QTest::newRow("two dashes") << QStringList{"--display", ":4"} << ":4";
+        QTest::newRow("the last counts") << QStringList{"-display", ":1", "-display", ":2"} << ":2";
+        QTest::newRow("without its value") << QStringList{"-display"} << "<none>";
+        QTest::newRow("the value of another option")
+            << QStringList{"-name", "-display", "/s"} << "<none>";
+    }
+    void displayName() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QCOMPARE(WindowSystemOptions::DisplayName(arguments).value_or("<none>"), expected);
     }
 
     void twips() {

@@ -6,9 +6,11 @@
 #include "FixtureDatabase.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace kudora;
 
@@ -158,6 +160,38 @@ private slots:
         QVERIFY2(output.contains("error: the file is not a SQLite database"), qPrintable(output));
         std::tie(code, output) = runTool({"frobnicate"});
         QCOMPARE(code, 2);
+    }
+
+    // As check, export and repair refuse such a database: a pipe would block the build, a
+    // device would feed it for ever.
+    void buildReadsOnlyARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "pipe"
+                                    << "it is a named pipe, not a text file";
+        QTest::newRow("link to a device") << "device"
+                                          << "it is a device, not a text file";
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder, not a text file";
+    }
+    void buildReadsOnlyARegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString source = m_env.filePath("source-" + kind);
+        const QString db = m_env.filePath("from-" + kind + ".va");
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+        else if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", source));
+        else
+            QVERIFY(QDir().mkpath(source));
+        QProcess tool;
+        tool.start(QStringLiteral(KUDORA_DB_TOOL), {"build", source, db});
+        QVERIFY2(tool.waitForFinished(10000), "kudora-db build waited on the source");
+        const QString output = QString::fromUtf8(tool.readAllStandardError());
+        QCOMPARE(tool.exitCode(), 1);
+        QVERIFY2(output.contains("cannot read " + source + ": " + reason), qPrintable(output));
+        QVERIFY(!QFile::exists(db));
     }
 
     void checkNamesWhatNoDrawReaches() {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <random>
@@ -213,6 +214,48 @@ private slots:
         const QString folder = place(QTest::currentDataTag(), m_bundled);
         QVERIFY2(sqlDamage(folder + "/comps.va", sql.toUtf8().constData()), qPrintable(sql));
         verifyBothPrograms(folder);
+    }
+
+    // An index that no longer matches its table, as a hand edit of the schema leaves it: the
+    // check finds it and says so; the programs read no index, and pick on as before.
+    void indexNotMatchingItsTable_data() {
+        QTest::addColumn<QString>("definition");
+        QTest::newRow("another column") << "CREATE INDEX CompsNumber ON Comps (Compliment)";
+        QTest::newRow("another order") << "CREATE UNIQUE INDEX CompsNumber ON Comps (Number DESC)";
+    }
+    void indexNotMatchingItsTable() {
+        QFETCH(QString, definition);
+        const QString folder = place(QTest::currentDataTag(), m_bundled);
+        const QString path = folder + "/comps.va";
+        const QString sql = "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = '" +
+                            definition + "' WHERE name = 'CompsNumber'";
+        QVERIFY2(sqlDamage(path, sql.toUtf8().constData()), qPrintable(sql));
+        const Outcome check = run(KUDORA_DB_TOOL, {"check", path}, folder);
+        QVERIFY2(check.finished, "kudora-db check hung");
+        QCOMPARE(check.code, 1);
+        QVERIFY2(check.output.contains(path + ": error: an index does not match its table (row 1 "
+                                              "missing from index CompsNumber); make the database "
+                                              "again with kudora-db export and build"),
+                 qPrintable(check.output));
+        const Outcome tell = run(KUDORA_BIN "/kudorix", {"--tell"}, folder);
+        QVERIFY2(tell.finished && tell.code == 0 && !tell.output.trimmed().isEmpty(),
+                 qPrintable(tell.output));
+    }
+
+    void aLargeFileGetsTheQuickCheckAndANote() {
+        // The full check of a large file with indexes takes many times as long: there the check
+        // says that it compared no index.
+        const QString folder = place("large", m_bundled);
+        const QString path = folder + "/comps.va";
+        QVERIFY(sqlDamage(path, "CREATE TABLE pad AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                "SELECT i + 1 FROM n WHERE i < 17) SELECT randomblob(1048576) "
+                                "FROM n"));
+        QVERIFY(QFileInfo(path).size() > 17 << 20);
+        const Outcome check = run(KUDORA_DB_TOOL, {"check", path}, folder);
+        QVERIFY2(check.code == 0 && check.output.contains(path + ": note: the file is large, so "
+                                                                 "its indexes were not compared "
+                                                                 "with their tables"),
+                 qPrintable(check.output));
     }
 
     void unboundedViewsEndWithAMessage_data() {

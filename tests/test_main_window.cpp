@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTextToSpeech>
+#include <QTimer>
 
 using namespace kudora;
 
@@ -523,6 +525,43 @@ private slots:
         QVERIFY2(seen.text.contains(QDir::toNativeSeparators(file)), qPrintable(seen.text));
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QVERIFY(!form.core().saveFailure().isEmpty());
+    }
+
+    void aStopEndsTheProgramWhileTheSaveFailureIsShown() {
+        // A session's end or SIGTERM comes while "E&xit" shows that the settings cannot be
+        // saved: the box must not keep the program from ending.
+        const QString file = SettingsStore::Location("Kudorix");
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QSignalSpy unloaded(&form.windows(), &ProgramWindows::ended);
+        bool stoppedWhileShown = false;
+        QTimer stop;
+        stop.setInterval(20);
+        connect(&stop, &QTimer::timeout, this, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || box->objectName() != "SaveFailed")
+                return;
+            stop.stop();
+            stoppedWhileShown = true;
+            form.windows().EndWithSession();
+        });
+        stop.start();
+        // Should the stop leave the box open, it is answered late, so the test ends and fails.
+        test::BoxSeen late;
+        QTimer answerLate; // goes with this test, so it never answers another's box
+        answerLate.setSingleShot(true);
+        connect(&answerLate, &QTimer::timeout, this, [&late] { test::AnswerNextBox(&late); });
+        answerLate.start(10000);
+        QElapsedTimer clock;
+        clock.start();
+        form->findChild<QPushButton *>("ExitButton")->click();
+        QVERIFY(QDir().rmdir(file));
+        QVERIFY(stoppedWhileShown);
+        QVERIFY2(!late.seen && clock.elapsed() < 10000, "the box stayed open after the stop");
+        QCOMPARE(unloaded.count(), 1);
+        QVERIFY(!form.tray()->isShown());
     }
 
     void exitWritesTheWholeSection() {

@@ -85,6 +85,18 @@ private slots:
                                                   << "";
         QTest::newRow("saver /x") << saver << QStringList{"/x"} << 0 << ""
                                   << "";
+        // A window without a display: said, naming it, and a plain failure, not Qt's abort.
+        const QString none = "no display could be opened: DISPLAY is not set";
+        QTest::newRow("kudorix") << kudorix << QStringList{} << 1 << "" << none;
+        QTest::newRow("kudorix -display :999")
+            << kudorix << QStringList{"-display", ":999"} << 1 << ""
+            << "no display could be opened: the X display \":999\" cannot be reached";
+        QTest::newRow("saver /s") << saver << QStringList{"/s"} << 1 << "" << none;
+        QTest::newRow("saver /c") << saver << QStringList{"/c"} << 1 << "" << none;
+        QTest::newRow("saver -root") << saver << QStringList{"-root"} << 1 << "" << none;
+        QTest::newRow("saver, a junk display name")
+            << saver << QStringList{"-display", "no such: display", "/s"} << 1 << ""
+            << "no display could be opened: the X display \"no such: display\" cannot be reached";
     }
     void answeredWithoutADisplay() {
         QFETCH(QString, program);
@@ -94,8 +106,9 @@ private slots:
         QFETCH(QString, err);
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
-                                 "LC_ALL", "LC_MESSAGES", "XSCREENSAVER_WINDOW"})
+        for (const char *name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
+              "XSCREENSAVER_WINDOW", "XDG_SESSION_TYPE"})
             env.remove(name);
         env.insert("LANG", "C.UTF-8");
         process.setProcessEnvironment(env);

@@ -463,6 +463,16 @@ private slots:
             << QByteArray("[Startup]\r\nTimerOn=True\r\n") << "Startup"
             << "Sex"
             << "F" << QByteArray("[Startup]\r\nTimerOn=True\r\nSex=F\r\n");
+        // Each new line ends as the line before it: a "\r" before the blank line's "\n" would
+        // make the two one "\r\n", and the blank line would be gone.
+        QTest::newRow("mixed line ends: a new key")
+            << QByteArray("[Startup]\rRememberedComp1=a\r\n\n[Other]\nx=1\n") << "Startup"
+            << "Sex"
+            << "F" << QByteArray("[Startup]\rRememberedComp1=a\r\nSex=F\r\n\n[Other]\nx=1\n");
+        QTest::newRow("mixed line ends: a new section after a last line without one")
+            << QByteArray("[Startup]\rA=1\r\nB=2") << "Saver"
+            << "Speed"
+            << "40" << QByteArray("[Startup]\rA=1\r\nB=2\r\n\r\n[Saver]\r\nSpeed=40\r\n");
         QTest::newRow("section given twice: the last")
             << QByteArray("[Startup]\nA=1\n[Saver]\nB=2\n[Startup]\nC=3\n") << "Startup"
             << "D"
@@ -736,6 +746,52 @@ private slots:
         const ScopedVariable home("HOME", "/home/ann");
         const ScopedVariable config("XDG_CONFIG_HOME", configHome, set);
         QCOMPARE(SettingsStore::Location(application), expected);
+    }
+
+    // What a killed save left of its copy goes with the next save, and nothing else does.
+    void staleCopiesGoWithTheNextSave() {
+        const QString path = SettingsStore::Location(kApp);
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        QVERIFY(put(path, "[Startup]\nSex=M\n"));
+        enum Kind { File, Folder, Link };
+        struct Node {
+            const char *name;
+            Kind kind;
+            bool old;
+            bool removed;
+        };
+        const Node nodes[] = {
+            {".Kudorix.conf.aB3xY9", File, true, true},
+            {".Kudorix.conf.Qw12Er", File, false, false}, // a save in another process, now
+            {".Kudorix.conf.aB3xY", File, true, false},
+            {".Kudorix.conf.aB3-Y9", File, true, false},
+            {".Kudorix.conf.aB3xY9.bak", File, true, false},
+            {"Kudorix.conf.aB3xY9", File, true, false},
+            {".Other.conf.aB3xY9", File, true, false},
+            {"sub/.Kudorix.conf.aB3xY9", File, true, false},
+            {".Kudorix.conf.Dir123", Folder, true, false},
+            {".Kudorix.conf.Lnk123", Link, true, false},
+        };
+        const timespec twoMinutesAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        for (const Node &node : nodes) {
+            const QString name = folder + '/' + node.name;
+            if (node.kind == File)
+                QVERIFY(put(name, "[Startup]\nSex=F\n"));
+            else if (node.kind == Folder)
+                QVERIFY(QDir().mkdir(name));
+            else
+                QVERIFY(QFile::link(path, name));
+            if (node.old)
+                QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(name), twoMinutesAgo,
+                                     AT_SYMLINK_NOFOLLOW),
+                         0);
+        }
+        QVERIFY(m_store.WriteSetting(kApp, "Startup", "Sex", "F"));
+        for (const Node &node : nodes)
+            QVERIFY2(nodeType(folder + '/' + node.name) == 0 ? node.removed : !node.removed,
+                     node.name);
+        QCOMPARE(contents(path), QByteArray("[Startup]\nSex=F\n"));
     }
 
     // New settings are the user's only: the folders made for them and the file.

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kudora;
 
@@ -59,14 +62,54 @@ int usage() {
     return 2;
 }
 
+// Why the node at a source's path is no file of text: what is not a regular file may block the
+// reading (a named pipe without a writer) or never end it (a device). Empty when it is one.
+QString notAFileOfText(mode_t mode) {
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return KudoraDb::tr("it is a folder, not a text file");
+    if (S_ISFIFO(mode))
+        return KudoraDb::tr("it is a named pipe, not a text file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return KudoraDb::tr("it is a device, not a text file");
+    if (S_ISSOCK(mode))
+        return KudoraDb::tr("it is a socket, not a text file");
+    return KudoraDb::tr("it is not a regular file, not a text file");
+}
+
+// Opens the text form for reading without waiting on what is at the path; `file` stays closed
+// (with its reason) when that fails, and a reason is returned when it is no regular file.
+QString openSource(const QString &path, QFile &file) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            return notAFileOfText(status.st_mode); // such as a socket
+        file.setFileName(path);
+        file.open(QIODevice::ReadOnly); // for its reason
+        return {};
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return notAFileOfText(status.st_mode);
+    }
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return {};
+}
+
 int build(const QStringList &args) {
     if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--no-index"))
         return usage();
-    QFile file(args[0]);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    const QString notText = openSource(args[0], file);
+    if (!notText.isEmpty() || !file.isOpen()) {
         //: %1 is a file, %2 why it cannot be read.
         err() << "kudora-db: "
-              << KudoraDb::tr("cannot read %1: %2").arg(args[0], file.errorString()) << "\n";
+              << KudoraDb::tr("cannot read %1: %2")
+                     .arg(args[0], notText.isEmpty() ? file.errorString() : notText)
+              << "\n";
         return 1;
     }
     QString error;
@@ -97,13 +140,21 @@ int check(QStringList args) {
     const bool strict = args.removeAll(QStringLiteral("--strict")) > 0;
     if (args.size() != 1)
         return usage();
-    const ComplimentDatabase database = ComplimentDatabase::Open(args[0]);
+    const ComplimentDatabase database =
+        ComplimentDatabase::Open(args[0], ComplimentDatabase::Reading::Thorough);
     if (!database.isOpen()) {
         for (const QString &fault : database.faults()) {
             //: %1 is the database file, %2 what is wrong with it.
             err() << KudoraDb::tr("%1: error: %2").arg(args[0], fault) << "\n";
         }
         return 1;
+    }
+    if (!database.indexesChecked()) {
+        //: %1 is the database file.
+        out() << KudoraDb::tr("%1: note: the file is large, so its indexes were not compared "
+                              "with their tables")
+                     .arg(args[0])
+              << "\n";
     }
     const QStringList warnings = DatabaseBuilder::Warnings(database);
     for (const QString &warning : warnings) {
