@@ -75,7 +75,7 @@ QString notAFileOfText(mode_t mode) {
         return KudoraDb::tr("it is a device, not a text file");
     if (S_ISSOCK(mode))
         return KudoraDb::tr("it is a socket, not a text file");
-    return KudoraDb::tr("it is not a regular file, not a text file");
+    return KudoraDb::tr("it is not a regular file");
 }
 
 // Opens the text form for reading without waiting on what is at the path; `file` stays closed
