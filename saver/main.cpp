@@ -12,6 +12,7 @@
 #include "SaverContext.h"
 #include "SaverProgram.h"
 #include "SaverWindow.h"
+#include "SessionRuntimeFolder.h"
 #include "SetupDialog.h"
 #include "TerminationSignal.h"
 #include "Translations.h"
@@ -112,6 +113,8 @@ int main(int argc, char *argv[]) {
     // environment is kept.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Screen saver daemons hand their savers a bare environment.
+    SessionRuntimeFolder::AdoptWhenUnset();
     QApplication app(argc, argv);
     // At once: a stop that comes while a window is still being made must still be heard.
     TerminationSignal termination;
