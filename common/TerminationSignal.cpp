@@ -17,6 +17,14 @@ void onSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(g_fds[0], &byte, 1);
 }
+
+void catchSignal(int signalNumber) {
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signalNumber, &action, nullptr);
+}
 } // namespace
 
 int TerminationSignal::EarlyDescriptor() {
@@ -34,13 +42,15 @@ bool TerminationSignal::CatchEarly() {
         return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_fds) != 0)
         return false;
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        catchSignal(signalNumber);
+    return true;
+}
+
+bool TerminationSignal::AlsoCatch(int signalNumber) {
+    if (!CatchEarly())
+        return false;
+    catchSignal(signalNumber);
     return true;
 }
 

@@ -17,6 +17,9 @@ public:
     // Catches the signals from now on, before Qt is up; they are reported once an object of
     // this class exists and events run. False when that cannot be set up.
     static bool CatchEarly();
+    // Catches one more signal the same way, from now on (a program that some host stops with
+    // another signal than these three).
+    static bool AlsoCatch(int signalNumber);
     // Where caught signals arrive, for a module with its own copy of this class (-1: none),
     // and how that module takes them over.
     static int EarlyDescriptor();

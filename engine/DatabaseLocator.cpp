@@ -25,10 +25,10 @@ QStringList MainProgramCandidates(const QString &workingDir, const QString &prog
     return list;
 }
 
-QStringList SaverCandidates(const QString &appPath, const QString &programDir,
-                            const QString &dataDir) {
-    QStringList list{FileInFolder(appPath, QString::fromLatin1(schema::kFileName)),
-                     inDir(programDir), inDir(dataDir)};
+QStringList SaverCandidates(const QString &appPath, const QString &workingDir,
+                            const QString &programDir, const QString &dataDir) {
+    QStringList list{FileInFolder(appPath, QString::fromLatin1(schema::kFileName))};
+    list << MainProgramCandidates(workingDir, programDir, dataDir);
     list.removeDuplicates();
     return list;
 }

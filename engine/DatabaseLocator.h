@@ -16,9 +16,10 @@ namespace DatabaseLocator {
 QStringList MainProgramCandidates(const QString &workingDir, const QString &programDir,
                                   const QString &dataDir);
 
-// The folder the main program stored under "AppPath" first, then the same fallbacks.
-QStringList SaverCandidates(const QString &appPath, const QString &programDir,
-                            const QString &dataDir);
+// The folder the main program stored under "AppPath" first, then the main program's places:
+// a comps.va of one's own in the folder the saver starts in serves both programs alike.
+QStringList SaverCandidates(const QString &appPath, const QString &workingDir,
+                            const QString &programDir, const QString &dataDir);
 
 // The first candidate that exists, or the first candidate when none does.
 QString FirstExisting(const QStringList &candidates);

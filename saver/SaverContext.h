@@ -26,8 +26,11 @@ struct SaverContext {
     ClockSeededRandom random;
     std::unique_ptr<SaverPlatform> platform = SaverPlatform::Create();
     std::unique_ptr<NativeWindows> windows = NativeWindows::Create();
-    QString programDir; // the saver's own folder, a fallback for the database
-    QString dataDir;    // the installed data folder, the last fallback
+    // Where the database is looked for after "AppPath", in this order (the last two also for
+    // the preview's picture).
+    QString workingDir; // where the saver started; empty: the current folder
+    QString programDir; // the saver's own folder
+    QString dataDir;    // the installed data folder
     QString language;   // the windows' language; its database comes first where there is one
     // Laid over the settings each time they are read (a module's command-line options).
     std::function<void(SaverSettings &)> adjust;

@@ -34,6 +34,20 @@ void SaverMotion::placeAtRandom() {
     m_label.top = RoundHalfEven(random() * m_formHeight);
 }
 
+double SaverMotion::longestMove() const {
+    return std::max(m_formWidth, m_formHeight);
+}
+
+double SaverMotion::distance(double ticks) const {
+    return std::min(m_step * std::max(ticks, 0.0), longestMove());
+}
+
+void SaverMotion::keepInReach() {
+    const double reach = longestMove();
+    m_label.left = std::clamp(m_label.left, -m_label.width - reach, m_formWidth + reach);
+    m_label.top = std::clamp(m_label.top, -m_label.height - reach, m_formHeight + reach);
+}
+
 void SaverMotion::Start(int formWidth, int formHeight, SaverStyle style, double speed,
                         bool randomColors, double pointSize, const QColor &color) {
     m_formWidth = formWidth;
@@ -46,7 +60,10 @@ void SaverMotion::Start(int formWidth, int formHeight, SaverStyle style, double 
     placeAtRandom();
     m_direction = int(std::floor(random() * 4 + 1));
     m_label.visible = true;
-    m_step = speed;
+    // A speed of thousands of screens a tick (a stored 1e10) or below 0 would carry the label
+    // beyond what a pixel position can hold; moving a screen a tick is already a blur.
+    m_speed = speed;
+    m_step = std::clamp(speed, 0.0, longestMove());
     if (m_style == SaverStyle::Bounce)
         FitFont();
 }
@@ -91,8 +108,10 @@ void SaverMotion::BounceStep(double ticks) {
     static constexpr int dy[] = {0, -1, -1, 1, 1};
     if (m_direction < 1 || m_direction > 4)
         return;
-    m_label.left += dx[m_direction] * m_step * ticks;
-    m_label.top += dy[m_direction] * m_step * ticks;
+    const double move = distance(ticks);
+    m_label.left += dx[m_direction] * move;
+    m_label.top += dy[m_direction] * move;
+    keepInReach();
 
     const double w = m_formWidth;
     const double h = m_formHeight;
@@ -133,7 +152,8 @@ void SaverMotion::BounceStep(double ticks) {
 }
 
 void SaverMotion::ScrollStep(double ticks) {
-    m_label.left -= m_step * ticks;
+    m_label.left -= distance(ticks);
+    keepInReach();
     cycleColor(ticks);
     if (m_label.left <= -m_label.width) {
         m_label.left = m_formWidth;
@@ -166,7 +186,7 @@ int SaverMotion::AppearStep() {
         }
     }
     m_label.visible = true;
-    return AppearInterval(m_step);
+    return AppearInterval(m_speed);
 }
 
 int SaverMotion::AppearInterval(double speed) {

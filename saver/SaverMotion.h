@@ -63,6 +63,7 @@ public:
     Label &label() { return m_label; }
     int direction() const { return m_direction; }
     void setDirection(int direction) { m_direction = direction; }
+    // Twips a tick: the speed, within 0 and the screen's larger side.
     double step() const { return m_step; }
     SaverStyle style() const { return m_style; }
     int formWidth() const { return m_formWidth; }
@@ -72,13 +73,19 @@ private:
     double random() const;
     void cycleColor(double ticks);
     void placeAtRandom();
+    // The longest move one call makes: a screen's larger side.
+    double longestMove() const;
+    double distance(double ticks) const;
+    // Keeps the label within a move of the screen, where its pixel places fit an int.
+    void keepInReach();
 
     RandomSource &m_random;
     ColorCycle &m_colors;
     Measure m_measure;
     Label m_label;
     SaverStyle m_style = SaverStyle::Bounce;
-    double m_step = 0; // the speed
+    double m_speed = 0; // as given: "Appear" takes its pace from it
+    double m_step = 0;  // twips a tick
     bool m_randomColors = false;
     int m_direction = 1;
     double m_colorTicks = 0; // parts of a tick not yet turned into colour steps

@@ -49,8 +49,8 @@ void SaverSession::Load() {
 ComplimentSession &SaverSession::compliments() {
     if (m_reopen || !m_compliments) {
         const QString path = DatabaseLocator::FindInLanguage(
-            DatabaseLocator::SaverCandidates(m_settings.AppPath, m_context.programDir,
-                                             m_context.dataDir),
+            DatabaseLocator::SaverCandidates(m_settings.AppPath, m_context.workingDir,
+                                             m_context.programDir, m_context.dataDir),
             m_context.language);
         m_compliments.reset();
         m_compliments = std::make_unique<ComplimentSession>(path, ComplimentPicker::Variant::Saver,

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <csignal>
 #include <cstdio>
 
@@ -107,6 +108,9 @@ int main(int argc, char *argv[]) {
         return answerConsole(argc, argv, given, environmentWindow);
     }
     TerminationSignal::CatchEarly();
+    // xsecurelock resets its saver with SIGUSR1 and starts it again: the end of a run like any
+    // other, with the compliments shown remembered.
+    TerminationSignal::AlsoCatch(SIGUSR1);
     // Each frame redraws only the small area the compliment leaves and enters. Shared-memory
     // images make each such frame wait on the X server and cost both sides about twice the CPU
     // of plain image requests (measured with bench/saver_cpu.sh); a choice made in the
@@ -128,6 +132,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("kudora-saver"));
 
     SaverContext context;
+    context.workingDir = QDir::currentPath();
     context.programDir = QCoreApplication::applicationDirPath();
     context.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
     context.language = LoadUserTranslation(QCoreApplication::applicationDirPath(),
@@ -152,8 +157,8 @@ int main(int argc, char *argv[]) {
     }
     case SaverCommandLine::Mode::Setup: {
         SaverProgram program(context, SaverSession::Speaking::Always);
-        QObject::connect(&program, &SaverProgram::finished, &app,
-                         [] { QCoreApplication::exit(0); });
+        // Stopped during a preview, the program remembers what the preview showed.
+        endWith(program, termination);
         program.ShowSetup();
         return app.exec();
     }

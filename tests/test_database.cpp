@@ -409,14 +409,23 @@ private slots:
         QCOMPARE(
             DatabaseLocator::MainProgramCandidates("/home/ann", "/opt/k/bin", "/usr/share/k"),
             QStringList({"/home/ann/comps.va", "/opt/k/bin/comps.va", "/usr/share/k/comps.va"}));
-        QCOMPARE(DatabaseLocator::SaverCandidates("/opt/k/bin", "/usr/bin", "/usr/share/k").first(),
-                 QStringLiteral("/opt/k/bin/comps.va"));
         QCOMPARE(
-            DatabaseLocator::SaverCandidates("/opt/k/bin/", "/usr/bin", "/usr/share/k").first(),
+            DatabaseLocator::SaverCandidates("/opt/k/bin", "/home/ann", "/usr/bin", "/usr/share/k")
+                .first(),
             QStringLiteral("/opt/k/bin/comps.va"));
         QCOMPARE(
-            DatabaseLocator::SaverCandidates("C:\\program files\\kudora", "/usr/bin", "/d").first(),
-            QStringLiteral("C:\\program files\\kudora/comps.va"));
+            DatabaseLocator::SaverCandidates("/opt/k/bin/", "/home/ann", "/usr/bin", "/usr/share/k")
+                .first(),
+            QStringLiteral("/opt/k/bin/comps.va"));
+        QCOMPARE(DatabaseLocator::SaverCandidates("C:\\program files\\kudora", "/home/ann",
+                                                  "/usr/bin", "/d")
+                     .first(),
+                 QStringLiteral("C:\\program files\\kudora/comps.va"));
+        // After the stored folder, the main program's places: the working folder first.
+        QCOMPARE(
+            DatabaseLocator::SaverCandidates("/opt/k/bin", "/home/ann", "/usr/bin", "/usr/share/k"),
+            QStringList({"/opt/k/bin/comps.va", "/home/ann/comps.va", "/usr/bin/comps.va",
+                         "/usr/share/k/comps.va"}));
 
         // The first that exists wins; the working directory comes first.
         const QString work = m_env.filePath("work");

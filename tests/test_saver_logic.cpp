@@ -282,6 +282,43 @@ private slots:
         QCOMPARE(f.motion.direction(), 1);
     }
 
+    // A speed far beyond what the setup dialog allows, given or stored, keeps the label within
+    // a move of the screen (its pixel places then fit an int), a tick of one or of four.
+    void hugeSpeedsStayWithinReach_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<double>("ticks");
+        QTest::newRow("bounce 1e9") << "Bounce"
+                                    << "1e9" << 1.0;
+        QTest::newRow("bounce 1e10 after a stall") << "Bounce"
+                                                   << "1e10" << 4.0;
+        QTest::newRow("bounce 1e300") << "Bounce"
+                                      << "1e300" << 1.0;
+        QTest::newRow("bounce -1e9") << "Bounce"
+                                     << "-1e9" << 1.0;
+        QTest::newRow("bounce -20 drifts no further") << "Bounce"
+                                                      << "-20" << 1.0;
+        QTest::newRow("scroll -1e9") << "Scroll"
+                                     << "-1e9" << 4.0;
+    }
+    void hugeSpeedsStayWithinReach() {
+        QFETCH(QString, type);
+        QFETCH(QString, speed);
+        QFETCH(double, ticks);
+        Fixture f;
+        f.start(type, speed);
+        const double w = 15360, h = 11520;
+        QVERIFY(f.motion.step() >= 0 && f.motion.step() <= w);
+        for (int i = 0; i < 20000; ++i) {
+            f.motion.Tick(ticks);
+            const auto &label = f.motion.label();
+            QVERIFY2(
+                label.left >= -label.width - w && label.left <= 2 * w &&
+                    label.top >= -label.height - w && label.top <= h + w,
+                qPrintable(QString("tick %1 at %2, %3").arg(i).arg(label.left).arg(label.top)));
+        }
+    }
+
     void inputRules() {
         SaverInput input;
         QVERIFY(input.KeyDown());

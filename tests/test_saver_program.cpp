@@ -41,6 +41,41 @@ private slots:
         SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", m_dbFolder);
     }
 
+    // The saver finds comps.va where the main program does, after the folder it stored: a
+    // database of one's own in the folder both start in serves both.
+    void theDatabaseIsFoundWhereTheMainProgramFindsIt_data() {
+        QTest::addColumn<QStringList>("folders"); // each with a comps.va of its own
+        QTest::addColumn<QString>("found");
+        QTest::newRow("the working folder's, none where AppPath leads")
+            << QStringList{"work", "program"} << "work";
+        QTest::newRow("AppPath's before the working folder's")
+            << QStringList{"app", "work", "program"} << "app";
+        QTest::newRow("the program's, none in the working folder")
+            << QStringList{"program"} << "program";
+    }
+    void theDatabaseIsFoundWhereTheMainProgramFindsIt() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, found);
+        const QString root = m_env.filePath(QTest::currentDataTag());
+        for (const QString &folder : QStringList{"app", "work", "program"})
+            QDir().mkpath(root + "/" + folder);
+        for (const QString &folder : folders)
+            test::FixtureDatabase(root + "/" + folder + "/comps.va")
+                .createSchema()
+                .addType("No Restriction", 0)
+                .add("From " + folder, "M,F,B");
+        SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", root + "/app");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root + "/work"));
+        SaverContext context;
+        context.programDir = root + "/program";
+        context.dataDir = root + "/none";
+        SaverSession session(context, SaverSession::Speaking::Never);
+        const auto text = session.PickAndSpeak();
+        QDir::setCurrent(before);
+        QCOMPARE(text.value_or("nothing"), "From " + found);
+    }
+
     void aRunReadsTheSettingsAndOpensTheDatabaseOnce() {
         put("Speed", "33");
         SaverContext context;

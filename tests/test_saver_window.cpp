@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(s.window->motion().label().pointSize, 12.0);
     }
 
+    // A stored speed far beyond the dialog's keeps the text's box where pixels can say.
+    void aHugeSpeedKeepsTheTextNearTheScreen() {
+        put("SaverType", "Bounce");
+        put("Speed", "1e10");
+        Saver s;
+        s.window->Start();
+        s.window->motionTimer().stop();
+        const QRect screen = s.window->primaryRect();
+        const QRect reach = screen.adjusted(-3 * screen.width(), -3 * screen.height(),
+                                            3 * screen.width(), 3 * screen.height());
+        for (int i = 0; i < 50; ++i) {
+            s.window->Advance(1000); // a stall: four ticks at once
+            QVERIFY2(reach.contains(s.window->labelRect()),
+                     qPrintable(QString("%1, %2")
+                                    .arg(s.window->labelRect().x())
+                                    .arg(s.window->labelRect().y())));
+            QVERIFY(screen.contains(s.window->drawnRect()) || s.window->drawnRect().isEmpty());
+        }
+    }
+
     void largeItalicTextLeavesNoTrails() {
         // Italic slants and large letters reach beyond the text's advance box.
         put("BackColor", "0");

@@ -94,6 +94,34 @@ pass "SIGTERM ends the module"
 echo destroy >&4
 exec 4>&-
 
+# Every end from outside remembers the compliment shown and ends cleanly: the signals of a
+# locker's reset (xsecurelock's SIGUSR1), a terminal and a session, and the host window's loss.
+# The options as XScreenSaver 6 writes them, and as older hosts do.
+conf="$XDG_CONFIG_HOME/Kudorix/Kudorix.conf"
+for ending in USR1 HUP INT TERM host; do
+    start_host
+    rm -f "$conf"
+    case $ending in
+    USR1 | host) set -- --window-id "$(printf '0x%x' "$host")" ;;
+    INT) set -- --root ;;
+    *) set -- -window-id "$host" ;;
+    esac
+    XSCREENSAVER_WINDOW=$([[ $1 == --root ]] && echo "$host") \
+        "$bin/kudora-saver" "$@" >"$e2e_work/ending-$ending.log" 2>&1 &
+    module=$!
+    e2e_pids+=($module)
+    wait_for 20 sh -c "xwininfo -tree -id $host | grep -q 'KDSaver Main Form'" ||
+        fail "kudora-saver $* put no window into the host"
+    if [[ $ending == host ]]; then echo destroy >&4; else kill -"$ending" $module; fi
+    wait_for 5 sh -c "! kill -0 $module 2>/dev/null" || fail "the module outlived its end by $ending"
+    status=0
+    wait $module || status=$?
+    ((status == 0)) || fail "ended by $ending, the module exited with status $status"
+    grep -q '^RememberedComp1=.' "$conf" 2>/dev/null || fail "ended by $ending, nothing was remembered"
+    exec 4>&-
+done
+pass "SIGUSR1, SIGHUP, SIGINT, SIGTERM and the host's loss each end the module with the compliment remembered"
+
 # 3. The setup dialog; Esc stores all sixteen keys of "Saver".
 "$bin/kudora-saver" /c >"$e2e_work/setup.log" 2>&1 &
 setup=$!
@@ -110,4 +138,24 @@ wait_for 10 sh -c "! kill -0 $setup 2>/dev/null" || fail "Esc did not end the se
 keys=$(awk '/^\[Saver\]/ {on=1; next} /^\[/ {on=0} on && /=/' "$XDG_CONFIG_HOME/Kudorix/Kudorix.conf" | wc -l)
 [[ $keys -eq 16 ]] || fail "Esc stored $keys keys of Saver, not 16"
 pass "/c shows the setup dialog with its icon, and Esc stores all sixteen keys"
-echo "7 passed, 0 failed"
+
+# 4. Stopped during the setup dialog's preview: what the preview showed is remembered.
+rm -f "$conf"
+"$bin/kudora-saver" /c >"$e2e_work/setup2.log" 2>&1 &
+setup=$!
+e2e_pids+=($setup)
+wait_for 20 visible_window '^Kudora Saver Setup$' || fail "no setup dialog the second time"
+dialog=$(visible_window '^Kudora Saver Setup$')
+# The middle of its Preview button: 2400 + 975 / 2 and 4200 + 375 / 2 of the dialog's 5415 x
+# 4695 twips, which grow with the desktop's font.
+read -r dw dh < <(xwininfo -id "$dialog" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+xdotool mousemove --window "$dialog" $((dw * 2887 / 5415)) $((dh * 4387 / 4695)) click 1
+wait_for 20 visible_window '^KDSaver Main Form$' || fail "Preview showed no saver"
+kill -TERM $setup
+wait_for 5 sh -c "! kill -0 $setup 2>/dev/null" || fail "SIGTERM did not end the setup's preview"
+status=0
+wait $setup || status=$?
+((status == 0)) || fail "SIGTERM ended the setup's preview with status $status"
+grep -q '^RememberedComp1=.' "$conf" 2>/dev/null || fail "SIGTERM during a preview remembered nothing"
+pass "SIGTERM during the setup dialog's preview ends it with the compliment remembered"
+echo "9 passed, 0 failed"
