@@ -23,24 +23,27 @@ if [[ -z $stage ]]; then
         KUDORA_LOCKERS_STAGE=mounts KUDORA_LOCKERS_USER=$user \
             unshare --mount --propagation private bash "$copy/saver_lockers.sh" "$copy" || status=$?
     else
-        unshare --user --map-current-user --mount true 2>/dev/null ||
+        # Root only within a user namespace of its own, for the mounts; the test itself runs
+        # as the user again (XScreenSaver refuses root).
+        unshare --user --map-root-user --mount true 2>/dev/null ||
             { echo "SKIP: no mount namespace of its own for an unprivileged user"; exit 77; }
-        KUDORA_LOCKERS_STAGE=mounts unshare --user --map-current-user --mount \
-            --propagation private bash "$copy/saver_lockers.sh" "$copy" || status=$?
+        KUDORA_LOCKERS_STAGE=mounts KUDORA_LOCKERS_UID=$(id -u) KUDORA_LOCKERS_GID=$(id -g) \
+            unshare --user --map-root-user --mount --propagation private \
+            bash "$copy/saver_lockers.sh" "$copy" || status=$?
     fi
     exit $status
 fi
 
 if [[ $stage == mounts ]]; then
     copy=$1
-    user=${KUDORA_LOCKERS_USER:-$(id -un)}
-    uid=$(id -u "$user")
+    user=${KUDORA_LOCKERS_USER:-}
+    uid=${KUDORA_LOCKERS_UID:-$(id -u "$user")}
     # Each system folder seen with the package's file added: a private folder mounted over it.
     add_to_folder() { # folder name file
         local folder=$1 private=$copy/$2 original=$copy/$2.original
         mkdir -p "$private" "$original"
         mount --bind "$folder" "$original"
-        cp -as "$original/." "$private/"
+        cp -rs "$original/." "$private/"
         cp -P "$3" "$private/"
         mount --bind "$private" "$folder"
     }
@@ -49,14 +52,12 @@ if [[ $stage == mounts ]]; then
     add_to_folder /usr/share/xscreensaver/config config "$copy/kudora-saver.xml"
     add_to_folder /usr/share/applications/screensavers themes "$copy/kudora-saver.desktop"
     mount -t tmpfs -o mode=755 tmpfs /run/user
-    install -d -m 700 -o "$uid" "/run/user/$uid"
+    install -d -m 700 ${user:+-o "$uid"} "/run/user/$uid"
     # Only the daemons' own environment: they pass on less still.
-    if [[ $(id -u) -eq 0 ]]; then
-        exec runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 KUDORA_LOCKERS_STAGE=run \
-            dbus-run-session -- bash "$copy/saver_lockers.sh" "$copy"
-    fi
-    exec env -i PATH="$PATH" LANG=C.UTF-8 KUDORA_LOCKERS_STAGE=run \
-        dbus-run-session -- bash "$copy/saver_lockers.sh" "$copy"
+    run=(env -i PATH="$PATH" LANG=C.UTF-8 KUDORA_LOCKERS_STAGE=run
+        dbus-run-session -- bash "$copy/saver_lockers.sh" "$copy")
+    [[ -n $user ]] && exec runuser -u "$user" -- "${run[@]}"
+    exec unshare --user --map-user="$uid" --map-group="$KUDORA_LOCKERS_GID" "${run[@]}"
 fi
 
 modules=/usr/libexec/xscreensaver
@@ -126,8 +127,8 @@ pass "xscreensaver runs kudora-saver --root once: it draws, ends, and remembers 
 xscreensaver-settings >"$work/settings.log" 2>&1 &
 settings=$!
 e2e_pids+=($settings)
-preview_pid() { pgrep -u "$(id -u)" -f '^kudora-saver --root --window-id 0x[0-9A-Fa-f]+$' | head -1; }
-wait_for 30 preview_pid || fail "the settings dialog runs no preview: $(pgrep -a -u "$(id -u)" kudora-saver)"
+preview_pid() { pgrep -P "$settings" -f '^kudora-saver --root --window-id 0x[0-9A-Fa-f]+$' | head -1; }
+wait_for 30 preview_pid || fail "the settings dialog runs no preview: $(pgrep -a -P "$settings")"
 preview=$(preview_pid)
 wait_for 20 shows_text || fail "the preview shows nothing in the dialog"
 kill "$settings"
@@ -169,7 +170,10 @@ XSECURELOCK_SAVER=$modules/kudora-saver XSECURELOCK_SAVER_RESET_ON_AUTH_CLOSE=1 
     XSECURELOCK_AUTH_TIMEOUT=1 xsecurelock >"$work/xsecurelock.log" 2>&1 &
 locker=$!
 e2e_pids+=($locker)
-locker_saver() { pgrep -u "$(id -u)" -f "^$modules/kudora-saver" | head -1; }
+locker_saver() {
+    local multiplexer
+    multiplexer=$(pgrep -P "$locker" -x saver_multiplex) && pgrep -P "$multiplexer" -x kudora-saver
+}
 wait_for 20 locker_saver || fail "xsecurelock started no saver"
 first=$(locker_saver)
 # Its window lies below the compositor's overlay, out of the tree; the locker itself draws
