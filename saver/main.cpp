@@ -12,6 +12,7 @@
 #include "SaverContext.h"
 #include "SaverProgram.h"
 #include "SaverWindow.h"
+#include "SessionRuntimeFolder.h"
 #include "SetupDialog.h"
 #include "TerminationSignal.h"
 #include "Translations.h"
@@ -118,6 +119,8 @@ int main(int argc, char *argv[]) {
     // environment is kept.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Screen saver daemons hand their savers a bare environment.
+    SessionRuntimeFolder::AdoptWhenUnset();
     std::optional<WindowSystemStart> start(std::in_place, "kudora-saver",
                                            WindowSystemOptions::FromMain(argc, argv));
     QApplication app(argc, argv);

@@ -3,11 +3,17 @@
 #include "ColorValue.h"
 #include "NumberText.h"
 #include "PathText.h"
+#include "SessionRuntimeFolder.h"
 #include "Twips.h"
 #include "WindowSystemOptions.h"
 #include "WindowSystemStart.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kudora;
 
@@ -39,6 +45,65 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, expected);
         QCOMPARE(FileInFolder(folder, "comps.va"), expected);
+    }
+
+    // Only a folder like the one the login manager makes is taken for the session's: the
+    // user's own, closed to others; Qt would refuse any other with a warning.
+    void usersRuntimeFolder_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<uint>("owner"); // whose folder is asked for, beside the user's
+        QTest::addColumn<bool>("taken");
+        const uint me = getuid();
+        QTest::newRow("the user's, closed") << "folder" << 0700 << me << true;
+        QTest::newRow("open to others") << "folder" << 0755 << me << false;
+        QTest::newRow("not even the user's way in") << "folder" << 0600 << me << false;
+        QTest::newRow("someone else's") << "folder" << 0700 << me + 1 << false;
+        QTest::newRow("a file") << "file" << 0700 << me << false;
+        QTest::newRow("a link to the user's folder") << "link" << 0700 << me << false;
+        QTest::newRow("none") << "none" << 0700 << me << false;
+    }
+    void usersRuntimeFolder() {
+        QFETCH(QString, kind);
+        QFETCH(int, permissions);
+        QFETCH(uint, owner);
+        QFETCH(bool, taken);
+        QTemporaryDir base;
+        const QString path = base.filePath(QString::number(owner));
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == "file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == "link") {
+            QVERIFY(QDir().mkdir(base.filePath("real")));
+            QVERIFY(QFile::setPermissions(base.filePath("real"),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::link(base.filePath("real"), path));
+        }
+        if (kind != "none" && kind != "link")
+            QCOMPARE(chmod(QFile::encodeName(path).constData(), mode_t(permissions)), 0);
+        QCOMPARE(SessionRuntimeFolder::UsersFolder(base.path(), owner), taken ? path : QString());
+    }
+
+    // A runtime folder the environment names is never replaced; without one the user's is.
+    void runtimeFolderAdopted() {
+        const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir base;
+        const QString mine = base.filePath(QString::number(getuid()));
+        QVERIFY(QDir().mkdir(mine));
+        QCOMPARE(chmod(QFile::encodeName(mine).constData(), 0700), 0);
+        qputenv("XDG_RUNTIME_DIR", "/elsewhere");
+        SessionRuntimeFolder::AdoptWhenUnset(base.path());
+        QCOMPARE(qgetenv("XDG_RUNTIME_DIR"), QByteArray("/elsewhere"));
+        qunsetenv("XDG_RUNTIME_DIR");
+        SessionRuntimeFolder::AdoptWhenUnset(base.path());
+        QCOMPARE(qgetenv("XDG_RUNTIME_DIR"), QFile::encodeName(mine));
+        qunsetenv("XDG_RUNTIME_DIR");
+        SessionRuntimeFolder::AdoptWhenUnset(base.filePath("nobody"));
+        QVERIFY(!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+        if (!before.isNull())
+            qputenv("XDG_RUNTIME_DIR", before);
     }
 
     // A language name is two or three letters, perhaps with a territory of two; anything else

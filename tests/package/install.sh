@@ -26,13 +26,17 @@ for f in KUDORIX.html Kudora.html KDPreview.bmp images/main-window.png; do
 done
 [[ -f /usr/share/icons/hicolor/scalable/apps/kudorix.svg ]] || fail "missing icon"
 [[ -f /usr/share/xscreensaver/config/kudora-saver.xml ]] || fail "missing XScreenSaver entry"
+# The screen saver daemons run it from their modules' folder.
+[[ $(/usr/libexec/xscreensaver/kudora-saver --version) == "kudora-saver $version" ]] ||
+    fail "no kudora-saver among the display modules"
 for f in man/man1/kudorix.1.gz man/man1/kudora-db.1.gz man/man6/kudora-saver.6.gz \
     doc/kudora/copyright doc/kudora/changelog.gz metainfo/org.kudora.Kudorix.metainfo.xml; do
     [[ -f /usr/share/$f ]] || fail "missing /usr/share/$f"
 done
 zcat /usr/share/man/man1/kudorix.1.gz | grep -q -- '--tell' || fail "the manual page lacks --tell"
 desktop-file-validate /usr/share/applications/kudorix.desktop \
-    /usr/share/applications/kudora-saver.desktop || fail "desktop entries"
+    /usr/share/applications/kudora-saver.desktop \
+    /usr/share/applications/screensavers/kudora-saver.desktop || fail "desktop entries"
 pass "the installed files are all there and valid"
 
 export XDG_CONFIG_HOME=$e2e_work/config
