@@ -3,8 +3,10 @@
 // The desktop notification of a compliment, against a notification service on the session bus.
 #include "FreedesktopNotifier.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,6 +45,76 @@ private:
     QProcess m_process;
     QByteArray m_said;
     bool m_ready = false;
+};
+
+// The real notification server tests/e2e/notification_servers.sh runs beside the test, as its
+// user would use it.
+class RealServer {
+public:
+    explicit RealServer(QString name) : m_name(std::move(name)) {}
+
+    // The bodies it shows now.
+    QStringList shown() const {
+        QStringList bodies;
+        if (m_name == "mako") {
+            const QJsonArray list =
+                QJsonDocument::fromJson(run("makoctl", {"list"})).object()["data"].toArray();
+            for (const QJsonValue &n : list.at(0).toArray())
+                bodies << n.toObject()["body"].toObject()["data"].toString();
+        } else if (m_name == "dunst") {
+            // dunst lists only what it closed, xfce4-notifyd nothing: the count stands for the
+            // bodies.
+            for (int n = run("dunstctl", {"count", "displayed"}).trimmed().toInt(); n > 0; --n)
+                bodies << "?";
+        } else {
+            for (qsizetype n = popups().size(); n > 0; --n)
+                bodies << "?";
+        }
+        return bodies;
+    }
+    // What the test expects shown() to give for `body` alone.
+    QStringList only(const QString &body) const {
+        return {m_name == "mako" ? body : QStringLiteral("?")};
+    }
+    // Chooses the action `key` of notification `id`.
+    void choose(uint id, const QString &key) const {
+        if (m_name == "mako")
+            run("makoctl", {"invoke", "-n", QString::number(id), key});
+        // dunst's context menu program picks "Another one"; its action is the click.
+        else if (m_name == "dunst")
+            run("dunstctl", {key == "another" ? "context" : "action"});
+        // xfce4-notifyd shows every action as a button at the bottom: "Open Kudora" on the
+        // left, "Another one" on the right.
+        else if (const QList<QRect> shown = popups(); shown.size() == 1)
+            run("xdotool",
+                {"mousemove",
+                 QString::number(key == "another" ? shown[0].right() - 60 : shown[0].left() + 60),
+                 QString::number(shown[0].bottom() - 30), "click", "1"});
+    }
+
+private:
+    // The popups of xfce4-notifyd on the screen (it keeps a small window of its own beside them).
+    static QList<QRect> popups() {
+        QList<QRect> found;
+        for (const QByteArray &id :
+             run("xdotool", {"search", "--onlyvisible", "--class", "xfce4-notifyd"}).split('\n')) {
+            QMap<QByteArray, int> g;
+            for (const QByteArray &line :
+                 run("xdotool", {"getwindowgeometry", "--shell", id}).split('\n'))
+                g[line.left(line.indexOf("="))] = line.mid(line.indexOf("=") + 1).toInt();
+            if (!id.isEmpty() && g["WIDTH"] > 50)
+                found << QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
+        }
+        return found;
+    }
+    static QByteArray run(const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(10000);
+        return process.readAllStandardOutput();
+    }
+
+    QString m_name;
 };
 
 } // namespace
@@ -171,6 +243,33 @@ private slots:
         QVERIFY2(clock.elapsed() >= (shown - 1) * FreedesktopNotifier::kActionSpacingMs,
                  qPrintable(
                      QStringLiteral("%1 notifications in %2 ms").arg(shown).arg(clock.elapsed())));
+    }
+
+    // On a real server, as its user chooses: Another one brings a new notification in place of
+    // the chosen one, and a click on that opens the window.
+    void aRealServerTakesAnotherOneAndTheClick() {
+        const QString name = qEnvironmentVariable("KUDORA_NOTIFICATION_SERVER");
+        if (name.isEmpty())
+            QSKIP("runs beside a real server in tests/e2e/notification_servers.sh");
+        const RealServer server(name);
+        FreedesktopNotifier notifier("kudorix");
+        QSignalSpy another(&notifier, &ComplimentNotifier::anotherOne);
+        QSignalSpy opened(&notifier, &ComplimentNotifier::opened);
+        notifier.Show("You light up a room.");
+        QTRY_VERIFY_WITH_TIMEOUT(notifier.shownId() != 0, 10000);
+        const uint first = notifier.shownId();
+        QTRY_COMPARE_WITH_TIMEOUT(server.shown(), server.only("You light up a room."), 10000);
+
+        server.choose(first, "another");
+        QTRY_COMPARE_WITH_TIMEOUT(another.count(), 1, 10000);
+        notifier.Show("Your smile is contagious.");
+        QTRY_VERIFY_WITH_TIMEOUT(notifier.shownId() != 0, 10000);
+        QVERIFY(notifier.shownId() != first);
+        QTRY_COMPARE_WITH_TIMEOUT(server.shown(), server.only("Your smile is contagious."), 10000);
+
+        server.choose(notifier.shownId(), "default");
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+        QCOMPARE(another.count(), 1);
     }
 };
 
