@@ -20,6 +20,8 @@ test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream python3
   xfce4-panel xfwm4 lxqt-panel sway waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
   at-spi2-core orca xscreensaver mate-screensaver xsecurelock libglib2.0-bin)
+# Another notification server, to be tested beside dunst and mako.
+test_pkgs+=(xfce4-notifyd)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
