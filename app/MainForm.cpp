@@ -283,6 +283,9 @@ void MainForm::expectActivation() {
 void MainForm::showRestrictionDialog() {
     const int before = m_activations;
     restrictionDialog()->exec();
+    // A gender counts from its click, a type from "&Ok": however the dialog closed, what the
+    // user chose is written now.
+    emit choicesConfirmed();
     // However it closed (Ok, close box, Esc), the window becomes active again and shows a
     // compliment under the new restriction, once.
     if (m_unloaded || m_activations != before || !isVisible())

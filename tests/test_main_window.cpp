@@ -459,6 +459,35 @@ private slots:
         QVERIFY(form.timed().timer().isActive() == form.core().settings().TimerOn);
     }
 
+    // What the user chose is written as the dialog closes, not only at the end: the gender
+    // however it closed, the type with "&Ok".
+    void theRestrictionChosenIsWrittenAsTheDialogCloses_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("restriction");
+        QTest::newRow("Ok") << true << "Kindness";
+        QTest::newRow("close box") << false << "";
+    }
+    void theRestrictionChosenIsWrittenAsTheDialogCloses() {
+        QFETCH(bool, ok);
+        QFETCH(QString, restriction);
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTimer::singleShot(0, [ok] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && dialog->objectName() == "frmSettings");
+            dialog->findChild<QRadioButton *>("optFemale")->click();
+            dialog->findChild<QComboBox *>("DBCombo1")->setCurrentText("Kindness");
+            if (ok)
+                dialog->findChild<QPushButton *>("cmdOK")->click();
+            else
+                dialog->close();
+        });
+        form->findChild<QPushButton *>("cmdSettings")->click();
+        QCOMPARE(stored("Sex"), QStringLiteral("F"));
+        QCOMPARE(stored("Restriction"), restriction);
+        QVERIFY(!form.windows().hasEnded());
+    }
+
     void enterPicksExceptOnAFocusedButton() {
         auto form = makeForm();
         QSignalSpy shown(form.get(), &MainForm::complimentShown);
