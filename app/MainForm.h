@@ -119,6 +119,9 @@ private:
     void startUp();
     void connectTimedCompliments();
     void onActivate();
+    // The window came to the screen without an Activate (restored by the window manager from a
+    // minimised start): it must not show an empty box, so the first activation runs then.
+    void firstShowingSoon();
     // The box shows the record where the pick stopped, once.
     void aboutSpeech();
     void showRestrictionDialog();

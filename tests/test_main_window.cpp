@@ -233,6 +233,27 @@ private slots:
         QVERIFY(form->isMinimized());
     }
 
+    // Started minimised with no notification area, the window comes back by the window
+    // manager's hand (a dash, a taskbar, an overview): it shows a compliment, one, as the first
+    // activation does, and never an empty box.
+    void restoredByTheWindowManagerAfterAMinimisedStartShowsACompliment() {
+        put("StartMinimized", "True");
+        auto form = makeForm(false);
+        QTRY_VERIFY(form->isMinimized());
+        QVERIFY(!form->complimentBox()->isVisible());
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        form->windowHandle()->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!form->isMinimized());
+        QTRY_COMPARE(shown.count(), 1);
+        QVERIFY(form->complimentBox()->isVisible());
+        QVERIFY(!form->complimentBox()->toPlainText().isEmpty());
+        // The focus that follows is no second first showing.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::qWait(300);
+        QCOMPARE(shown.count(), 1);
+    }
+
     void startedMinimisedBeforeThePanelMovesIntoIt() {
         put("StartMinimized", "True");
         auto form = makeForm(false);
