@@ -13,6 +13,14 @@ cd "$bin"
 conf=$XDG_CONFIG_HOME/Kudorix/Kudorix.conf
 mkdir -p "$(dirname "$conf")"
 
+# Not shown yet, so not known by being visible: by its class and name together.
+main_window() {
+    local id
+    for id in $(xdotool search --classname '^kudorix$'); do
+        if xprop -id "$id" WM_NAME | grep -q '= "Kudora"$'; then echo "$id"; return; fi
+    done
+}
+main_window_made() { [[ -n $(main_window) ]]; }
 iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
 # The compliment box (below the banner) holds dark text on white.
 shows_text() { between "$(dark_share "$win" 330x40+10+60)" 0.005 1.01; }
@@ -23,9 +31,8 @@ for way in "xdotool windowactivate" "wmctrl -i -a"; do
     ./kudorix >"$e2e_work/kudorix.log" 2>&1 &
     app=$!
     e2e_pids+=($app)
-    wait_for 20 sh -c "xdotool search --name '^Kudora\$' | head -1 | grep -q ." ||
-        fail "no window \"Kudora\""
-    win=$(xdotool search --name '^Kudora$' | head -1)
+    wait_for 20 main_window_made || fail "no window \"Kudora\""
+    win=$(main_window)
     wait_for 10 iconic "$win" || fail "the window did not start minimised: $(xprop -id "$win" WM_STATE)"
     $way "$win"
     wait_for 10 visible_window '^Kudora$' || fail "$way did not bring the window back"
