@@ -7,6 +7,7 @@
 #include "RandomSource.h"
 #include "SaverInput.h"
 #include "SaverPlatform.h"
+#include "SaverRunLock.h"
 #include "SaverSettings.h"
 #include "SettingsStore.h"
 
@@ -26,6 +27,8 @@ struct SaverContext {
     ClockSeededRandom random;
     std::unique_ptr<SaverPlatform> platform = SaverPlatform::Create();
     std::unique_ptr<NativeWindows> windows = NativeWindows::Create();
+    // Held while this process runs a saver, where a running one cannot be found by its windows.
+    SaverRunLock running{SaverRunLock::PathForThisSession()};
     QString programDir; // the saver's own folder, a fallback for the database
     QString dataDir;    // the installed data folder, the last fallback
     QString language;   // the windows' language; its database comes first where there is one

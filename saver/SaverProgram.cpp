@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaverProgram.h"
 
+#include "SaverContext.h"
 #include "SaverWindow.h"
 #include "SetupDialog.h"
 
@@ -32,6 +33,13 @@ SaverWindow &SaverProgram::makeSaver() {
         });
     }
     return *m_saver;
+}
+
+bool SaverProgram::AnotherRuns(SaverContext &context) {
+    if (context.running.holdsAnything())
+        return !context.running.Take();
+    return context.windows->Exists(QString::fromLatin1(SetupDialog::kCaption)) &&
+           context.windows->Exists(QString::fromLatin1(SaverWindow::kCaption));
 }
 
 void SaverProgram::Run() {

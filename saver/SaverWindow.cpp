@@ -7,6 +7,7 @@
 #include "CompositorRules.h"
 #include "LabelFrame.h"
 #include "NumberText.h"
+#include "OutputCovers.h"
 #include "SaverContext.h"
 #include "SaverSession.h"
 #include "StoredFontTexts.h"
@@ -147,14 +148,17 @@ void SaverWindow::Start() {
         grabKeyboard();
         grabMouse();
     } else {
-        // A Wayland compositor places every window itself and lets no program grab the input:
-        // the saver asks for the primary screen, full screen, where the pointer's moves and the
-        // keys reach it.
+        // A Wayland compositor places every window itself and lets no program grab the input
+        // or span screens: the saver asks for the primary screen, full screen, and a cover
+        // for each other screen; the pointer's moves and the keys reach it on any of them.
+        // Nothing there looks for the caption: the window switcher shows a readable name.
+        setWindowTitle(tr("Kudora Saver"));
         const QRect main = primary ? primary->geometry() : desktop;
         load(main, main);
-        if (primary && windowHandle())
-            windowHandle()->setScreen(primary);
-        showFullScreen();
+        ShowFullScreenOn(*this, primary);
+        QList<QScreen *> others = QGuiApplication::screens();
+        others.removeAll(primary);
+        m_covers.Cover(others, m_widgetRenderer.color(), this);
         activateWindow();
     }
     pickAndSpeak();
@@ -319,6 +323,7 @@ void SaverWindow::unload() {
     if (m_host == 0) {
         releaseKeyboard();
         releaseMouse();
+        m_covers.Clear();
         hide();
     }
     emit ended();

@@ -18,7 +18,7 @@ test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   dbus dbus-daemon dbus-x11 alsa-utils
   fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
   fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream python3
-  xfce4-panel xfwm4 lxqt-panel sway waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
+  xfce4-panel xfwm4 lxqt-panel sway swayidle waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
   at-spi2-core orca)
 
 want=("${build_pkgs[@]}")
