@@ -26,7 +26,7 @@ struct SaverContext {
     SaverInput input;
     ClockSeededRandom random;
     std::unique_ptr<SaverPlatform> platform = SaverPlatform::Create();
-    std::unique_ptr<NativeWindows> windows = NativeWindows::Create();
+    std::unique_ptr<NativeWindows> windows = NativeWindows::ForThisSession();
     // Held while this process runs a saver, where a running one cannot be found by its windows.
     SaverRunLock running{SaverRunLock::PathForThisSession()};
     QString programDir; // the saver's own folder, a fallback for the database

@@ -155,10 +155,10 @@ void SaverWindow::Start() {
         setWindowTitle(tr("Kudora Saver"));
         const QRect main = primary ? primary->geometry() : desktop;
         load(main, main);
-        ShowFullScreenOn(*this, primary);
         QList<QScreen *> others = QGuiApplication::screens();
         others.removeAll(primary);
         m_covers.Cover(others, m_widgetRenderer.color(), this);
+        ShowFullScreenOn(*this, primary);
         activateWindow();
     }
     pickAndSpeak();
@@ -265,8 +265,10 @@ void SaverWindow::MinuteTick() {
 void SaverWindow::paintEvent(QPaintEvent *event) {
     m_canvas.WidgetPainted();
     QPainter painter(this);
-    if (m_widgetRenderer.Paint(painter, event->rect(), m_layout, labelFrame()) &&
-        m_canvas.isActive())
+    LabelFrame frame = labelFrame();
+    if (m_canvas.laysTextAbove())
+        frame.visible = false;
+    if (m_widgetRenderer.Paint(painter, event->rect(), m_layout, frame) && m_canvas.isActive())
         m_canvas.MarkStale(drawnRect());
 }
 

@@ -88,6 +88,16 @@ e2e_pids+=("$saver")
 [[ $(savers | awk '{ print $3 }' | sort -u | wc -l) == 1 ]] || fail "more than one saver: $(savers)"
 echo "PASS: one saver covers both outputs, full screen on each"
 
+# The compliment on the first output. (The second one's window goes straight to its output,
+# which a screenshot of a headless output does not see.)
+lit() {
+    grim -o "$1" "$work/$1.png"
+    /usr/bin/convert "$work/$1.png" -colorspace Gray -threshold 5% -format '%[fx:mean]' info:
+}
+shows_text() { awk -v s="$(lit HEADLESS-1)" 'BEGIN { exit !(s > 0.0001) }'; }
+wait_for 10 shows_text || fail "the saver shows no compliment"
+echo "PASS: the compliment shows on the first output"
+
 wait_for 20 test -e "$work/locked" || fail "the lock's timeout did not come while the saver runs"
 kill -0 "$saver" || fail "the saver ended before the lock came"
 echo "PASS: swayidle's lock comes while the saver runs"
@@ -116,4 +126,4 @@ echo "PASS: moving the mouse on the second output ends the saver"
 ! grep -q "qt\.qpa" "$work/saver.log" "$work/second.log" ||
     fail "Qt's platform warned: $(grep -h qt.qpa "$work/saver.log" "$work/second.log")"
 echo "PASS: nothing on the saver's error output from Qt's platform"
-echo "5 passed, 0 failed"
+echo "6 passed, 0 failed"
