@@ -150,6 +150,24 @@ private slots:
         QVERIFY(!SaverProgram::AnotherRuns(second));
     }
 
+    void aPreviewHoldsTheDisplayWhileItRuns() {
+        const QString runtime = m_env.filePath("run");
+        QDir().mkpath(runtime);
+        const QString display = SaverRunLock::PathFor(runtime, "wayland-1");
+        SaverContext setup, other;
+        setup.running = SaverRunLock(display);
+        other.running = SaverRunLock(display);
+        SaverProgram program(setup, SaverSession::Speaking::Never);
+        program.ShowSetup();
+        QVERIFY(!SaverProgram::AnotherRuns(other));
+        other.running.Release();
+        program.setup()->Preview();
+        QVERIFY(SaverProgram::AnotherRuns(other));
+        QTest::keyClick(program.saver(), Qt::Key_A);
+        QVERIFY(program.setup()->isVisible());
+        QVERIFY(!SaverProgram::AnotherRuns(other));
+    }
+
     void theLockIsPerDisplayInTheRuntimeFolder_data() {
         QTest::addColumn<QString>("runtime");
         QTest::addColumn<QString>("display");
