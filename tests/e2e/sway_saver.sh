@@ -17,7 +17,9 @@ if [[ $(id -u) -eq 0 ]]; then
     cp "$0" "$(dirname "$0")/x11-session.sh" "$copy/"
     chmod -R a+rX "$copy"
     status=0
-    runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 \
+    # A sanitizer build keeps its options (the leak suppressions).
+    runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
         bash "$copy/sway_saver.sh" "$copy/bin" "$copy/wl_pointer" || status=$?
     exit $status
 fi
