@@ -4,7 +4,7 @@
 # CPU use of a screen saver and of the X server together, over a fixed time at 1920x1080:
 # kudora-saver (bounce, cycling colour) beside XScreenSaver's text hack fontglide, run the same
 # way. A saver that repaints the whole screen every frame moves its cost into the X server, so
-# both processes count.  Usage: saver_cpu.sh BIN_DIR [SECONDS]
+# both processes count; the same saver as an XScreenSaver module (-root), and on sway.  Usage: saver_cpu.sh BIN_DIR [SECONDS]
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 seconds=${2:-20}
@@ -42,6 +42,11 @@ printf '[Saver]\nSaverType=Bounce\nRandomColors=True\nSpeed=20\nUseVoice=False\n
 echo "== Screen saver CPU, ${seconds} s at 1920x1080 (% of one core)"
 printf '%-22s %6s %8s %7s\n' "saver" "saver" "X server" "total"
 printf '%-22s %s\n' "kudora-saver /s" "$(measure "$bin/kudora-saver" /s)"
+printf '%-22s %s\n' "kudora-saver -root" "$(measure "$bin/kudora-saver" -root)"
+# The same on Wayland, where the second column is the compositor's.
+if command -v sway >/dev/null; then
+    printf '%-22s %s\n' "kudora-saver /s, sway" "$("$(dirname "$0")/saver_cpu_wayland.sh" "$bin" "$seconds")"
+fi
 fontglide=/usr/libexec/xscreensaver/fontglide
 if [[ -x $fontglide ]]; then
     printf '%-22s %s\n' "fontglide -root" "$(measure "$fontglide" -root)"

@@ -51,6 +51,10 @@ void CanvasLabelRenderer::Frame(const QRect &before, const QRect &after, LabelLa
     }
 }
 
+bool CanvasLabelRenderer::laysTextAbove() const {
+    return m_canvas && m_canvas->LaysTextAbove();
+}
+
 void CanvasLabelRenderer::MarkStale(const QRect &area) {
     m_stale = m_stale.united(area);
 }

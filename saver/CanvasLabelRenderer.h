@@ -26,6 +26,8 @@ public:
     // A new load: the canvas is made again for its background once the window shows.
     void Reset();
     bool isActive() const { return m_canvas != nullptr; }
+    // The text lies above the window: the widget paints the background alone.
+    bool laysTextAbove() const;
     // Whether this load asked the window system already: one that offers no canvas is not
     // asked again each frame.
     bool wasAsked() const { return m_asked; }

@@ -27,6 +27,9 @@ public:
     // The widget painted the window its own way (shown again, or a first picture): what it
     // sent must reach the screen before the next frame, which then clears the text it drew.
     virtual void WidgetPainted() = 0;
+    // Whether the text lies on a surface of its own above the window, which then keeps only
+    // the background: the widget must paint no text of its own under it.
+    virtual bool LaysTextAbove() const { return false; }
 };
 
 } // namespace kudora

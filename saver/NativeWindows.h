@@ -41,6 +41,9 @@ public:
 
     // The window system this build was made for (chosen when it is configured).
     static std::unique_ptr<NativeWindows> Create();
+    // The one the program runs on: on Wayland no other program's windows are seen, and
+    // nothing there connects to an X server.
+    static std::unique_ptr<NativeWindows> ForThisSession();
 };
 
 } // namespace kudora

@@ -7,6 +7,7 @@
 #include "RandomSource.h"
 #include "SaverInput.h"
 #include "SaverPlatform.h"
+#include "SaverRunLock.h"
 #include "SaverSettings.h"
 #include "SettingsStore.h"
 
@@ -25,7 +26,9 @@ struct SaverContext {
     SaverInput input;
     ClockSeededRandom random;
     std::unique_ptr<SaverPlatform> platform = SaverPlatform::Create();
-    std::unique_ptr<NativeWindows> windows = NativeWindows::Create();
+    std::unique_ptr<NativeWindows> windows = NativeWindows::ForThisSession();
+    // Held while this process runs a saver, where a running one cannot be found by its windows.
+    SaverRunLock running{SaverRunLock::PathForThisSession()};
     // Where the database is looked for after "AppPath", in this order (the last two also for
     // the preview's picture).
     QString workingDir; // where the saver started; empty: the current folder

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaverProgram.h"
 
+#include "SaverContext.h"
 #include "SaverWindow.h"
 #include "SetupDialog.h"
 
@@ -29,9 +30,18 @@ SaverWindow &SaverProgram::makeSaver() {
             // A preview returns to the dialog; otherwise the program ends with the saver.
             if (!m_setup || !m_setup->isVisible())
                 finish();
+            else
+                m_context.running.Release();
         });
     }
     return *m_saver;
+}
+
+bool SaverProgram::AnotherRuns(SaverContext &context) {
+    if (context.running.holdsAnything())
+        return !context.running.Take();
+    return context.windows->Exists(QString::fromLatin1(SetupDialog::kCaption)) &&
+           context.windows->Exists(QString::fromLatin1(SaverWindow::kCaption));
 }
 
 void SaverProgram::Run() {
@@ -50,6 +60,9 @@ void SaverProgram::ShowSetup() {
 void SaverProgram::preview() {
     // Read again: the saver shows what the dialog has just stored.
     m_session.Load();
+    // A running preview counts as a running saver, as its windows do where they can be seen.
+    // One that runs already does not keep the preview from showing.
+    m_context.running.Take();
     makeSaver().Start();
 }
 

@@ -28,6 +28,11 @@ public:
     SetupDialog *setup() const { return m_setup.get(); }
     SaverWindow *saver() const { return m_saver.get(); }
 
+    // Whether a saver of another process runs on this display ("/s" then opens nothing). Where
+    // the windows of other programs cannot be seen (Wayland) this takes the context's lock, kept
+    // from here on; elsewhere a running saver is found by its two windows, hidden ones included.
+    static bool AnotherRuns(SaverContext &context);
+
     // "/s": the saver over every screen. The setup dialog exists beside it, hidden, so that a
     // further "/s" finds both windows and ends at once.
     void Run();

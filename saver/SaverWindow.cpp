@@ -7,6 +7,7 @@
 #include "CompositorRules.h"
 #include "LabelFrame.h"
 #include "NumberText.h"
+#include "OutputCovers.h"
 #include "SaverContext.h"
 #include "SaverSession.h"
 #include "StoredFontTexts.h"
@@ -148,14 +149,17 @@ void SaverWindow::Start() {
         grabKeyboard();
         grabMouse();
     } else {
-        // A Wayland compositor places every window itself and lets no program grab the input:
-        // the saver asks for the primary screen, full screen, where the pointer's moves and the
-        // keys reach it.
+        // A Wayland compositor places every window itself and lets no program grab the input
+        // or span screens: the saver asks for the primary screen, full screen, and a cover
+        // for each other screen; the pointer's moves and the keys reach it on any of them.
+        // Nothing there looks for the caption: the window switcher shows a readable name.
+        setWindowTitle(tr("Kudora Saver"));
         const QRect main = primary ? primary->geometry() : desktop;
         load(main, main);
-        if (primary && windowHandle())
-            windowHandle()->setScreen(primary);
-        showFullScreen();
+        QList<QScreen *> others = QGuiApplication::screens();
+        others.removeAll(primary);
+        m_covers.Cover(others, m_widgetRenderer.color(), this);
+        ShowFullScreenOn(*this, primary);
         activateWindow();
     }
     pickAndSpeak();
@@ -262,8 +266,10 @@ void SaverWindow::MinuteTick() {
 void SaverWindow::paintEvent(QPaintEvent *event) {
     m_canvas.WidgetPainted();
     QPainter painter(this);
-    if (m_widgetRenderer.Paint(painter, event->rect(), m_layout, labelFrame()) &&
-        m_canvas.isActive())
+    LabelFrame frame = labelFrame();
+    if (m_canvas.laysTextAbove())
+        frame.visible = false;
+    if (m_widgetRenderer.Paint(painter, event->rect(), m_layout, frame) && m_canvas.isActive())
         m_canvas.MarkStale(drawnRect());
 }
 
@@ -320,6 +326,7 @@ void SaverWindow::unload() {
     if (m_host == 0) {
         releaseKeyboard();
         releaseMouse();
+        m_covers.Clear();
         hide();
     }
     emit ended();

@@ -4,6 +4,7 @@
 
 #include "CanvasLabelRenderer.h"
 #include "LabelLayout.h"
+#include "OutputCovers.h"
 #include "PasswordGate.h"
 #include "SaverMotion.h"
 #include "WidgetLabelRenderer.h"
@@ -60,6 +61,7 @@ public:
     // sizes, letters that overhang), within the primary screen, where the compliment moves.
     QRect drawnRect();
     QRect primaryRect() const { return QRect(m_primaryOffset, m_primarySize); }
+    const OutputCovers &covers() const { return m_covers; }
 
 signals:
     // The saver stopped: closed by input or from outside, or its host window went away.
@@ -102,7 +104,8 @@ private:
     QElapsedTimer m_motionClock;
     int m_frameInterval = 16;
     bool m_closing = false;
-    quint64 m_host = 0; // 0: full screen of our own
+    OutputCovers m_covers; // the other screens, where the window cannot span them
+    quint64 m_host = 0;    // 0: full screen of our own
     QTimer m_hostWatch;
 };
 

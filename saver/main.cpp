@@ -4,6 +4,7 @@
 // the preview inside another window, "/a HANDLE" changes the password where the system keeps
 // one. As an XScreenSaver display module it takes "-root" or "-window-id ID" instead.
 #include "Artwork.h"
+#include "CompositorRules.h"
 #include "HostedSaverLine.h"
 #include "KudoraVersion.h"
 #include "PreviewForm.h"
@@ -125,6 +126,10 @@ int main(int argc, char *argv[]) {
                                            WindowSystemOptions::FromMain(argc, argv));
     QApplication app(argc, argv);
     start.reset();
+    // On Wayland nothing of the saver needs an X server; left in the environment, a helper
+    // (D-Bus's start of a session bus where none runs) would start Xwayland for the session.
+    if (CompositorOwnsWindows())
+        qunsetenv("DISPLAY");
     // At once: a stop that comes while a window is still being made must still be heard.
     TerminationSignal termination;
     // Until a mode says what a stop means, it simply ends the program.
@@ -151,9 +156,7 @@ int main(int argc, char *argv[]) {
     const SaverCommandLine line = SaverCommandLine::Parse(SaverCommandLine::Join(arguments));
     switch (line.mode) {
     case SaverCommandLine::Mode::Run: {
-        // A saver already runs while both of its windows exist, hidden ones included.
-        if (context.windows->Exists(QString::fromLatin1(SetupDialog::kCaption)) &&
-            context.windows->Exists(QString::fromLatin1(SaverWindow::kCaption)))
+        if (SaverProgram::AnotherRuns(context))
             return 0;
         SaverProgram program(context, SaverSession::Speaking::AsTheSettingsSay);
         endWith(program, termination);

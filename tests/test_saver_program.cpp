@@ -11,6 +11,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -161,6 +162,74 @@ private slots:
         // The memory of what the previews showed is saved.
         QCOMPARE(SettingsStore().ReadSetting("Kudorix", "Startup", "RememberedComp1"),
                  saver->shownText());
+    }
+
+    // Where no program sees another's windows, a saver's own lock answers; the second process
+    // is played here by a second context, whose lock is a file of its own all the same.
+    void aSecondSaverIsRefusedWhileOneHoldsTheDisplay() {
+        const QString runtime = m_env.filePath("run");
+        QDir().mkpath(runtime);
+        const QString display = SaverRunLock::PathFor(runtime, "wayland-1");
+        auto first = std::make_unique<SaverContext>();
+        SaverContext second, otherDisplay;
+        first->running = SaverRunLock(display);
+        second.running = SaverRunLock(display);
+        otherDisplay.running = SaverRunLock(SaverRunLock::PathFor(runtime, "wayland-2"));
+        QVERIFY(!SaverProgram::AnotherRuns(*first));
+        QVERIFY(SaverProgram::AnotherRuns(second));
+        // Asked again by the holder, as a preview would.
+        QVERIFY(!SaverProgram::AnotherRuns(*first));
+        QVERIFY(!SaverProgram::AnotherRuns(otherDisplay));
+        // Gone with its process, however that ended.
+        first.reset();
+        QVERIFY(!SaverProgram::AnotherRuns(second));
+    }
+
+    void aPreviewHoldsTheDisplayWhileItRuns() {
+        const QString runtime = m_env.filePath("run");
+        QDir().mkpath(runtime);
+        const QString display = SaverRunLock::PathFor(runtime, "wayland-1");
+        SaverContext setup, other;
+        setup.running = SaverRunLock(display);
+        other.running = SaverRunLock(display);
+        SaverProgram program(setup, SaverSession::Speaking::Never);
+        program.ShowSetup();
+        QVERIFY(!SaverProgram::AnotherRuns(other));
+        other.running.Release();
+        program.setup()->Preview();
+        QVERIFY(SaverProgram::AnotherRuns(other));
+        QTest::keyClick(program.saver(), Qt::Key_A);
+        QVERIFY(program.setup()->isVisible());
+        QVERIFY(!SaverProgram::AnotherRuns(other));
+    }
+
+    void theLockIsPerDisplayInTheRuntimeFolder_data() {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("name");
+        const QString here = QDir::tempPath();
+        QTest::newRow("named") << here << "wayland-1"
+                               << "kudora-saver-wayland-1.lock";
+        QTest::newRow("unset: the default display") << here << ""
+                                                    << "kudora-saver-wayland-0.lock";
+        QTest::newRow("a path") << here << "/run/user/1000/wayland-3"
+                                << "kudora-saver-wayland-3.lock";
+        // Then nothing is locked and no saver is refused.
+        QTest::newRow("no runtime folder") << ""
+                                           << "wayland-1"
+                                           << "";
+        QTest::newRow("a missing one") << here + "/kudora-missing"
+                                       << "wayland-1"
+                                       << "";
+    }
+    void theLockIsPerDisplayInTheRuntimeFolder() {
+        QFETCH(QString, runtime);
+        QFETCH(QString, display);
+        QFETCH(QString, name);
+        const QString path = SaverRunLock::PathFor(runtime, display);
+        QCOMPARE(QFileInfo(path).fileName(), name);
+        if (!name.isEmpty())
+            QCOMPARE(QFileInfo(path).absolutePath(), runtime);
     }
 };
 

@@ -11,14 +11,14 @@ build_pkgs=(cmake g++ make pkg-config ninja-build
   libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libx11-dev libxss-dev libxrender-dev libxcb1-dev help2man ccache
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils
-  qt6-l10n-tools qt6-translations-l10n)
+  qt6-l10n-tools qt6-translations-l10n libwayland-dev qt6-base-private-dev)
 # Testing: X server, window managers, trays and panels (XEmbed and StatusNotifierItem), a
 # Wayland compositor, input, pictures, a session bus, packaging.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   dbus dbus-daemon dbus-x11 alsa-utils
   fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
   fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream python3
-  xfce4-panel xfwm4 lxqt-panel sway waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
+  xfce4-panel xfwm4 lxqt-panel sway swayidle waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
   at-spi2-core orca xscreensaver mate-screensaver xsecurelock libglib2.0-bin)
 # Another notification server, to be tested beside dunst and mako.
 test_pkgs+=(xfce4-notifyd)
