@@ -13,13 +13,15 @@ build_pkgs=(cmake g++ make pkg-config ninja-build
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils
   qt6-l10n-tools qt6-translations-l10n)
 # Testing: X server, window managers, trays and panels (XEmbed and StatusNotifierItem), a
-# Wayland compositor, input, pictures, a session bus, packaging.
+# Wayland compositor, input, pictures, a session bus, packaging; GNOME Shell (its notification
+# service needs gjs) with the AppIndicator extension, and a GTK program to type into.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   dbus dbus-daemon dbus-x11 alsa-utils
   fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
   fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream python3
   xfce4-panel xfwm4 lxqt-panel sway waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
-  at-spi2-core orca)
+  at-spi2-core orca
+  gnome-shell gjs gnome-shell-extension-appindicator libglib2.0-bin zenity)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
