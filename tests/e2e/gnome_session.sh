@@ -26,10 +26,14 @@ if [[ $(id -u) -eq 0 ]]; then
     cp "$0" "$(dirname "$0")/x11-session.sh" "$(dirname "$0")/sni-item.sh" "$copy/"
     chmod -R a+rX "$copy"
     status=0
-    unshare --mount --propagation private sh -c '
-        mkdir -p /run/systemd && mount -t tmpfs -o mode=755 tmpfs /run/systemd &&
+    # Where no mount namespace may be made (some containers), the shell gets /run as it is.
+    namespace=(unshare --mount --propagation private)
+    "${namespace[@]}" true 2>/dev/null || namespace=()
+    "${namespace[@]}" sh -c '
+        if [ -n "$4" ]; then mkdir -p /run/systemd && mount -t tmpfs -o mode=755 tmpfs /run/systemd; fi &&
         exec runuser -u "$1" -- env -i PATH="$PATH" LANG=C.UTF-8 \
-            bash "$2/gnome_session.sh" "$2/bin" "$3"' sh "$user" "$copy" "$mode" || status=$?
+            bash "$2/gnome_session.sh" "$2/bin" "$3"' sh "$user" "$copy" "$mode" "${namespace[*]}" ||
+        status=$?
     exit $status
 fi
 if [[ -z ${KUDORA_PRIVATE_BUS:-} ]]; then
