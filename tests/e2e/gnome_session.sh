@@ -81,7 +81,7 @@ export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
 gnome-shell --wayland --headless --no-x11 --virtual-monitor 1920x1080 --unsafe-mode \
     >"$work/shell.log" 2>&1 &
 shell=$!
-e2e_pids+=($shell)
+e2e_pids+=("$shell")
 
 # Code run inside the shell: its result, a text as it is, anything else in JSON.
 shell_eval() {
@@ -156,7 +156,7 @@ global.kudora = {
     },
     onTop() {
         const windows = global.get_window_actors().map(a => a.meta_window)
-            .filter(w => !w.minimized && w.get_window_type() === 0);
+            .filter(w => !w.minimized);
         return global.display.sort_windows_by_stacking(windows).pop()?.get_wm_class() ?? "";
     },
     // As the dash and the overview bring a running program back.
@@ -247,7 +247,7 @@ session_end_saves() {
 start_kudorix() {
     ./kudorix >"$work/kudorix.log" 2>&1 &
     app=$!
-    e2e_pids+=($app)
+    e2e_pids+=("$app")
 }
 # A second start brings the running one's window back, focused, and ends.
 second_start() {
@@ -267,22 +267,14 @@ if [[ $mode == with-extension ]]; then
     window_is none || fail "a minimised start with an icon shows the window: $(k 'window()')"
     pass "a minimised start puts only the icon in the top bar, with the timer's tip"
 
-    # The extension opens the menu on a single click; the window stays where it is.
+    # The first time the window shows after a minimised start, it shows a compliment.
     read -r ix iy < <(k 'icon()')
-    click "$ix" "$iy"
-    menu_open() { [[ $(k 'menuOpen()') == true ]]; }
-    wait_for 10 menu_open || fail "a click on the icon opened no menu"
-    items=$(k 'menuItems()')
-    for item in "Show Compliment" "Timer On" "Preferences..." "Close"; do
-        [[ "|$items|" == *"|$item|"* ]] || fail "the menu has no \"$item\": $items"
-    done
-    window_is none || fail "a single click brought the window: $(k 'window()')"
-    read -r mx my < <(k 'menuItem("Show Compliment")')
-    click "$mx" "$my"
-    wait_for 10 window_is "shown focused" || fail "Show Compliment did not show the window"
-    wait_for 10 shows_compliment || fail "the window shows an empty compliment box: $(box_dark)"
-    pass "a click opens the icon's menu, and its Show Compliment brings the window with a compliment"
+    click "$ix" "$iy" 2
+    wait_for 10 window_is "shown focused" || fail "a double click did not bring the window"
+    wait_for 10 shows_compliment || fail "shown after a minimised start, an empty box: $(box_dark)"
+    pass "a double click on the icon shows the window with a compliment"
 
+    menu_open() { [[ $(k 'menuOpen()') == true ]]; }
     read -r _ _ place < <(k 'window()')
     for round in 1 2 3 4 5; do
         press_minimize
@@ -297,6 +289,22 @@ if [[ $mode == with-extension ]]; then
     done
     pass "Minimize hides into the top bar and a double click brings it back, five times"
 
+    # The extension opens the menu on a single click; the window stays where it is.
+    press_minimize
+    wait_for 10 window_is none || fail "Minimize did not hide the window"
+    click "$ix" "$iy"
+    wait_for 10 menu_open || fail "a click on the icon opened no menu"
+    items=$(k 'menuItems()')
+    for item in "Show Compliment" "Timer On" "Preferences..." "Close"; do
+        [[ "|$items|" == *"|$item|"* ]] || fail "the menu has no \"$item\": $items"
+    done
+    window_is none || fail "a single click brought the window: $(k 'window()')"
+    read -r mx my < <(k 'menuItem("Show Compliment")')
+    click "$mx" "$my"
+    wait_for 10 window_is "shown focused" || fail "Show Compliment did not show the window"
+    wait_for 10 shows_compliment || fail "Show Compliment shows an empty box"
+    pass "a click opens the icon's menu, and its Show Compliment brings the window"
+
     press_minimize
     wait_for 10 window_is none || fail "Minimize did not hide the window"
     second_start
@@ -306,9 +314,10 @@ if [[ $mode == with-extension ]]; then
     # every key the user types still lands where it was typed.
     zenity --entry --title Typing --text Typing >"$work/zenity.out" 2>"$work/zenity.log" &
     zenity=$!
-    e2e_pids+=($zenity)
+    e2e_pids+=("$zenity")
     focus_on_zenity() { [[ $(k 'focused()') == zenity ]]; }
     wait_for 20 focus_on_zenity || fail "zenity did not take the focus: $(k 'focused()')"
+    [[ $(k 'onTop()') == zenity ]] || fail "zenity does not cover kudorix: $(k 'onTop()')"
     typed=0
     kudorix_on_top() { [[ $(k 'onTop()') == kudorix ]]; }
     end=$((SECONDS + 80))
