@@ -29,7 +29,10 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
                                                                           int signalDescriptor) {
     TerminationSignal::UseEarly(signalDescriptor);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kudorix"));
+    // The name panels show for the notification icon (its StatusNotifierItem's title and id,
+    // the window an XEmbed tray holds); the program file stays kudorix, and so does the
+    // window class that finds its desktop entry.
+    QApplication::setApplicationName(QStringLiteral("Kudora"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("kudorix"));
