@@ -22,6 +22,8 @@ test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   xfce4-panel xfwm4 lxqt-panel sway waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
   at-spi2-core orca
   gnome-shell gjs gnome-shell-extension-appindicator libglib2.0-bin zenity)
+# Another notification server, to be tested beside dunst and mako.
+test_pkgs+=(xfce4-notifyd)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
