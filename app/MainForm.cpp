@@ -233,6 +233,12 @@ void MainForm::startUp() {
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, m_activation,
             &ActivationTracker::FocusChanged);
+    // Restored from a dash or a taskbar after a minimised start, the window gets the focus
+    // (on Wayland the only sign of it).
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window && window == windowHandle())
+            firstShowingSoon();
+    });
 }
 
 void MainForm::connectTimedCompliments() {
@@ -284,6 +290,9 @@ void MainForm::expectActivation() {
 void MainForm::showRestrictionDialog() {
     const int before = m_activations;
     restrictionDialog()->exec();
+    // A gender counts from its click, a type from "&Ok": however the dialog closed, what the
+    // user chose is written now.
+    emit choicesConfirmed();
     // However it closed (Ok, close box, Esc), the window becomes active again and shows a
     // compliment under the new restriction, once.
     if (m_unloaded || m_activations != before || !isVisible())
@@ -432,6 +441,17 @@ void MainForm::onActivate() {
     ++m_activations;
     TellMeNow();
     m_timed.Apply();
+}
+
+void MainForm::firstShowingSoon() {
+    // Later, once the program's own request to bring the window forward (made right after it
+    // shows or restores the window) has been made: that one gives the first activation itself.
+    QTimer::singleShot(0, this, [this] {
+        if (m_activations > 0 || m_loading || m_unloaded || m_activation->expecting() ||
+            !isVisible() || isMinimized() || restrictionDialogVisible())
+            return;
+        onActivate();
+    });
 }
 
 void MainForm::showTimedCompliment() {
@@ -596,6 +616,10 @@ void MainForm::changeEvent(QEvent *event) {
             });
         else
             ApplyLayout();
+        // A Wayland compositor never says whether it minimised the window, so Qt's state says
+        // nothing there: only the focus tells that the user brought it back.
+        if (!isMinimized() && !CompositorOwnsWindows())
+            firstShowingSoon();
     }
 }
 

@@ -88,6 +88,8 @@ signals:
     // the final message (iconUnwanted).
     void removed();
     void iconUnwanted();
+    // The user confirmed choices in a dialog: they are to be written now.
+    void choicesConfirmed();
 
 protected:
     // The window's state and size: into the notification area, and the resize rule.
@@ -101,6 +103,7 @@ private:
     void ApplyComplimentFont(const FontChoice &choice) override;
     void FocusMainWindowIfShown() override;
     QString ProgramPath() const override { return m_options.programPath; }
+    void KeepConfirmedChoices() override { emit choicesConfirmed(); }
 
 protected:
     // Enter is "Tell Me Now"; the close box is "E&xit".
@@ -117,6 +120,9 @@ private:
     void startUp();
     void connectTimedCompliments();
     void onActivate();
+    // The window came to the screen without an Activate (restored by the window manager from a
+    // minimised start): it must not show an empty box, so the first activation runs then.
+    void firstShowingSoon();
     // The box shows the record where the pick stopped, once.
     void aboutSpeech();
     void showRestrictionDialog();

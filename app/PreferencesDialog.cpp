@@ -183,6 +183,7 @@ void PreferencesDialog::accept() {
     }
     hide();
     setResult(QDialog::Accepted);
+    m_host.KeepConfirmedChoices();
     m_host.FocusMainWindowIfShown();
 }
 

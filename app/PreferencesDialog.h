@@ -29,6 +29,9 @@ public:
     virtual void FocusMainWindowIfShown() = 0;
     // The running program, which the session starts.
     virtual QString ProgramPath() const = 0;
+    // The choices just confirmed are written now, not only at the end: a session that ends
+    // under the program, or a crash, must not lose them.
+    virtual void KeepConfirmedChoices() = 0;
 };
 
 // "Kudora Preferences": start-up, timer, voice and font of the compliment.

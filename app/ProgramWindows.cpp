@@ -26,6 +26,7 @@ ProgramWindows::ProgramWindows(const MainFormOptions &options, KudorixServices &
     connectIcon();
     connectTimer();
     connect(m_form.get(), &MainForm::exitRequested, this, &ProgramWindows::End);
+    connect(m_form.get(), &MainForm::choicesConfirmed, this, &ProgramWindows::SaveWithoutEnding);
     connect(m_form.get(), &MainForm::removed, this, [this] {
         // Nothing is saved, so the store stays empty of Kudora's settings.
         m_ended = true;

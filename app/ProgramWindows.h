@@ -36,8 +36,9 @@ public:
     // The same end when the session ends or the process is told to stop: a failure is said on
     // stderr only, as no one may be there to answer a box.
     void EndWithSession();
-    // Saves the settings and the memory as at the end, but goes on (a session's checkpoint, or
-    // a last save when the display server is gone); a failure is said on stderr.
+    // Saves the settings and the memory as at the end, but goes on (a session's checkpoint,
+    // choices just confirmed in a dialog, or a last save when the display server is gone); a
+    // failure is said on stderr.
     void SaveWithoutEnding();
     bool hasEnded() const { return m_ended; }
 

@@ -31,7 +31,10 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     // Taken before Qt takes it for a window of this start: a second start hands it on.
     const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kudorix"));
+    // The name panels show for the notification icon (its StatusNotifierItem's title and id,
+    // the window an XEmbed tray holds); the program file stays kudorix, and so does the
+    // window class that finds its desktop entry.
+    QApplication::setApplicationName(QStringLiteral("Kudora"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("kudorix"));

@@ -2,14 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
 #include <functional>
 
 namespace kudora {
 
-// A last save when the process is ended under the program by a call to exit(): Qt's window
-// system plugins end it that way when the display server goes (a crashed X server, a dropped
-// remote session), without returning to the program's own end. One at a time; it is given up
-// when this object goes, so an ordinary end does not save twice.
+// A last save when the process is ended under the program: Qt's window system plugins end it
+// when the display server goes (a crashed X server or compositor, a dropped remote session, a
+// Wayland logout), without returning to the program's own end. The X11 plugin calls exit(),
+// which runs this save as an exit handler; the Wayland plugin calls _exit(), which runs none,
+// so the save runs as it says why it ends. One at a time; it is given up when this object
+// goes, so an ordinary end does not save twice.
 class ForcedExitSave {
 public:
     explicit ForcedExitSave(std::function<void()> save);
@@ -17,8 +21,15 @@ public:
     ForcedExitSave(const ForcedExitSave &) = delete;
     ForcedExitSave &operator=(const ForcedExitSave &) = delete;
 
+    // Whether a message of Qt's is its last before it ends the process for a lost display.
+    static bool AnnouncesLostDisplay(const QString &message);
+
 private:
-    static void runAtExit();
+    static void runPendingSave();
+    static void watchMessages(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message);
+
+    QtMessageHandler m_previousHandler;
 };
 
 } // namespace kudora

@@ -35,6 +35,10 @@ public:
         return nullptr;
     }
 
+    // Keeps `window` (one of ours, not yet shown) out of task bars, pagers and window
+    // switchers: the full-screen saver is no window a user switches to.
+    virtual void KeepOutOfSwitchers(quint64 window) const { Q_UNUSED(window); }
+
     // The window system this build was made for (chosen when it is configured).
     static std::unique_ptr<NativeWindows> Create();
 };

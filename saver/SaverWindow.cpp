@@ -140,6 +140,7 @@ void SaverWindow::Start() {
     const QRect desktop = primary ? primary->virtualGeometry() : QRect(0, 0, 800, 600);
     if (!CompositorOwnsWindows()) {
         load(desktop, primary ? primary->geometry() : desktop);
+        m_context.windows->KeepOutOfSwitchers(winId());
         // Shown at the geometry of the whole desktop, every screen; no window manager moves it.
         show();
         raise();

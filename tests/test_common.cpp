@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColorValue.h"
+#include "ForcedExitSave.h"
 #include "NumberText.h"
 #include "PathText.h"
 #include "Twips.h"
 
 #include <QTest>
+#include <QThread>
+#include <memory>
 
 using namespace kudora;
 
@@ -252,6 +255,52 @@ private slots:
         QCOMPARE(TwipsToPixels(7.5, 15.0), 0); // half a pixel rounds to even
         QCOMPARE(TwipsToPixels(22.5, 15.0), 2);
         QCOMPARE(PixelsToTwips(100, 15.0), 1500.0);
+    }
+
+    // Qt's Wayland plugin ends the process with _exit() right after saying why, so no exit
+    // handler runs: the save must run as it says so, once, and for nothing else it says.
+    void lostWaylandDisplaySavesAsItIsSaid_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("compositor gone")
+            << "The Wayland connection broke. Did the Wayland compositor die?" << 1;
+        QTest::newRow("protocol error")
+            << "The Wayland connection experienced a fatal error: Protocol error" << 1;
+        QTest::newRow("any other warning") << "QWidget::setMinimumSize: negative size" << 0;
+        QTest::newRow("the words later in a text")
+            << "Lost: The Wayland connection broke. Did the Wayland compositor die?" << 0;
+    }
+    void lostWaylandDisplaySavesAsItIsSaid() {
+        QFETCH(QString, message);
+        QFETCH(int, saves);
+        int saved = 0;
+        {
+            ForcedExitSave save([&saved] { ++saved; });
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+            qWarning("%s", qPrintable(message));
+            QCOMPARE(saved, saves);
+            // The plugin may say more before the end: the save does not run twice.
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+            qWarning("%s", qPrintable(message));
+            QCOMPARE(saved, saves);
+        }
+        // Said by the plugin's own event thread: the save runs on the main thread meanwhile.
+        if (saves) {
+            ForcedExitSave save([&saved] {
+                QVERIFY(QThread::currentThread() == qApp->thread());
+                ++saved;
+            });
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+            std::unique_ptr<QThread> plugin(
+                QThread::create([message] { qWarning("%s", qPrintable(message)); }));
+            plugin->start();
+            QTRY_VERIFY(plugin->isFinished());
+            QCOMPARE(saved, 2);
+        }
+        // Given up with the object: an ordinary end saved already.
+        QTest::ignoreMessage(QtWarningMsg, "The Wayland connection broke.");
+        qWarning("The Wayland connection broke.");
+        QCOMPARE(saved, saves ? 2 : 0);
     }
 };
 

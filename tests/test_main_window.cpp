@@ -233,6 +233,27 @@ private slots:
         QVERIFY(form->isMinimized());
     }
 
+    // Started minimised with no notification area, the window comes back by the window
+    // manager's hand (a dash, a taskbar, an overview): it shows a compliment, one, as the first
+    // activation does, and never an empty box.
+    void restoredByTheWindowManagerAfterAMinimisedStartShowsACompliment() {
+        put("StartMinimized", "True");
+        auto form = makeForm(false);
+        QTRY_VERIFY(form->isMinimized());
+        QVERIFY(!form->complimentBox()->isVisible());
+        QSignalSpy shown(form.get(), &MainForm::complimentShown);
+        form->windowHandle()->setWindowState(Qt::WindowNoState);
+        QTRY_VERIFY(!form->isMinimized());
+        QTRY_COMPARE(shown.count(), 1);
+        QVERIFY(form->complimentBox()->isVisible());
+        QVERIFY(!form->complimentBox()->toPlainText().isEmpty());
+        // The focus that follows is no second first showing.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::qWait(300);
+        QCOMPARE(shown.count(), 1);
+    }
+
     void startedMinimisedBeforeThePanelMovesIntoIt() {
         put("StartMinimized", "True");
         auto form = makeForm(false);
@@ -457,6 +478,35 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(shown.count(), 2);
         QVERIFY(form.timed().timer().isActive() == form.core().settings().TimerOn);
+    }
+
+    // What the user chose is written as the dialog closes, not only at the end: the gender
+    // however it closed, the type with "&Ok".
+    void theRestrictionChosenIsWrittenAsTheDialogCloses_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("restriction");
+        QTest::newRow("Ok") << true << "Kindness";
+        QTest::newRow("close box") << false << "";
+    }
+    void theRestrictionChosenIsWrittenAsTheDialogCloses() {
+        QFETCH(bool, ok);
+        QFETCH(QString, restriction);
+        auto form = makeForm();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTimer::singleShot(0, [ok] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && dialog->objectName() == "frmSettings");
+            dialog->findChild<QRadioButton *>("optFemale")->click();
+            dialog->findChild<QComboBox *>("DBCombo1")->setCurrentText("Kindness");
+            if (ok)
+                dialog->findChild<QPushButton *>("cmdOK")->click();
+            else
+                dialog->close();
+        });
+        form->findChild<QPushButton *>("cmdSettings")->click();
+        QCOMPARE(stored("Sex"), QStringLiteral("F"));
+        QCOMPARE(stored("Restriction"), restriction);
+        QVERIFY(!form.windows().hasEnded());
     }
 
     void enterPicksExceptOnAFocusedButton() {

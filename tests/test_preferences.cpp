@@ -189,6 +189,35 @@ private slots:
         QVERIFY(!form.tray()->timerAction()->isChecked());
     }
 
+    // Written as they are confirmed, not only at the end, so a session that ends under the
+    // program keeps them; "&Cancel" writes nothing.
+    void okWritesTheChoicesAtOnce() {
+        auto form = makeForm();
+        SettingsStore store;
+        auto stored = [&store](const char *key) {
+            return store.ReadSetting("Kudorix", "Startup", key, "<missing>");
+        };
+        auto choose = [](PreferencesDialog *dialog) {
+            check(dialog, "chkMinimized")->setChecked(true);
+            check(dialog, "chkStartup")->setChecked(true);
+            check(dialog, "chkTimer")->setChecked(true);
+            minutes(dialog)->setText("25");
+        };
+        PreferencesDialog *dialog = form->preferences();
+        choose(dialog);
+        dialog->findChild<QPushButton *>("btnCancel")->click();
+        QCOMPARE(stored("StartMinimized"), QStringLiteral("<missing>"));
+        QTRY_VERIFY(form->preferences() != dialog);
+
+        choose(form->preferences());
+        form->preferences()->findChild<QPushButton *>("btnOK")->click();
+        QCOMPARE(stored("StartMinimized"), QStringLiteral("True"));
+        QCOMPARE(stored("Startup"), QStringLiteral("True"));
+        QCOMPARE(stored("TimerOn"), QStringLiteral("True"));
+        QCOMPARE(stored("TimerMinutes"), QStringLiteral("25"));
+        QVERIFY(!form.windows().hasEnded());
+    }
+
     void popUpTimerKeepsTheCheckBoxInStep() {
         auto form = makeForm();
         QAction *timer = form.tray()->timerAction();

@@ -88,6 +88,7 @@ public:
     bool Exists(const QString &caption) const override;
     std::optional<QSize> ClientSize(quint64 window) const override;
     quint64 DesktopRootWindow() const override;
+    void KeepOutOfSwitchers(quint64 window) const override;
     std::unique_ptr<LabelCanvas> CanvasFor(quint64 window,
                                            std::function<void()> exposed) const override {
         // Only a window Qt made on this X server (not one of the offscreen platform).
@@ -134,6 +135,20 @@ std::optional<QSize> X11NativeWindows::ClientSize(quint64 window) const {
     if (!ok)
         return std::nullopt;
     return QSize(attributes.width, attributes.height);
+}
+
+void X11NativeWindows::KeepOutOfSwitchers(quint64 window) const {
+    Display *display = watchConnection();
+    if (window == 0 || !display || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // Qt adds its own states to these when it shows the window, keeping what it finds.
+    Atom states[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                     XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
+    // The trap's end waits for the server: the states are in place before Qt, on its own
+    // connection, reads them.
+    const X11ErrorTrap windowMayVanish(display);
+    XChangeProperty(display, Window(window), XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM,
+                    32, PropModeAppend, reinterpret_cast<unsigned char *>(states), 2);
 }
 
 quint64 X11NativeWindows::DesktopRootWindow() const {

@@ -23,6 +23,11 @@ read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h
 drawn() { between "$(lit_share "$win" 1024x768+0+0)" 0.0005 0.2; }
 wait_for 10 drawn || fail "no compliment drawn ($(lit_share "$win" 1024x768+0+0))"
 pass "/s covers the screen with a compliment"
+for state in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+    xprop -id "$win" _NET_WM_STATE | grep -q "$state" ||
+        fail "the saver window lacks $state: $(xprop -id "$win" _NET_WM_STATE)"
+done
+pass "the saver window keeps out of task bars and pagers"
 
 # "W H X Y" of what is lit on the screen: the text, and anything it left behind.
 lit_box() {
@@ -165,4 +170,4 @@ between "$share" 0.97 1.01 || fail "the desktop does not show where the text was
 kill -TERM "$saver"
 wait "$saver" || :
 pass "over the desktop, the desktop shows again where the text was ($share)"
-echo "8 passed, 0 failed"
+echo "9 passed, 0 failed"

@@ -27,7 +27,9 @@ property() {
     dbus-send --session --print-reply --dest="$item" /StatusNotifierItem \
         org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1"
 }
-property Title | grep -q '"Kudorix"' || fail "the item has no title: $(property Title)"
+# The program's name, as panels list the item.
+property Title | grep -q '"Kudora"' || fail "the item's title is not Kudora: $(property Title)"
+property Id | grep -q '"Kudora"' || fail "the item's id is not Kudora: $(property Id)"
 property ToolTip | grep -q '"Kudora Timer O' || fail "the tool tip is not the timer's: $(property ToolTip)"
 pass "its title and tool tip read back over D-Bus"
 

@@ -221,4 +221,14 @@ kill "$setup"
 pass "Preview in the saver setup covers the screen with a compliment, and a key ends it"
 
 kill -0 "$app" || fail "kudorix went away"
+
+# The compositor goes under a running kudorix, as at a logout: what it holds is saved.
+conf=$XDG_CONFIG_HOME/Kudorix/Kudorix.conf
+grep -q '^AppPath=' "$conf" && fail "kudorix saved before its end: $(cat "$conf")"
+kill -KILL "${e2e_pids[0]}" # sway, the first thing the session started
+wait_for 10 sh -c "! kill -0 $app" || fail "kudorix did not end with its compositor"
+grep -q '^AppPath=' "$conf" || fail "nothing was saved when the compositor went: $(cat "$conf")"
+grep -q '^TimerMinutes=1$' "$conf" || fail "the settings were not kept: $(cat "$conf")"
+grep -q '^RememberedComp1=.' "$conf" || fail "the compliments shown were not remembered"
+pass "when the compositor goes, kudorix saves its settings and the compliments it showed"
 echo "$passed passed, 0 failed"

@@ -102,11 +102,12 @@ box_print() {
     /usr/bin/convert "$e2e_work/box.png" -crop 330x40+10+60 +repage -depth 8 rgb:- | md5sum
 }
 
-# The windows of kudorix's notification icons, one line each: "x y" of their centres.
+# The windows of kudorix's notification icons, one line each: "x y" of their centres. They bear
+# the main window's name and class, at a tray's icon size (the main window is never as small).
 tray_icons() {
-    xwininfo -root -tree | awk '/"Kudorix": \("kudorix" "Kudorix"\)/ {
+    xwininfo -root -tree | awk '/"Kudora": \("kudorix" "Kudora"\)/ {
         split($5, size, "x"); split($6, pos, "+");
-        printf "%d %d\n", pos[2] + size[1] / 2, pos[3] + int(size[2]) / 2 }'
+        if (size[1] < 100) printf "%d %d\n", pos[2] + size[1] / 2, pos[3] + int(size[2]) / 2 }'
 }
 
 visible_window() { xdotool search --onlyvisible --name "$1" | head -1; }
