@@ -13,13 +13,14 @@ class ComplimentNotifier : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    // Replaces the notification shown before, if any.
+    // Replaces the notification shown before, if it is still shown and nothing was chosen on
+    // it; else a new one.
     virtual void Show(const QString &compliment) = 0;
 
 signals:
-    // "Another one" was chosen on the notification.
+    // "Another one" was chosen on the notification (once at most for each).
     void anotherOne();
-    // The notification itself was clicked.
+    // The notification itself was clicked (or its "Open Kudora").
     void opened();
     // No notification service took the compliment; `reason` says why, for the user.
     void failed(const QString &reason);

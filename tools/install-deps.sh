@@ -19,8 +19,12 @@ test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
   fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream python3
   xfce4-panel xfwm4 lxqt-panel sway waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
-  at-spi2-core orca
-  kwin-x11 zenity plasma-desktop plasma-workspace qml-module-org-kde-kitemmodels qml-module-qt-labs-platform plasma-pa)
+  at-spi2-core orca)
+# Another notification server, to be tested beside dunst and mako.
+test_pkgs+=(xfce4-notifyd)
+# KWin's focus-stealing prevention beside a GTK program typed into, and a Plasma session.
+test_pkgs+=(kwin-x11 zenity plasma-desktop plasma-workspace qml-module-org-kde-kitemmodels
+  qml-module-qt-labs-platform plasma-pa)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
