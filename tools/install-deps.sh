@@ -24,6 +24,9 @@ test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   gnome-shell gjs gnome-shell-extension-appindicator libglib2.0-bin zenity)
 # Another notification server, to be tested beside dunst and mako.
 test_pkgs+=(xfce4-notifyd)
+# KWin's focus-stealing prevention beside a GTK program typed into, and a Plasma session.
+test_pkgs+=(kwin-x11 zenity plasma-desktop plasma-workspace qml-module-org-kde-kitemmodels
+  qml-module-qt-labs-platform plasma-pa)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")
