@@ -239,7 +239,8 @@ session_end_saves() {
     wait_for 20 sh -c "! kill -0 $app" || fail "kudorix outlived the shell"
     [[ $(md5sum <"$conf") != "$before" ]] ||
         fail "the end of the session saved nothing: $(tail -3 "$work/kudorix.log")"
-    last=$(sed -n 's/^RememberedComp1=//p' "$conf")
+    # Settings files quote a text with a comma in it.
+    last=$(sed -n 's/^RememberedComp1=//p' "$conf" | sed 's/^"\(.*\)"$/\1/; s/\\"/"/g')
     is_compliment "$last" || fail "no compliment remembered: \"$last\""
     [[ -z ${1:-} || $last == "$1" ]] || fail "\"$last\" remembered last, not \"$1\""
 }
