@@ -30,10 +30,12 @@ if [[ $(id -u) -eq 0 ]]; then
     namespace=(unshare --mount --propagation private)
     "${namespace[@]}" true 2>/dev/null || namespace=()
     "${namespace[@]}" sh -c '
-        if [ -n "$4" ]; then mkdir -p /run/systemd && mount -t tmpfs -o mode=755 tmpfs /run/systemd; fi &&
+        if [ -n "$4" ]; then
+            mkdir -p /run/systemd && mount -t tmpfs -o mode=755 tmpfs /run/systemd
+        fi &&
         exec runuser -u "$1" -- env -i PATH="$PATH" LANG=C.UTF-8 \
-            bash "$2/gnome_session.sh" "$2/bin" "$3"' sh "$user" "$copy" "$mode" "${namespace[*]}" ||
-        status=$?
+            bash "$2/gnome_session.sh" "$2/bin" "$3"' \
+        sh "$user" "$copy" "$mode" "${namespace[*]}" || status=$?
     exit $status
 fi
 if [[ -z ${KUDORA_PRIVATE_BUS:-} ]]; then
@@ -148,7 +150,8 @@ global.kudora = {
         if (!w)
             return "none";
         const r = w.get_frame_rect();
-        const state = w.minimized ? "minimised" : w.has_focus() ? "shown focused" : "shown unfocused";
+        const state = w.minimized ? "minimised"
+            : w.has_focus() ? "shown focused" : "shown unfocused";
         return `${state} ${r.x} ${r.y} ${r.width} ${r.height}`;
     },
     focused() {
@@ -185,7 +188,8 @@ global.kudora = {
     banner() {
         const banner = Main.messageTray._banner;
         const shown = 2;
-        if (banner?.notification.title !== "Kudora" || Main.messageTray._notificationState !== shown)
+        if (banner?.notification.title !== "Kudora" ||
+            Main.messageTray._notificationState !== shown)
             return "";
         const button = banner._buttonBox?.get_children().find(b => b.label === "Another one" &&
             banner.expanded && b.get_paint_opacity() === 255);
@@ -199,7 +203,8 @@ global.kudora = {
 };
 JS
 # Read there from its file: gdbus would take a long text for a value in its own notation.
-shell_eval "eval(new TextDecoder().decode(imports.gi.GLib.file_get_contents('$work/helpers.js')[1])), ''" >/dev/null ||
+shell_eval "eval(new TextDecoder().decode(
+    imports.gi.GLib.file_get_contents('$work/helpers.js')[1])), ''" >/dev/null ||
     fail "the shell's unsafe mode did not let the test in"
 shell_eval 'imports.ui.main.overview.hide(), ""' >/dev/null
 overview_hidden() { [[ $(shell_eval 'imports.ui.main.overview.visible') == false ]]; }
@@ -223,10 +228,12 @@ box_dark() {
     read -r state x y w h < <(k 'window()' | sed 's/^shown \(un\)\?focused/shown/')
     [[ $state == shown ]] || return 1
     # The box spans the window's middle, below the banner and above the buttons.
-    gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
-        --method org.gnome.Shell.Screenshot.ScreenshotArea $((x + w / 10)) $((y + h / 2)) \
-        $((w * 8 / 10)) $((h / 5)) false "$work/box.png" >/dev/null || return 1
-    /usr/bin/convert "$work/box.png" -colorspace Gray -threshold 50% -negate -format '%[fx:mean]' info:
+    gdbus call --session --dest org.gnome.Shell.Screenshot \
+        --object-path /org/gnome/Shell/Screenshot --method org.gnome.Shell.Screenshot.ScreenshotArea \
+        $((x + w / 10)) $((y + h / 2)) $((w * 8 / 10)) $((h / 5)) false "$work/box.png" \
+        >/dev/null || return 1
+    /usr/bin/convert "$work/box.png" -colorspace Gray -threshold 50% -negate \
+        -format '%[fx:mean]' info:
 }
 shows_compliment() { between "$(box_dark)" 0.003 0.5; }
 
@@ -255,7 +262,8 @@ second_start() {
     ./kudorix >"$work/second.log" 2>&1 &
     local second=$!
     wait_for 20 sh -c "! kill -0 $second" || fail "the second start did not end"
-    wait_for 10 window_is "shown focused" || fail "a second start did not bring the window: $(k 'window()')"
+    wait_for 10 window_is "shown focused" ||
+        fail "a second start did not bring the window: $(k 'window()')"
 }
 
 if [[ $mode == with-extension ]]; then
@@ -263,7 +271,8 @@ if [[ $mode == with-extension ]]; then
     start_kudorix
     has_icon() { [[ -n $(k 'icon()') ]]; }
     wait_for 20 has_icon || fail "no icon in the top bar"
-    wait_for 20 find_item || fail "kudorix's item did not register: $(watcher_property RegisteredStatusNotifierItems)"
+    wait_for 20 find_item ||
+        fail "kudorix's item did not register: $(watcher_property RegisteredStatusNotifierItems)"
     wait_for 10 tip_is "Kudora Timer On" || fail "the tip is not \"Kudora Timer On\": $(tip)"
     window_is none || fail "a minimised start with an icon shows the window: $(k 'window()')"
     pass "a minimised start puts only the icon in the top bar, with the timer's tip"
@@ -344,13 +353,16 @@ if [[ $mode == with-extension ]]; then
     session_end_saves
     pass "the end of the session saves the settings and the compliments shown"
 else
-    printf '[Startup]\nStartMinimized=True\nTimerOn=True\nTimerMinutes=1\nTimedAsNotification=True\nUseVoice=False\n' >"$conf"
+    printf '[Startup]\nStartMinimized=True\nTimerOn=True\nTimerMinutes=1\nUseVoice=False\n%s\n' \
+        TimedAsNotification=True >"$conf"
     start_kudorix
     wait_for 20 window_is minimised || fail "a minimised start without an icon: $(k 'window()')"
     [[ -z $(k 'icon()') ]] || fail "an icon without the extension"
     k 'activate()' >/dev/null
-    wait_for 10 window_is "shown focused" || fail "the dash did not bring the window: $(k 'window()')"
-    wait_for 10 shows_compliment || fail "restored from the dash, an empty compliment box: $(box_dark)"
+    wait_for 10 window_is "shown focused" ||
+        fail "the dash did not bring the window: $(k 'window()')"
+    wait_for 10 shows_compliment ||
+        fail "restored from the dash, an empty compliment box: $(box_dark)"
     pass "a minimised start waits in the dash and comes back from it with a compliment"
 
     press_minimize
@@ -370,14 +382,19 @@ else
     wait_for 10 has_button || fail "the notification has no \"Another one\": $(k 'banner()')"
     { read -r _; read -r ax ay; } < <(k 'banner()')
     click "$ax" "$ay"
-    another() { { read -r _ _; read -r _ _; read -r text; } < <(k 'banner()') && is_compliment "$text" && [[ $text != "$first" ]]; }
+    another() {
+        { read -r _; read -r _; read -r text; } < <(k 'banner()') &&
+            is_compliment "$text" && [[ $text != "$first" ]]
+    }
     wait_for 10 another || fail "\"Another one\" showed nothing new: $(k 'banner()')"
-    [[ $(k 'notifications()') == 1 ]] || fail "the first notification stayed: $(k 'notifications()')"
+    [[ $(k 'notifications()') == 1 ]] ||
+        fail "the first notification stayed: $(k 'notifications()')"
     { read -r nx ny; read -r _ _; read -r second; } < <(k 'banner()')
     pass "\"Another one\" on the notification shows the next compliment"
 
     click "$nx" "$ny"
-    wait_for 10 window_is "shown focused" || fail "a click on the notification did not open the window"
+    wait_for 10 window_is "shown focused" ||
+        fail "a click on the notification did not open the window"
     wait_for 10 shows_compliment || fail "opened from the notification, an empty compliment box"
     pass "a click on the notification opens the window"
 
