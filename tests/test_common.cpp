@@ -287,7 +287,7 @@ private slots:
         // Said by the plugin's own event thread: the save runs on the main thread meanwhile.
         if (saves) {
             ForcedExitSave save([&saved] {
-                QVERIFY(QThread::currentThread() == qApp->thread());
+                QVERIFY(QThread::currentThread() == QCoreApplication::instance()->thread());
                 ++saved;
             });
             QTest::ignoreMessage(QtWarningMsg, qPrintable(message));

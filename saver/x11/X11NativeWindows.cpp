@@ -141,14 +141,15 @@ void X11NativeWindows::KeepOutOfSwitchers(quint64 window) const {
     Display *display = watchConnection();
     if (window == 0 || !display || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    // Qt adds its own states to these when it shows the window, keeping what it finds.
+    // Qt adds its own states to these when it shows the window, keeping what it finds. A
+    // window not shown holds no state another owns: replaced, so a second start adds none twice.
     Atom states[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
                      XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
     // The trap's end waits for the server: the states are in place before Qt, on its own
     // connection, reads them.
     const X11ErrorTrap windowMayVanish(display);
     XChangeProperty(display, Window(window), XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM,
-                    32, PropModeAppend, reinterpret_cast<unsigned char *>(states), 2);
+                    32, PropModeReplace, reinterpret_cast<unsigned char *>(states), 2);
 }
 
 quint64 X11NativeWindows::DesktopRootWindow() const {
