@@ -87,11 +87,10 @@ void FreedesktopNotifier::forgetServer() {
 }
 
 void FreedesktopNotifier::notify(const QString &compliment) {
-    QStringList actions{kAnother, tr("Another one")};
-    // A click on the notification opens the window; where that would hide the buttons, the
-    // window has a button of its own.
-    actions.prepend(tr("Open Kudora"));
-    actions.prepend(m_server->hidesButtonsBesideDefault ? kOpen : kDefault);
+    // A click on the notification opens the window; where a default action would hide the
+    // buttons, the window has a button of its own.
+    const QStringList actions{m_server->hidesButtonsBesideDefault ? kOpen : kDefault,
+                              tr("Open Kudora"), kAnother, tr("Another one")};
     QDBusMessage message = call(QStringLiteral("Notify"));
     message << QStringLiteral("Kudora") << m_id << m_icon << QStringLiteral("Kudora")
             << (m_server->markup ? compliment.toHtmlEscaped() : compliment) << actions

@@ -229,7 +229,7 @@ private slots:
 
     // A service that chooses Another one on every notification as soon as it is shown: the
     // compliments come no faster than someone could choose, and the program stays idle between.
-    void aServiceChoosingByItselfSetsNoPace() {
+    void aServiceChoosingByItselfGetsAHumanPace() {
         Service service({"--flood", "2000", "another"});
         QVERIFY(service.ready());
         FreedesktopNotifier notifier("kudorix");

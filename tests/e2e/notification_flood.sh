@@ -16,6 +16,9 @@ source "$(dirname "$0")/x11-session.sh"
 start_x11_session
 # No speech: a speech service started for this test would outlive it.
 export SPEECHD_ADDRESS=unix_socket:/nonexistent/kudora/speechd.sock
+# A sanitizer build keeps freed memory aside (256 MB) to catch its use: here that would count
+# as growth.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=4
 
 "$fake" --flood 2000 another </dev/null >"$e2e_work/server.log" 2>&1 &
 e2e_pids+=($!)
