@@ -39,7 +39,15 @@ typed=""
 # it.
 xdotool windowmove --sync "$win" 100 100
 eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool windowmove --sync "$entry" $((X + WIDTH - 30)) $((Y + 20))
+entry_x=$((X + WIDTH - 30))
+xdotool windowmove "$entry" "$entry_x" $((Y + 20))
+# The window manager moves it in its own time.
+entry_moved() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$entry")"
+    ((X >= entry_x))
+}
+wait_for 10 entry_moved || fail "the entry could not be moved beside Kudora"
 
 # The user clicks into the entry.
 click_entry() {
