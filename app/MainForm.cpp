@@ -21,6 +21,7 @@
 #include "TimerMenu.h"
 #include "Twips.h"
 #include "TwipsGeometry.h"
+#include "TypingGuard.h"
 #include "WindowSystemParts.h"
 
 #include <QAction>
@@ -246,7 +247,7 @@ void MainForm::connectTimedCompliments() {
     connect(&m_timed, &TimedCompliments::dueAsNotification, this, &MainForm::notifyCompliment);
     connect(&m_timed, &TimedCompliments::anotherOneWanted, this, &MainForm::notifyCompliment);
     connect(&m_timed, &TimedCompliments::notificationOpened, this, &MainForm::showWindowAsItIs);
-    connect(&m_timed, &TimedCompliments::windowWanted, this, &MainForm::Restore);
+    connect(&m_timed, &TimedCompliments::windowWanted, this, [this] { Restore(); });
     // The menu's change shows in the preferences, the preferences' in the menu.
     connect(&m_timed, &TimedCompliments::checkedChanged, this,
             [this](bool on) { preferences()->setTimerChecked(on); });
@@ -457,8 +458,25 @@ void MainForm::firstShowingSoon() {
 
 void MainForm::showTimedCompliment() {
     TellMeNow();
+    if (!TypingGuard::MayTakeKeyboard(TimeSinceUserInput())) {
+        comeForwardWithoutKeyboard();
+        return;
+    }
     m_timedAwaitingFocus = true;
     Restore();
+}
+
+void MainForm::comeForwardWithoutKeyboard() {
+    // No Activate follows: the window does not become the active one. The compliment shown is
+    // announced; a click on the window gives it the keyboard.
+    if (isMinimized() || isHidden()) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        showFromTray();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+    if (!RaiseWithoutFocus(windowHandle()))
+        raise();
 }
 
 void MainForm::reachUserWithoutFocus(bool timed) {
@@ -486,7 +504,7 @@ void MainForm::showWindowAsItIs() {
     bringForward();
 }
 
-void MainForm::bringForward() {
+void MainForm::bringForward(const QByteArray &startupId) {
     // A Wayland compositor lets no program raise its own window or take the focus; a window
     // mapped anew comes where the user is (the workspace in view), with the focus.
     if (CompositorOwnsWindows() && isVisible() &&
@@ -494,6 +512,10 @@ void MainForm::bringForward() {
         hide();
         show();
     }
+    // An X11 window manager refuses a program's own request for the focus when the user was
+    // busy in another program since; the user's own request goes as a task bar's would.
+    if (BringForwardForUser(windowHandle(), startupId))
+        return;
     raise();
     activateWindow();
 }
@@ -538,7 +560,7 @@ QRect MainForm::screenForTimedCompliment() const {
     return QRect(logical.topLeft() * ratio, logical.size() * ratio);
 }
 
-void MainForm::Restore() {
+void MainForm::Restore(const QByteArray &startupId) {
     const bool wasHidden = isMinimized() || isHidden();
     if (wasHidden) {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -556,10 +578,10 @@ void MainForm::Restore() {
         return;
     }
     m_activation->Expect();
-    bringForward();
+    bringForward(startupId);
 }
 
-bool MainForm::BringOpenRestrictionDialogForward() {
+bool MainForm::BringOpenRestrictionDialogForward(const QByteArray &startupId) {
     if (!restrictionDialogVisible())
         return false;
     // No Activate: the compliment under the new restriction comes when the dialog closes.
@@ -569,8 +591,10 @@ bool MainForm::BringOpenRestrictionDialogForward() {
     }
     RestrictionDialog *dialog = m_restriction;
     unminimise(dialog);
-    dialog->raise();
-    dialog->activateWindow();
+    if (!BringForwardForUser(dialog->windowHandle(), startupId)) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
     return true;
 }
 

@@ -43,12 +43,13 @@ public:
     // "&Tell Me Now": pick a compliment, then speak it when the voice is on. False when none
     // was found.
     bool TellMeNow();
-    // Brings the window back from the notification area and gives it the focus.
-    void Restore();
+    // Brings the window back from the notification area and gives it the focus: the user
+    // asked for it, through the launch `startupId` where that is known.
+    void Restore(const QByteArray &startupId = QByteArray());
     // While the restriction dialog is open, the icon and a second start only bring Kudora
     // back: the window, and the dialog in front of it, from wherever the window manager put
     // them (minimised with the dialog, say). False when the dialog is not open.
-    bool BringOpenRestrictionDialogForward();
+    bool BringOpenRestrictionDialogForward(const QByteArray &startupId = QByteArray());
     // "&Minimize": into the notification area, or minimised where there is none.
     void Minimize();
     // The program ends: the window takes no more commands and nothing brings it back.
@@ -137,7 +138,9 @@ private:
     // Into the notification area, and back where the user had it, as a normal window.
     void hideIntoTray();
     // Raises the shown window and asks for the focus.
-    void bringForward();
+    void bringForward(const QByteArray &startupId = QByteArray());
+    // A timed compliment while the user types elsewhere: on top, the keyboard left alone.
+    void comeForwardWithoutKeyboard();
     void showFromTray();
     QRect screenForTimedCompliment() const;
 

@@ -21,10 +21,23 @@ namespace kudora {
 
 namespace {
 
-constexpr char kShow[] = "show\n";
+constexpr char kShow[] = "show";
 constexpr char kShown[] = "shown\n";
 // One short line; anything longer is not a request of ours.
-constexpr qsizetype kMaxLine = 64;
+constexpr qsizetype kMaxLine = 512;
+constexpr qsizetype kMaxStartupId = kMaxLine - 16;
+
+// The startup id of a request line without its end; nullopt when it is no show request.
+std::optional<QByteArray> startupIdOf(const QByteArray &line) {
+    if (line == kShow)
+        return QByteArray();
+    const QByteArray prefix = QByteArray(kShow) + ' ';
+    if (!line.startsWith(prefix))
+        return std::nullopt;
+    // A malformed id is dropped: the user still asked for the window.
+    const QByteArray id = line.mid(prefix.size());
+    return ShowRequests::IsStartupId(id) ? id : QByteArray();
+}
 
 std::optional<sockaddr_un> addressOf(const QString &path) {
     const QByteArray native = QFile::encodeName(path);
@@ -82,15 +95,18 @@ bool sendWithin(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline)
     return true;
 }
 
-// The first line the other end sends, as far as it came before the deadline or the end.
-QByteArray readLineWithin(int fd, const QDeadlineTimer &deadline) {
+// The first line the other end sends, as far as it came before the deadline or the end;
+// `closed` tells whether the other end closed the connection.
+QByteArray readLineWithin(int fd, const QDeadlineTimer &deadline, bool *closed) {
     QByteArray line;
+    *closed = false;
     while (!line.contains('\n') && line.size() < kMaxLine) {
         char buffer[kMaxLine];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n > 0) {
             line.append(buffer, n);
         } else if (n == 0) {
+            *closed = true;
             break;
         } else if (errno == EAGAIN) {
             if (!waitFor(fd, POLLIN, deadline))
@@ -170,13 +186,15 @@ void ShowRequests::readPeer(int fd) {
             dropPeer(fd);
         return;
     }
-    const bool show = peer->received.left(end + 1) == kShow;
+    // A line longer than a request of ours is none, whatever it begins with.
+    const std::optional<QByteArray> startupId =
+        end < kMaxLine ? startupIdOf(peer->received.left(end)) : std::nullopt;
     // The answer is sent before the connection closes.
-    if (show)
+    if (startupId)
         ::send(fd, kShown, sizeof kShown - 1, MSG_NOSIGNAL);
     dropPeer(fd);
-    if (show)
-        emit showRequested();
+    if (startupId)
+        emit showRequested(*startupId);
 }
 
 std::vector<ShowRequests::Peer>::iterator ShowRequests::peerOf(int fd) {
@@ -209,20 +227,33 @@ void ShowRequests::Close() {
         ::unlink(address->sun_path);
 }
 
-bool ShowRequests::AskToShow(const QString &socketPath, int timeoutMs) {
+bool ShowRequests::IsStartupId(const QByteArray &id) {
+    return !id.isEmpty() && id.size() <= kMaxStartupId &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+bool ShowRequests::AskToShow(const QString &socketPath, int timeoutMs,
+                             const QByteArray &startupId) {
     const std::optional<sockaddr_un> address = addressOf(socketPath);
     if (!address)
         return false;
     const int fd = newSocket();
     if (fd < 0)
         return false;
+    const bool withId = IsStartupId(startupId);
+    const QByteArray request =
+        withId ? QByteArray(kShow) + ' ' + startupId + '\n' : QByteArray(kShow) + '\n';
     const QDeadlineTimer sending(timeoutMs);
     bool answered = false;
-    if (connectWithin(fd, *address, sending) && sendWithin(fd, kShow, sending)) {
+    bool refused = false;
+    if (connectWithin(fd, *address, sending) && sendWithin(fd, request, sending)) {
         // A program that is ending may have taken the connection but never reads it.
-        answered = readLineWithin(fd, QDeadlineTimer(timeoutMs)) == kShown;
+        answered = readLineWithin(fd, QDeadlineTimer(timeoutMs), &refused) == kShown;
     }
     ::close(fd);
+    // Closed without an answer: an older program that knows only the plain request.
+    if (!answered && refused && withId)
+        return AskToShow(socketPath, timeoutMs);
     return answered;
 }
 

@@ -14,6 +14,8 @@ namespace kudora {
 // A second start of the main program asks the running one to bring its window back, through a
 // local socket beside the single-instance lock, in a folder only the user can enter. A plain
 // Unix socket: Qt's local sockets would bring Qt Network and its libraries into every start.
+// The request is one line, "show", or "show ID" with the launcher's startup notification id,
+// which lets the window manager give the running program's window the focus for that launch.
 class ShowRequests : public QObject {
     Q_OBJECT
 public:
@@ -27,12 +29,19 @@ public:
     void Close();
     // The second start: whether the running program took the request and answered. Short, so
     // a second start goes on at once when the running program is busy or ending.
-    static bool AskToShow(const QString &socketPath, int timeoutMs = 500);
+    // `startupId`: the launch's startup notification id, if any; a running program of an
+    // older version, which refuses it, is asked again without.
+    static bool AskToShow(const QString &socketPath, int timeoutMs = 500,
+                          const QByteArray &startupId = QByteArray());
+    // What a request may carry as a startup id: printable ASCII without blanks, not too long
+    // for one short line. Anything else is left out.
+    static bool IsStartupId(const QByteArray &id);
     // The socket that goes with a single-instance lock file.
     static QString SocketFor(const QString &lockPath);
 
 signals:
-    void showRequested();
+    // `startupId`: empty when the second start had none.
+    void showRequested(const QByteArray &startupId);
 
 private:
     // A connection taken, until its one line has come.

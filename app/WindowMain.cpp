@@ -31,6 +31,8 @@ constexpr int kEndingInstanceWaitMs = 3000;
 extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int argc, char *argv[],
                                                                           int signalDescriptor) {
     TerminationSignal::UseEarly(signalDescriptor);
+    // Taken before Qt takes it for a window of this start: a second start hands it on.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     std::optional<WindowSystemStart> start(std::in_place, "kudorix",
                                            WindowSystemOptions::FromMain(argc, argv));
     QApplication app(argc, argv);
@@ -58,7 +60,7 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     SingleInstance::Result held = instance.TryAcquire();
     if (held == SingleInstance::Result::HeldByAnother) {
         // The user asked for the program: the running one brings its window back.
-        if (ShowRequests::AskToShow(ShowRequests::SocketFor(instance.lockPath())))
+        if (ShowRequests::AskToShow(ShowRequests::SocketFor(instance.lockPath()), 500, startupId))
             return 0;
         // No answer: one that is ending lets go once it has saved, and this start takes its
         // place. One that is only busy brings its window back when it gets to the request.
@@ -94,10 +96,11 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         std::fprintf(stderr, "kudorix: %s\n",
                      qPrintable(QCoreApplication::translate(
                          "WindowMain", "a second start cannot bring this window back")));
-    QObject::connect(&requests, &ShowRequests::showRequested, &form, [&form] {
-        if (!form.BringOpenRestrictionDialogForward())
-            form.Restore();
-    });
+    QObject::connect(&requests, &ShowRequests::showRequested, &form,
+                     [&form](const QByteArray &startupId) {
+                         if (!form.BringOpenRestrictionDialogForward(startupId))
+                             form.Restore(startupId);
+                     });
     QObject::connect(&windows, &ProgramWindows::ended, &app, [&requests, &instance] {
         // Saved and gone from the screen: what is left of the end (a speech service that does
         // not answer) keeps no start out. The socket goes before the lock, so the next

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 class QWindow;
 
@@ -22,5 +25,15 @@ std::unique_ptr<TrayHost> WindowSystemTrayHost();
 // normal window. (X11 keeps the minimised start state that Qt gave the window when it was
 // minimised, and some window managers map it minimised again.)
 void ShowNextAsNormal(QWindow *window);
+// The user asked for the shown `window` (a click on the icon, a second start): it comes
+// forward with the keyboard as a task bar brings a window, which focus-stealing prevention
+// lets through; `startupId` is the launch that asked, if any. False where the window system
+// has no such request: the program's own raise and activation are all there is.
+bool BringForwardForUser(QWindow *window, const QByteArray &startupId);
+// Puts the shown `window` above the others and leaves the keyboard where it is. False where
+// the window system cannot.
+bool RaiseWithoutFocus(QWindow *window);
+// How long ago the user last typed or moved the mouse, where the window system tells.
+std::optional<std::chrono::milliseconds> TimeSinceUserInput();
 
 } // namespace kudora

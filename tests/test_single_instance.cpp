@@ -15,6 +15,7 @@
 #include <QThread>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -33,7 +34,12 @@ struct RunningProgram {
         thread.start();
         requests->moveToThread(&thread);
         QObject::connect(
-            requests, &ShowRequests::showRequested, requests, [this] { ++shown; },
+            requests, &ShowRequests::showRequested, requests,
+            [this](const QByteArray &id) {
+                const std::lock_guard<std::mutex> hold(idLock);
+                lastStartupId = id;
+                ++shown;
+            },
             Qt::DirectConnection);
         QMetaObject::invokeMethod(
             requests, [this] { listening = requests->Listen(); }, Qt::BlockingQueuedConnection);
@@ -56,6 +62,79 @@ struct RunningProgram {
     ShowRequests *requests;
     std::atomic<int> shown = 0;
     bool listening = false;
+    std::mutex idLock;
+    QByteArray lastStartupId;
+    QByteArray startupId() {
+        const std::lock_guard<std::mutex> hold(idLock);
+        return lastStartupId;
+    }
+};
+
+int connectTo(const QString &path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends `request` as it is and returns what came back before the other end closed. A line
+// without its end is only known to be no request once the sender is done.
+QByteArray exchange(const QString &path, const QByteArray &request) {
+    const int fd = connectTo(path);
+    if (fd < 0)
+        return "(no connection)";
+    ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+    ::shutdown(fd, SHUT_WR);
+    QByteArray answer;
+    char buffer[64];
+    ssize_t n;
+    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
+        answer.append(buffer, n);
+    ::close(fd);
+    return answer;
+}
+
+// A running program of the version before startup ids: it answers the plain request only and
+// closes the connection on any other line. Records in `lines` the lines it was sent.
+struct OlderProgram {
+    OlderProgram(const QString &path, QList<QByteArray> &lines) {
+        const QByteArray native = QFile::encodeName(path);
+        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        listening = ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+                    ::listen(listener, 4) == 0;
+        serving = std::thread([this, &lines] {
+            for (;;) {
+                const int fd = ::accept(listener, nullptr, nullptr);
+                if (fd < 0)
+                    return;
+                QByteArray line;
+                char c;
+                while (line.size() <= 64 && ::recv(fd, &c, 1, 0) == 1 && c != '\n')
+                    line.append(c);
+                lines.append(line);
+                if (line == "show")
+                    ::send(fd, "shown\n", 6, MSG_NOSIGNAL);
+                ::close(fd);
+            }
+        });
+    }
+    ~OlderProgram() {
+        ::shutdown(listener, SHUT_RDWR);
+        serving.join();
+        ::close(listener);
+    }
+    int listener = -1;
+    bool listening = false;
+    std::thread serving;
 };
 
 } // namespace
@@ -110,6 +189,71 @@ private slots:
         QLocalServer silent;
         QVERIFY(silent.listen(path));
         QVERIFY(!ShowRequests::AskToShow(path, 300));
+    }
+
+    // The launcher's startup id travels with the request, so the running program can be given
+    // the focus for that launch; a line that is no request of ours is not answered.
+    void theRequestLineCarriesAStartupId_data() {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QByteArray>("startupId");
+        QTest::newRow("plain, from an older second start")
+            << QByteArray("show\n") << true << QByteArray();
+        const QByteArray id = "kwin-1234-host-kudorix-0_TIME3141592";
+        QTest::newRow("with an id") << "show " + id + "\n" << true << id;
+        QTest::newRow("an id with a blank is dropped")
+            << QByteArray("show a b\n") << true << QByteArray();
+        QTest::newRow("an id with a control byte is dropped")
+            << QByteArray("show a\x1b[2J\n") << true << QByteArray();
+        QTest::newRow("an empty id") << QByteArray("show \n") << true << QByteArray();
+        QTest::newRow("longer than a request") << "show " + QByteArray(600, 'x') + "\n"
+                                               << false << QByteArray();
+        QTest::newRow("another word") << QByteArray("showing\n") << false << QByteArray();
+        QTest::newRow("no end of line") << QByteArray("show") << false << QByteArray();
+    }
+    void theRequestLineCarriesAStartupId() {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, answered);
+        QFETCH(QByteArray, startupId);
+        const QString path = m_env.filePath("id.socket");
+        RunningProgram running(path);
+        QVERIFY(running.listening);
+        QCOMPARE(exchange(path, request), answered ? QByteArray("shown\n") : QByteArray());
+        if (answered) {
+            QTRY_COMPARE(running.shown.load(), 1);
+            QCOMPARE(running.startupId(), startupId);
+        }
+        running.Stop();
+        QCOMPARE(running.shown.load(), answered ? 1 : 0);
+    }
+
+    void aSecondStartPassesItsStartupId() {
+        const QString path = m_env.filePath("pass.socket");
+        RunningProgram running(path);
+        QVERIFY(running.listening);
+        QVERIFY(ShowRequests::AskToShow(path, 10000, "launch-7_TIME99"));
+        QTRY_COMPARE(running.shown.load(), 1);
+        QCOMPARE(running.startupId(), QByteArray("launch-7_TIME99"));
+        // Nothing the second start could not put on the line is sent.
+        QVERIFY(ShowRequests::AskToShow(path, 10000, "two words"));
+        QTRY_COMPARE(running.shown.load(), 2);
+        QCOMPARE(running.startupId(), QByteArray());
+    }
+
+    // After an update the running program may be the older one: it refuses the line with an
+    // id, and the second start asks again the old way rather than wait for it to end.
+    void anOlderRunningProgramIsAskedTheOldWay() {
+        const QString path = m_env.filePath("older.socket");
+        QList<QByteArray> lines;
+        auto older = std::make_unique<OlderProgram>(path, lines);
+        QVERIFY(older->listening);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(ShowRequests::AskToShow(path, 10000, "launch-8_TIME100"));
+        // At once, not after the waits for an answer.
+        QVERIFY(clock.elapsed() < 5000);
+        older.reset();
+        QCOMPARE(lines, QList<QByteArray>({"show launch-8_TIME100", "show"}));
     }
 
     // A program that died left its socket behind: the next one listens in its place, where

@@ -13,15 +13,20 @@ build_pkgs=(cmake g++ make pkg-config ninja-build
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils
   qt6-l10n-tools qt6-translations-l10n libwayland-dev qt6-base-private-dev)
 # Testing: X server, window managers, trays and panels (XEmbed and StatusNotifierItem), a
-# Wayland compositor, input, pictures, a session bus, packaging.
+# Wayland compositor, input, pictures, a session bus, packaging; GNOME Shell (its notification
+# service needs gjs) with the AppIndicator extension, and a GTK program to type into.
 test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   dbus dbus-daemon dbus-x11 alsa-utils
   fonts-dejavu-core clang-format xscreensaver-data-extra dpkg-dev desktop-file-utils
   fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream python3
   xfce4-panel xfwm4 lxqt-panel sway swayidle waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
-  at-spi2-core orca xscreensaver mate-screensaver xsecurelock libglib2.0-bin)
+  at-spi2-core orca xscreensaver mate-screensaver xsecurelock libglib2.0-bin
+  gnome-shell gjs gnome-shell-extension-appindicator zenity)
 # Another notification server, to be tested beside dunst and mako.
 test_pkgs+=(xfce4-notifyd)
+# KWin's focus-stealing prevention beside a GTK program typed into, and a Plasma session.
+test_pkgs+=(kwin-x11 zenity plasma-desktop plasma-workspace qml-module-org-kde-kitemmodels
+  qml-module-qt-labs-platform plasma-pa)
 
 want=("${build_pkgs[@]}")
 [[ "${1:-}" == "--test" ]] && want+=("${test_pkgs[@]}")

@@ -18,4 +18,16 @@ std::unique_ptr<TrayHost> WindowSystemTrayHost() {
 
 void ShowNextAsNormal(QWindow *) {}
 
+bool BringForwardForUser(QWindow *, const QByteArray &) {
+    return false;
+}
+
+bool RaiseWithoutFocus(QWindow *) {
+    return false;
+}
+
+std::optional<std::chrono::milliseconds> TimeSinceUserInput() {
+    return std::nullopt;
+}
+
 } // namespace kudora

@@ -3,6 +3,7 @@
 #include "WindowSystemParts.h"
 
 #include "X11QuietTimeProbe.h"
+#include "X11WindowRequests.h"
 #include "XEmbedTrayHost.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,19 @@ template <typename Part> std::unique_ptr<Part> connectedOnX11() {
         return nullptr;
     return part;
 }
+
+xcb_connection_t *qtConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Made when first wanted, kept for the program's life.
+X11WindowRequests *windowRequests() {
+    static const std::unique_ptr<X11WindowRequests> requests = connectedOnX11<X11WindowRequests>();
+    return requests.get();
+}
 } // namespace
 
 std::unique_ptr<QuietTimeProbe> WindowSystemQuietTimeProbe() {
@@ -34,14 +48,32 @@ std::unique_ptr<TrayHost> WindowSystemTrayHost() {
     return connectedOnX11<XEmbedTrayHost>();
 }
 
+bool BringForwardForUser(QWindow *window, const QByteArray &startupId) {
+    xcb_connection_t *connection = qtConnection();
+    X11WindowRequests *requests = windowRequests();
+    if (!window || !connection || !requests)
+        return false;
+    requests->Activate(connection, static_cast<uint32_t>(window->winId()), startupId);
+    return true;
+}
+
+bool RaiseWithoutFocus(QWindow *window) {
+    xcb_connection_t *connection = qtConnection();
+    X11WindowRequests *requests = windowRequests();
+    return window && connection && requests &&
+           requests->RaiseWithoutFocus(connection, static_cast<uint32_t>(window->winId()));
+}
+
+std::optional<std::chrono::milliseconds> TimeSinceUserInput() {
+    X11WindowRequests *requests = windowRequests();
+    return requests ? requests->SinceUserInput() : std::nullopt;
+}
+
 void ShowNextAsNormal(QWindow *window) {
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t *connection = window ? qtConnection() : nullptr;
+    if (!connection)
         return;
     // On Qt's own connection, so the change reaches the server before Qt's map request.
-    xcb_connection_t *connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     // WM_HINTS: flags, input, initial_state, ...; StateHint is flag 2, NormalState is 1.
     constexpr uint32_t kStateHint = 2;

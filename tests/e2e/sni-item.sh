@@ -18,6 +18,8 @@ find_item() {
     local entry name
     for entry in $(watcher_property RegisteredStatusNotifierItems |
         awk -F'"' '/string "/ { print $2 }'); do
+        # GNOME's AppIndicator extension lists them as "name@/path".
+        entry=${entry/@\//\/}
         name=${entry%%/*}
         [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" |
