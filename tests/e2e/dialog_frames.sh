@@ -33,11 +33,11 @@ open_dialog() {
     local keys=$1 title=$2 windows
     xdotool windowactivate --sync "$main" 2>/dev/null || :
     wait_for 10 active_window_is "$main" || fail "the main window did not take the focus"
-    windows=$(xdotool search --onlyvisible --class kudorix | wc -l)
+    windows=$(xdotool search --onlyvisible --classname kudorix | wc -l)
     xdotool key --clearmodifiers "${keys%% *}"
     if [[ $keys == *" "* ]]; then
         # The menu is a window of its own.
-        wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class kudorix | wc -l) -gt $windows ]" ||
+        wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --classname kudorix | wc -l) -gt $windows ]" ||
             fail "${keys%% *} opened no menu"
         xdotool key "${keys#* }"
     fi

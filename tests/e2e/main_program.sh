@@ -42,10 +42,10 @@ pass "a second kudorix brings the window back and ends at once without a second 
 win=$(visible_window '^Kudora$')
 xdotool windowactivate --sync "$win" 2>/dev/null || :
 wait_for 10 active_window_is "$win" || fail "the window did not take the focus"
-windows=$(xdotool search --onlyvisible --class kudorix | wc -l)
+windows=$(xdotool search --onlyvisible --classname kudorix | wc -l)
 xdotool key --clearmodifiers alt+f
 # The File menu is a window of its own.
-wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class kudorix | wc -l) -gt $windows ]" ||
+wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --classname kudorix | wc -l) -gt $windows ]" ||
     fail "alt+f did not open the File menu"
 xdotool key x
 wait_for 10 sh -c "! kill -0 $app" || fail "E&xit did not end the program"

@@ -23,7 +23,7 @@ wait_for 10 active_window_is "$dialog" || fail "the restriction dialog did not t
 
 viewable() { [[ $(xwininfo -id "$1" 2>/dev/null) == *"Map State: IsViewable"* ]]; }
 # The windows of kudorix on the screen: a menu opened by the icon would be one more.
-shown_windows() { xdotool search --onlyvisible --class kudorix | wc -l; }
+shown_windows() { xdotool search --onlyvisible --classname kudorix | wc -l; }
 both_viewable() { viewable "$1" && viewable "$win"; }
 back_in_front() { viewable "$dialog" && viewable "$win" && active_window_is "$dialog"; }
 shown=$(shown_windows)
@@ -73,7 +73,7 @@ minimise_open_dialog() {
     wait_for 10 active_window_is "$win" || fail "the window did not take the focus"
     windows=$(shown_windows)
     xdotool key --clearmodifiers "${keys%% *}"
-    wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class kudorix | wc -l) -gt $windows ]" ||
+    wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --classname kudorix | wc -l) -gt $windows ]" ||
         fail "${keys%% *} opened no menu"
     xdotool key "${keys#* }"
     wait_for 10 visible_window "^$title\$" || fail "$keys opened no \"$title\""

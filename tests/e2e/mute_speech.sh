@@ -43,9 +43,9 @@ wait_for 20 sh -c "[ \$(grep -c '^connected' $e2e_work/speechd.log) -ge 1 ]" ||
     fail "kudorix did not ask the speech service"
 xdotool windowactivate --sync "$win" 2>/dev/null || :
 wait_for 10 active_window_is "$win" || fail "the window did not take the focus"
-windows=$(xdotool search --onlyvisible --class kudorix | wc -l)
+windows=$(xdotool search --onlyvisible --classname kudorix | wc -l)
 xdotool key --clearmodifiers alt+f
-wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class kudorix | wc -l) -gt $windows ]" ||
+wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --classname kudorix | wc -l) -gt $windows ]" ||
     fail "alt+f did not open the File menu"
 xdotool key x
 asked=$(now)
