@@ -447,8 +447,10 @@ void MainForm::firstShowingSoon() {
     // Later, once the program's own request to bring the window forward (made right after it
     // shows or restores the window) has been made: that one gives the first activation itself.
     QTimer::singleShot(0, this, [this] {
+        // A compliment already in the box (from a notification, or a timed one that came
+        // without the keyboard) is the one the user came for.
         if (m_activations > 0 || m_loading || m_unloaded || m_activation->expecting() ||
-            !isVisible() || isMinimized() || restrictionDialogVisible())
+            !isVisible() || isMinimized() || restrictionDialogVisible() || m_text->isVisible())
             return;
         onActivate();
     });
