@@ -446,7 +446,8 @@ void MainForm::onActivate() {
 void MainForm::firstShowingSoon() {
     // Later, once the program's own request to bring the window forward (made right after it
     // shows or restores the window) has been made: that one gives the first activation itself.
-    // A box that holds a compliment already (a notification's, shown as it is) stays as it is.
+    // A box that holds a compliment already (a notification's, or a timed one that came without
+    // the keyboard) is the one the user came for.
     QTimer::singleShot(0, this, [this] {
         if (m_activations > 0 || !m_text->isHidden() || m_loading || m_unloaded ||
             m_activation->expecting() || !isVisible() || isMinimized() ||

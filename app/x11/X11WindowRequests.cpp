@@ -136,11 +136,12 @@ std::optional<std::chrono::milliseconds> X11WindowRequests::SinceUserInput() {
     return idle;
 }
 
-void X11WindowRequests::Activate(xcb_connection_t *connection, uint32_t window,
+bool X11WindowRequests::Activate(xcb_connection_t *connection, uint32_t window,
                                  const QByteArray &startupId) {
     const xcb_window_t root = rootOf(connection, window);
-    if (root == XCB_WINDOW_NONE)
-        return;
+    const xcb_atom_t activate = atom(connection, "_NET_ACTIVE_WINDOW");
+    if (root == XCB_WINDOW_NONE || !supports(connection, root, activate))
+        return false;
     if (!startupId.isEmpty()) {
         // The window manager knows the launch by it: where it was started, and when.
         const xcb_atom_t property = atom(connection, "_NET_STARTUP_ID");
@@ -150,10 +151,11 @@ void X11WindowRequests::Activate(xcb_connection_t *connection, uint32_t window,
     }
     // Source, time, the requestor's active window (none).
     const uint32_t data[5] = {kSourcePager, ServerTime(), XCB_WINDOW_NONE, 0, 0};
-    sendToRoot(connection, root, window, atom(connection, "_NET_ACTIVE_WINDOW"), 32, data);
+    sendToRoot(connection, root, window, activate, 32, data);
     if (!startupId.isEmpty())
         endLaunch(connection, root, window, startupId);
     xcb_flush(connection);
+    return true;
 }
 
 bool X11WindowRequests::RaiseWithoutFocus(xcb_connection_t *connection, uint32_t window) {

@@ -27,8 +27,8 @@ public:
     bool isConnected() const { return m_display != nullptr; }
 
     // Gives `window` the focus and raises it, for the launch `startupId` (empty: none), whose
-    // busy feedback then ends.
-    void Activate(xcb_connection_t *connection, uint32_t window, const QByteArray &startupId);
+    // busy feedback then ends. False where no window manager takes such a request.
+    bool Activate(xcb_connection_t *connection, uint32_t window, const QByteArray &startupId);
     // Raises `window` above the others, leaving the focus where it is. False where the window
     // manager takes no such request.
     bool RaiseWithoutFocus(xcb_connection_t *connection, uint32_t window);

@@ -53,8 +53,7 @@ bool BringForwardForUser(QWindow *window, const QByteArray &startupId) {
     X11WindowRequests *requests = windowRequests();
     if (!window || !connection || !requests)
         return false;
-    requests->Activate(connection, static_cast<uint32_t>(window->winId()), startupId);
-    return true;
+    return requests->Activate(connection, static_cast<uint32_t>(window->winId()), startupId);
 }
 
 bool RaiseWithoutFocus(QWindow *window) {

@@ -4,9 +4,10 @@
 # Kudorix in a full KDE Plasma session on X11 (startplasma-x11 on Xvfb, a private session bus),
 # started by the session's autostart as a user has it: the icon in Plasma's tray and its menu,
 # clicks on the icon bringing the window back, a second start, a timed compliment while the
-# user types into a GTK program, and a logout that saves. Run as root, the test goes on as an
-# unprivileged user of its own.
-# Usage: plasma_x11_session.sh BIN_DIR
+# user types into a GTK program, and a logout that saves; with "notifications", timed
+# compliments as Plasma's notifications instead: "Another one" and a click on one. Run as
+# root, the test goes on as an unprivileged user of its own.
+# Usage: plasma_x11_session.sh BIN_DIR [notifications]
 set -euo pipefail
 if [[ $(id -u) -eq 0 ]]; then
     user=kudora-e2e
@@ -18,7 +19,7 @@ if [[ $(id -u) -eq 0 ]]; then
     status=0
     # In a session of its own: what the desktop leaves running is ended with it.
     setsid runuser -u "$user" -- env -i PATH="$PATH" LANG=C.UTF-8 \
-        bash "$copy/plasma_x11_session.sh" "$copy/bin" &
+        bash "$copy/plasma_x11_session.sh" "$copy/bin" "${2:-}" &
     leader=$!
     wait "$leader" || status=$?
     pkill -KILL -s "$leader" 2>/dev/null || :
@@ -29,6 +30,7 @@ if [[ -z ${KUDORA_PRIVATE_BUS:-} ]]; then
     KUDORA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 bin=$(cd "$1" && pwd)
+mode=${2:-}
 source "$(dirname "$0")/x11-session.sh"
 source "$(dirname "$0")/sni-item.sh"
 work=$e2e_work
@@ -48,6 +50,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export SPEECHD_ADDRESS=unix_socket:/nonexistent/kudora/speechd.sock
 conf=$XDG_CONFIG_HOME/Kudorix/Kudorix.conf
 printf '[Startup]\nUseVoice=False\nTimerOn=True\nTimerMinutes=1\nStartMinimized=True\n' >"$conf"
+[[ $mode != notifications ]] || echo "TimedAsNotification=True" >>"$conf"
 # Started with the session, as Preferences' "Start with the desktop" makes it.
 cat >"$XDG_CONFIG_HOME/autostart/kudorix.desktop" <<EOF
 [Desktop Entry]
@@ -102,6 +105,50 @@ wait_for 30 has_icon || fail "no icon in Plasma's tray: $(icon_at 2>&1)"
 read -r ix iy < <(icon_at)
 pass "autostarted minimised, the icon shows in Plasma's tray"
 
+# The compliment box (below the banner) holds dark text on white.
+shows_text() { between "$(dark_share "$win" 330x40+10+60)" 0.005 1.01; }
+viewable() { [[ $(xwininfo -id "$win" 2>/dev/null) == *"Map State: IsViewable"* ]]; }
+main_window_made() { [[ -n $(main_window) ]]; }
+
+if [[ $mode == notifications ]]; then
+    # Plasma's notification popup: "X Y WIDTH HEIGHT" of its shell's one window that is
+    # neither the panel nor the desktop.
+    popup() {
+        local id X Y WIDTH HEIGHT
+        for id in $(xdotool search --onlyvisible --classname plasmashell 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            ((WIDTH < 1280 && HEIGHT < 300)) && echo "$X $Y $WIDTH $HEIGHT" && return
+        done
+        return 1
+    }
+    # A fingerprint of the popup's text.
+    popup_print() {
+        local px py pw ph
+        read -r px py pw ph < <(popup) || return 1
+        import -window root "$work/popup.png"
+        /usr/bin/convert "$work/popup.png" -crop "$((pw - 20))x30+$((px + 4))+$((py + 30))" \
+            +repage -depth 8 rgb:- | md5sum
+    }
+    wait_for 80 popup || fail "no timed compliment came as a notification within 80 s"
+    first=$(popup_print)
+    read -r px py pw ph < <(popup)
+    # "Another one" is the button at the popup's bottom right.
+    xdotool mousemove $((px + pw - 55)) $((py + ph - 20)) click 1
+    another_shown() { popup >/dev/null && [[ $(popup_print) != "$first" ]]; }
+    wait_for 10 another_shown || fail "\"Another one\" showed no new notification"
+    [[ -z $(main_window) ]] || ! viewable || fail "\"Another one\" opened the window"
+    pass "\"Another one\" on Plasma's notification shows the next compliment as a notification"
+    read -r px py pw ph < <(popup)
+    xdotool mousemove $((px + 100)) $((py + 45)) click 1
+    wait_for 10 main_window_made || fail "a click on the notification opened no window"
+    win=$(main_window)
+    wait_for 10 viewable || fail "a click on the notification did not show the window"
+    wait_for 10 shows_text || fail "opened from the notification, the window shows no compliment"
+    pass "a click on Plasma's notification opens the window with a compliment"
+    echo "$passed passed, 0 failed"
+    exit 0
+fi
+
 # The menu: a right click opens a window of Plasma's shell beside the tray.
 shell_windows() { xdotool search --onlyvisible --classname plasmashell 2>/dev/null | sort; }
 before=$(shell_windows)
@@ -131,10 +178,6 @@ type_into_entry() {
     [[ -z $1 ]] || xdotool type --delay 50 "$1"
     typed+=$1
 }
-# The compliment box (below the banner) holds dark text on white.
-shows_text() { between "$(dark_share "$win" 330x40+10+60)" 0.005 1.01; }
-viewable() { [[ $(xwininfo -id "$win" 2>/dev/null) == *"Map State: IsViewable"* ]]; }
-main_window_made() { [[ -n $(main_window) ]]; }
 # Each time right after the user typed into the entry.
 for round in 1 2 3 4 5; do
     type_into_entry "$round"
