@@ -14,6 +14,7 @@
 #include "PathText.h"
 #include "ProgramCommands.h"
 #include "RestrictionDialog.h"
+#include "SessionIdleTime.h"
 #include "Speech.h"
 #include "SpeechAboutDialog.h"
 #include "StoredFont.h"
@@ -215,6 +216,22 @@ void MainForm::startUp() {
     }
 
     connectTimedCompliments();
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    connect(m_typingPause, &QTimer::timeout, this, [this] {
+        if (m_unloaded)
+            return;
+        const auto since = UserIdleTime();
+        if (!TypingGuard::MayTakeKeyboard(since)) {
+            comeForwardAfterTyping(*since);
+            return;
+        }
+        // The user came to the window by another way meanwhile: it is where they want it.
+        if (QGuiApplication::focusWindow() == windowHandle())
+            return;
+        m_timedAwaitingFocus = true;
+        Restore();
+    });
     // Started minimised, no activation will start the timer: its state applies now.
     if (values.StartMinimized)
         m_timed.Apply();
@@ -459,12 +476,26 @@ void MainForm::firstShowingSoon() {
 
 void MainForm::showTimedCompliment() {
     TellMeNow();
-    if (!TypingGuard::MayTakeKeyboard(TimeSinceUserInput())) {
-        comeForwardWithoutKeyboard();
+    m_typingPause->stop();
+    const auto since = UserIdleTime();
+    if (!TypingGuard::MayTakeKeyboard(since)) {
+        if (CompositorOwnsWindows())
+            comeForwardAfterTyping(*since);
+        else
+            comeForwardWithoutKeyboard();
         return;
     }
     m_timedAwaitingFocus = true;
     Restore();
+}
+
+void MainForm::comeForwardAfterTyping(std::chrono::milliseconds since) {
+    // A Wayland compositor gives the keyboard to the window a program brings forward, and
+    // offers no way to raise it without: the compliment waits in the box, announced, until
+    // the keys the user types can no longer land in it.
+    using namespace std::chrono;
+    const milliseconds left = std::max(TypingGuard::kTypingPause - since, milliseconds(100));
+    m_typingPause->start(left);
 }
 
 void MainForm::comeForwardWithoutKeyboard() {

@@ -9,12 +9,14 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 
 namespace kudora {
 
@@ -141,6 +143,9 @@ private:
     void bringForward(const QByteArray &startupId = QByteArray());
     // A timed compliment while the user types elsewhere: on top, the keyboard left alone.
     void comeForwardWithoutKeyboard();
+    // Where a window cannot come forward without the keyboard (Wayland): once the user has
+    // paused typing, `since` being how long ago the last key was.
+    void comeForwardAfterTyping(std::chrono::milliseconds since);
     void showFromTray();
     QRect screenForTimedCompliment() const;
 
@@ -150,6 +155,8 @@ private:
     MainFormOptions m_options;
     // A timed compliment brought the window forward and waits for its focus.
     bool m_timedAwaitingFocus = false;
+    // Runs while a timed compliment waits for the user to pause typing.
+    QTimer *m_typingPause = nullptr;
     std::function<bool()> m_iconShown;
     QPointer<RestrictionDialog> m_restriction;
     QPointer<PreferencesDialog> m_preferences;

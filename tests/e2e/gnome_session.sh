@@ -167,6 +167,14 @@ global.kudora = {
         Main.activateWindow(kudorix()[0]);
         return "";
     },
+    // As a click on another program's window.
+    activateClass(wmClass) {
+        const w = global.get_window_actors().map(a => a.meta_window)
+            .find(m => m.get_wm_class() === wmClass);
+        if (w)
+            Main.activateWindow(w);
+        return "";
+    },
     icon() {
         const icon = indicator();
         return icon ? centre(icon).join(" ") : "";
@@ -320,8 +328,9 @@ if [[ $mode == with-extension ]]; then
     second_start
     pass "a second start brings the hidden window back"
 
-    # A timed compliment while the user types into another program: it comes on top, and
-    # every key the user types still lands where it was typed.
+    # A timed compliment while the user types into another program: the shell gives the
+    # keyboard to any window a program brings forward, so the compliment waits until the user
+    # pauses, and every key typed lands where it was typed.
     zenity --entry --title Typing --text Typing >"$work/zenity.out" 2>"$work/zenity.log" &
     zenity=$!
     e2e_pids+=("$zenity")
@@ -330,25 +339,25 @@ if [[ $mode == with-extension ]]; then
     [[ $(k 'onTop()') == zenity ]] || fail "zenity does not cover kudorix: $(k 'onTop()')"
     typed=0
     kudorix_on_top() { [[ $(k 'onTop()') == kudorix ]]; }
-    end=$((SECONDS + 80))
-    until kudorix_on_top; do
-        ((SECONDS < end)) || fail "no timed compliment within 80 s: $(k 'window()')"
+    # Longer than a timer cycle: a timed compliment comes while the user types.
+    end=$((SECONDS + 70))
+    while ((SECONDS < end)); do
         k 'key(0x61)' >/dev/null
         typed=$((typed + 1))
+        focus_on_zenity || fail "after $typed keys the focus went to $(k 'focused()')"
         sleep 0.25 # the pace of someone typing
     done
-    for _ in 1 2 3 4 5 6 7 8; do
-        k 'key(0x62)' >/dev/null
-        typed=$((typed + 1))
-        sleep 0.25
-    done
+    # The typing pauses: the compliment comes forward (nothing else brings the window).
+    wait_for 8 kudorix_on_top || fail "the timed compliment did not come once the typing paused"
     wait_for 10 shows_compliment || fail "the timed compliment shows an empty box"
+    k 'activateClass("zenity")' >/dev/null
+    wait_for 10 focus_on_zenity || fail "zenity did not take the focus back: $(k 'focused()')"
     k 'key(0xff0d)' >/dev/null # Enter: zenity prints what it was given
     zenity_done() { ! kill -0 "$zenity"; }
     wait_for 10 zenity_done || fail "the keys went to $(k 'focused()'), not zenity"
     got=$(tr -d '\n' <"$work/zenity.out")
     ((${#got} == typed)) || fail "zenity got ${#got} of $typed keys: the others went to kudorix"
-    pass "a timed compliment comes on top of a program being typed into and takes none of its keys"
+    pass "a timed compliment waits while the user types into another program and takes none of its keys"
 
     session_end_saves
     pass "the end of the session saves the settings and the compliments shown"
