@@ -4,7 +4,7 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+77"/>
+        <location filename="../engine/ComplimentDatabase.cpp" line="+81"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>die Datenbank führt ein Write-Ahead-Log, das einen beschreibbaren Ordner neben ihr braucht, sie liegt aber auf einem schreibgeschützten Laufwerk oder in einem schreibgeschützten Ordner; kopiere sie in einen beschreibbaren Ordner und führe „kudora-db repair“ auf der Kopie aus, damit sie überall lesbar wird</translation>
     </message>
@@ -56,12 +56,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+394"/>
+        <location line="+391"/>
         <source>the file is damaged (%1)</source>
+        <extracomment>%1 is what SQLite&apos;s check found, such as &quot;Page 3: btreeInitPage() returns error&quot;.</extracomment>
         <translation>die Datei ist beschädigt (%1)</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-386"/>
         <source>the file cannot be opened (%1)</source>
         <translation>die Datei lässt sich nicht öffnen (%1)</translation>
     </message>
@@ -134,7 +135,7 @@
         <translation>%1 daneben ist keine reguläre Datei, wo SQLite seine eigene Datei ablegt; entferne es oder benenne es um</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+261"/>
         <source>the type &quot;%1&quot; has no Type_Designator</source>
         <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
         <translation>der Typ „%1“ hat keinen Type_Designator</translation>
@@ -145,12 +146,18 @@
         <translation>der Typ „%1“ hat einen Type_Designator, der keine ganze Zahl von -32768 bis 32767 ist</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+22"/>
+        <source>an index does not match its table (%1); make the database again with kudora-db export and build</source>
+        <extracomment>%1 is the first thing SQLite&apos;s check found, such as &quot;row 1 missing from index CompsNumber&quot;. kudora-db export and build are commands, typed as they are.</extracomment>
+        <translation>ein Index passt nicht zu seiner Tabelle (%1); erstelle die Datenbank mit kudora-db export und build neu</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>the table %1 holds more than %2 compliments</source>
         <translation>die Tabelle %1 enthält mehr als %2 Komplimente</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>the table %1 holds more than %2 types</source>
         <translation>die Tabelle %1 enthält mehr als %2 Typen</translation>
     </message>
@@ -161,7 +168,7 @@
         <translation>Die Kompliment-Datenbank „%1“ lässt sich nicht verwenden: %2.</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-331"/>
         <source>the table %1 is missing</source>
         <translation>die Tabelle %1 fehlt</translation>
     </message>
@@ -176,12 +183,12 @@
         <translation>der Tabelle %1 fehlt die Spalte %2</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+132"/>
         <source>the table Comps holds no compliments</source>
         <translation>die Tabelle Comps enthält keine Komplimente</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+63"/>
         <source>the file does not exist</source>
         <translation>die Datei existiert nicht</translation>
     </message>
@@ -359,7 +366,7 @@
 <context>
     <name>HostedSaverLine</name>
     <message>
-        <location filename="../saver/HostedSaverLine.cpp" line="+47"/>
+        <location filename="../saver/HostedSaverLine.cpp" line="+62"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
         <translation>%1 braucht einen Wert</translation>
@@ -397,7 +404,7 @@
 <context>
     <name>KudoraDb</name>
     <message>
-        <location filename="../tools/kudora_db_main.cpp" line="+35"/>
+        <location filename="../tools/kudora_db_main.cpp" line="+38"/>
         <source>Usage:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text
   kudora-db check [--strict] DATABASE                check a database (--strict:
@@ -428,13 +435,38 @@
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>it is a folder, not a text file</source>
+        <translation>es ist ein Ordner, keine Textdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a named pipe, not a text file</source>
+        <translation>es ist eine benannte Pipe, keine Textdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a device, not a text file</source>
+        <translation>es ist ein Gerät, keine Textdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a socket, not a text file</source>
+        <translation>es ist ein Socket, keine Textdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be read.</extracomment>
         <translation>kann %1 nicht lesen: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>cannot build %1: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be made.</extracomment>
         <translation>kann %1 nicht erstellen: %2</translation>
@@ -449,13 +481,19 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1: error: %2</source>
         <extracomment>%1 is the database file, %2 what is wrong with it.</extracomment>
         <translation>%1: Fehler: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>%1: note: the file is large, so its indexes were not compared with their tables</source>
+        <extracomment>%1 is the database file.</extracomment>
+        <translation>%1: Hinweis: die Datei ist groß, daher wurden ihre Indizes nicht mit ihren Tabellen verglichen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1: warning: %2</source>
         <extracomment>%1 is the database file, %2 what may be wrong with it.</extracomment>
         <translation>%1: Warnung: %2</translation>
@@ -510,7 +548,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+58"/>
+        <location filename="../saver/main.cpp" line="+51"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>es gibt kein Fenster %1 zum Zeichnen</translation>
@@ -630,7 +668,7 @@ Benachrichtigungsbereich.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+58"/>
+        <location filename="../saver/SaverCommandLine.cpp" line="+88"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -654,7 +692,8 @@ As a display module of XScreenSaver:
                    cycle the text colour, or not
   -voice, -no-voice
                    speak the compliments, or not
-Options not given keep the choices stored by the setup dialog.
+Each option may also be written with two dashes, as in --root. Options not
+given keep the choices stored by the setup dialog.
 
   -h, --help       show this text
   -V, --version    show the version
@@ -684,6 +723,7 @@ Als Anzeigemodul von XScreenSaver:
                    die Textfarbe wechseln oder nicht
   -voice, -no-voice
                    die Komplimente vorlesen oder nicht
+Jede Option kann auch mit zwei Bindestrichen geschrieben werden, wie --root.
 Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 
   -h, --help       diesen Text zeigen
@@ -694,7 +734,7 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 <context>
     <name>SaverConsole</name>
     <message>
-        <location filename="../saver/SaverConsole.cpp" line="+34"/>
+        <location filename="../saver/SaverConsole.cpp" line="+39"/>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 is what was typed, such as --hepl.</extracomment>
         <translation>unbekannte Option „%1“</translation>
@@ -703,12 +743,12 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../settings/SettingsFile.cpp" line="+24"/>
+        <location filename="../settings/SettingsFile.cpp" line="+27"/>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+86"/>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
@@ -744,7 +784,7 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
         <translation>die Datei lässt sich nicht lesen (%1)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>another program holds %1</source>
         <translation>%1 ist von einem anderen Programm belegt</translation>
     </message>
@@ -848,12 +888,12 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
         <translation>%1 ist kein privater Ordner dieses Benutzers</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>no lock for a single instance (%1); starting anyway</source>
         <translation>keine Sperre gegen einen zweiten Start (%1); starte trotzdem</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>cannot use the lock %1 (%2); starting anyway</source>
         <translation>kann die Sperre %1 nicht nutzen (%2); starte trotzdem</translation>
     </message>
@@ -915,7 +955,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>SpeechThread</name>
     <message>
-        <location filename="../speech/SpeechThread.cpp" line="+68"/>
+        <location filename="../speech/SpeechThread.cpp" line="+72"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
         <translation>der Sprachdienst antwortet nicht; beende ohne ihn</translation>
@@ -924,7 +964,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../app/TellCommand.cpp" line="+45"/>
+        <location filename="../app/TellCommand.cpp" line="+47"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>es gibt keinen Typ „%1“. Die Typen sind: %2</translation>
     </message>
@@ -959,7 +999,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+75"/>
+        <location filename="../app/WindowMain.cpp" line="+97"/>
         <source>a second start cannot bring this window back</source>
         <translation>ein zweiter Start kann dieses Fenster nicht zurückholen</translation>
     </message>
@@ -1000,7 +1040,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
-        <location filename="../app/FreedesktopNotifier.cpp" line="+67"/>
+        <location filename="../app/FreedesktopNotifier.cpp" line="+93"/>
         <source>Open Kudora</source>
         <translation>Kudora öffnen</translation>
     </message>
@@ -1010,7 +1050,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
         <translation>Noch eins</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the notification service did not answer within %1 s</source>
         <translation>der Benachrichtigungsdienst hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
@@ -1018,7 +1058,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+73"/>
+        <location filename="../app/MainForm.cpp" line="+86"/>
         <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
@@ -1142,7 +1182,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+237"/>
         <source>No Hits!</source>
         <translation>Keine Treffer!</translation>
     </message>
@@ -1152,12 +1192,12 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Keine Komplimente für diese Auswahl gefunden</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+118"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora ist jetzt im Infobereich. Starte Kudora noch einmal, um es zurückzuholen.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+66"/>
         <source>About the Speech Engine</source>
         <translation>Über die Sprachausgabe</translation>
     </message>
@@ -1210,12 +1250,12 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Abstand in Minuten:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Number of minutes between timed compliments (Must be a number between 1 and 480)</source>
         <translation>Minuten zwischen zwei Timer-Komplimenten (eine Zahl von 1 bis 480)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Use voice?</source>
         <translation>Vorlesen?</translation>
     </message>
@@ -1278,7 +1318,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Kudora-Auswahl</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Compliment a</source>
         <translation>Kompliment für</translation>
     </message>
@@ -1326,7 +1366,8 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../saver/SaverWindow.cpp" line="+36"/>
+        <location filename="../saver/SaverWindow.cpp" line="+37"/>
+        <location line="+119"/>
         <source>Kudora Saver</source>
         <translation>Kudora-Bildschirmschoner</translation>
     </message>
@@ -1565,7 +1606,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../speech/Speech.cpp" line="+39"/>
+        <location filename="../speech/Speech.cpp" line="+41"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>Es ist keine Sprach-Engine installiert. Installiere unter Debian die Pakete qt6-speech-speechd-plugin, speech-dispatcher und espeak-ng.</translation>
@@ -1577,7 +1618,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Die Sprach-Engine „%1“ ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+69"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
         <translation>keine Antwort</translation>
@@ -1589,12 +1630,12 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Der Sprachdienst ist nicht erreichbar (%1). Starte speech-dispatcher oder installiere ihn zusammen mit espeak-ng.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>The speech service does not answer.</source>
         <translation>Der Sprachdienst antwortet nicht.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>The speech service is starting.</source>
         <translation>Der Sprachdienst startet gerade.</translation>
     </message>

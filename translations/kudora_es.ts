@@ -4,7 +4,7 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+77"/>
+        <location filename="../engine/ComplimentDatabase.cpp" line="+81"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>la base de datos lleva un registro de escritura anticipada (write-ahead log), que necesita a su lado una carpeta con permiso de escritura, pero está en una unidad o carpeta de solo lectura; cópiala a una carpeta con permiso de escritura y ejecuta «kudora-db repair» sobre la copia para que se pueda leer en cualquier sitio</translation>
     </message>
@@ -56,12 +56,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+394"/>
+        <location line="+391"/>
         <source>the file is damaged (%1)</source>
+        <extracomment>%1 is what SQLite&apos;s check found, such as &quot;Page 3: btreeInitPage() returns error&quot;.</extracomment>
         <translation>el archivo está dañado (%1)</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-386"/>
         <source>the file cannot be opened (%1)</source>
         <translation>no se puede abrir el archivo (%1)</translation>
     </message>
@@ -134,7 +135,7 @@
         <translation>%1, a su lado, no es un archivo normal, donde SQLite guarda su propio archivo; quítalo o cámbiale el nombre</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+261"/>
         <source>the type &quot;%1&quot; has no Type_Designator</source>
         <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
         <translation>el tipo «%1» no tiene Type_Designator</translation>
@@ -145,12 +146,18 @@
         <translation>el tipo «%1» tiene un Type_Designator que no es un número entero de -32768 a 32767</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+22"/>
+        <source>an index does not match its table (%1); make the database again with kudora-db export and build</source>
+        <extracomment>%1 is the first thing SQLite&apos;s check found, such as &quot;row 1 missing from index CompsNumber&quot;. kudora-db export and build are commands, typed as they are.</extracomment>
+        <translation>un índice no coincide con su tabla (%1); vuelve a crear la base de datos con kudora-db export y build</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>the table %1 holds more than %2 compliments</source>
         <translation>la tabla %1 contiene más de %2 cumplidos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>the table %1 holds more than %2 types</source>
         <translation>la tabla %1 contiene más de %2 tipos</translation>
     </message>
@@ -161,7 +168,7 @@
         <translation>No se puede usar la base de datos de cumplidos «%1»: %2.</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-331"/>
         <source>the table %1 is missing</source>
         <translation>falta la tabla %1</translation>
     </message>
@@ -176,12 +183,12 @@
         <translation>a la tabla %1 le falta la columna %2</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+132"/>
         <source>the table Comps holds no compliments</source>
         <translation>la tabla Comps no contiene ningún cumplido</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+63"/>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
     </message>
@@ -359,7 +366,7 @@
 <context>
     <name>HostedSaverLine</name>
     <message>
-        <location filename="../saver/HostedSaverLine.cpp" line="+47"/>
+        <location filename="../saver/HostedSaverLine.cpp" line="+62"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
         <translation>%1 necesita un valor</translation>
@@ -397,7 +404,7 @@
 <context>
     <name>KudoraDb</name>
     <message>
-        <location filename="../tools/kudora_db_main.cpp" line="+35"/>
+        <location filename="../tools/kudora_db_main.cpp" line="+38"/>
         <source>Usage:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text
   kudora-db check [--strict] DATABASE                check a database (--strict:
@@ -429,13 +436,38 @@
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>it is a folder, not a text file</source>
+        <translation>es una carpeta, no un archivo de texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a named pipe, not a text file</source>
+        <translation>es una tubería con nombre, no un archivo de texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a device, not a text file</source>
+        <translation>es un dispositivo, no un archivo de texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a socket, not a text file</source>
+        <translation>es un socket, no un archivo de texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be read.</extracomment>
         <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>cannot build %1: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be made.</extracomment>
         <translation>no se puede crear %1: %2</translation>
@@ -450,13 +482,19 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1: error: %2</source>
         <extracomment>%1 is the database file, %2 what is wrong with it.</extracomment>
         <translation>%1: error: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>%1: note: the file is large, so its indexes were not compared with their tables</source>
+        <extracomment>%1 is the database file.</extracomment>
+        <translation>%1: nota: el archivo es grande, así que sus índices no se compararon con sus tablas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1: warning: %2</source>
         <extracomment>%1 is the database file, %2 what may be wrong with it.</extracomment>
         <translation>%1: aviso: %2</translation>
@@ -511,7 +549,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+58"/>
+        <location filename="../saver/main.cpp" line="+51"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>no existe ninguna ventana %1 en la que dibujar</translation>
@@ -630,7 +668,7 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+58"/>
+        <location filename="../saver/SaverCommandLine.cpp" line="+88"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -654,7 +692,8 @@ As a display module of XScreenSaver:
                    cycle the text colour, or not
   -voice, -no-voice
                    speak the compliments, or not
-Options not given keep the choices stored by the setup dialog.
+Each option may also be written with two dashes, as in --root. Options not
+given keep the choices stored by the setup dialog.
 
   -h, --help       show this text
   -V, --version    show the version
@@ -684,6 +723,7 @@ Como módulo de visualización de XScreenSaver:
                    va cambiando el color del texto, o no
   -voice, -no-voice
                    lee los cumplidos en voz alta, o no
+Cada opción puede escribirse también con dos guiones, como --root.
 Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 
   -h, --help       muestra este texto
@@ -694,7 +734,7 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 <context>
     <name>SaverConsole</name>
     <message>
-        <location filename="../saver/SaverConsole.cpp" line="+34"/>
+        <location filename="../saver/SaverConsole.cpp" line="+39"/>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 is what was typed, such as --hepl.</extracomment>
         <translation>opción desconocida «%1»</translation>
@@ -703,12 +743,12 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../settings/SettingsFile.cpp" line="+24"/>
+        <location filename="../settings/SettingsFile.cpp" line="+27"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+86"/>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
@@ -744,7 +784,7 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
         <translation>no se puede leer (%1)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>another program holds %1</source>
         <translation>otro programa está usando %1</translation>
     </message>
@@ -848,12 +888,12 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
         <translation>%1 no es una carpeta privada de este usuario</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>no lock for a single instance (%1); starting anyway</source>
         <translation>no hay bloqueo de instancia única (%1); se inicia de todos modos</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>cannot use the lock %1 (%2); starting anyway</source>
         <translation>no se puede usar el bloqueo %1 (%2); se inicia de todos modos</translation>
     </message>
@@ -915,7 +955,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>SpeechThread</name>
     <message>
-        <location filename="../speech/SpeechThread.cpp" line="+68"/>
+        <location filename="../speech/SpeechThread.cpp" line="+72"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
         <translation>el servicio de voz no responde; se termina sin él</translation>
@@ -924,7 +964,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../app/TellCommand.cpp" line="+45"/>
+        <location filename="../app/TellCommand.cpp" line="+47"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>no existe el tipo «%1». Los tipos son: %2</translation>
     </message>
@@ -959,7 +999,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+75"/>
+        <location filename="../app/WindowMain.cpp" line="+97"/>
         <source>a second start cannot bring this window back</source>
         <translation>si se vuelve a iniciar, no podrá traer de vuelta esta ventana</translation>
     </message>
@@ -1000,7 +1040,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
-        <location filename="../app/FreedesktopNotifier.cpp" line="+67"/>
+        <location filename="../app/FreedesktopNotifier.cpp" line="+93"/>
         <source>Open Kudora</source>
         <translation>Abrir Kudora</translation>
     </message>
@@ -1010,7 +1050,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
         <translation>Otro más</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the notification service did not answer within %1 s</source>
         <translation>el servicio de notificaciones no respondió en %1 s</translation>
     </message>
@@ -1018,7 +1058,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+73"/>
+        <location filename="../app/MainForm.cpp" line="+86"/>
         <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
@@ -1142,7 +1182,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+237"/>
         <source>No Hits!</source>
         <translation>¡Sin resultados!</translation>
     </message>
@@ -1152,12 +1192,12 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>No se han encontrado cumplidos con esos criterios</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+118"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora está ahora en el área de notificación. Vuelve a iniciar Kudora para recuperarlo.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+66"/>
         <source>About the Speech Engine</source>
         <translation>Acerca del motor de voz</translation>
     </message>
@@ -1210,12 +1250,12 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Minutos entre cumplidos:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Number of minutes between timed compliments (Must be a number between 1 and 480)</source>
         <translation>Número de minutos entre cumplidos periódicos (debe ser un número entre 1 y 480)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Use voice?</source>
         <translation>¿Usar voz?</translation>
     </message>
@@ -1278,7 +1318,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Ajustes de Kudora</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Compliment a</source>
         <translation>Cumplido para</translation>
     </message>
@@ -1326,7 +1366,8 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../saver/SaverWindow.cpp" line="+36"/>
+        <location filename="../saver/SaverWindow.cpp" line="+37"/>
+        <location line="+119"/>
         <source>Kudora Saver</source>
         <translation>Salvapantallas Kudora</translation>
     </message>
@@ -1565,7 +1606,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../speech/Speech.cpp" line="+39"/>
+        <location filename="../speech/Speech.cpp" line="+41"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>No hay ningún motor de voz instalado. En Debian, instala los paquetes qt6-speech-speechd-plugin, speech-dispatcher y espeak-ng.</translation>
@@ -1577,7 +1618,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>El motor de voz «%1» no está disponible.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+69"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
         <translation>sin respuesta</translation>
@@ -1589,12 +1630,12 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>No se ha podido contactar con el servicio de voz (%1). Inicia speech-dispatcher, o instálalo junto con espeak-ng.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>The speech service does not answer.</source>
         <translation>El servicio de voz no responde.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>The speech service is starting.</source>
         <translation>El servicio de voz se está iniciando.</translation>
     </message>

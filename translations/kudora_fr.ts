@@ -4,7 +4,7 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+77"/>
+        <location filename="../engine/ComplimentDatabase.cpp" line="+81"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>la base de données tient un journal WAL (write-ahead log), qui demande un dossier accessible en écriture à côté d’elle, mais elle se trouve sur un disque ou dans un dossier en lecture seule&#xa0;; copie-la dans un dossier accessible en écriture et lance «&#xa0;kudora-db repair&#xa0;» sur la copie pour la rendre lisible partout</translation>
     </message>
@@ -56,12 +56,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+394"/>
+        <location line="+391"/>
         <source>the file is damaged (%1)</source>
+        <extracomment>%1 is what SQLite&apos;s check found, such as &quot;Page 3: btreeInitPage() returns error&quot;.</extracomment>
         <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-386"/>
         <source>the file cannot be opened (%1)</source>
         <translation>impossible d’ouvrir le fichier (%1)</translation>
     </message>
@@ -134,7 +135,7 @@
         <translation>%1 à côté n’est pas un fichier ordinaire, là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+261"/>
         <source>the type &quot;%1&quot; has no Type_Designator</source>
         <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
         <translation>le type «&#xa0;%1&#xa0;» n’a pas de Type_Designator</translation>
@@ -145,12 +146,18 @@
         <translation>le type «&#xa0;%1&#xa0;» a un Type_Designator qui n’est pas un nombre entier de -32768 à 32767</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+22"/>
+        <source>an index does not match its table (%1); make the database again with kudora-db export and build</source>
+        <extracomment>%1 is the first thing SQLite&apos;s check found, such as &quot;row 1 missing from index CompsNumber&quot;. kudora-db export and build are commands, typed as they are.</extracomment>
+        <translation>un index ne correspond pas à sa table (%1) ; refais la base avec kudora-db export puis build</translation>
+    </message>
+    <message>
+        <location line="+95"/>
         <source>the table %1 holds more than %2 compliments</source>
         <translation>la table %1 contient plus de %2 compliments</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>the table %1 holds more than %2 types</source>
         <translation>la table %1 contient plus de %2 types</translation>
     </message>
@@ -161,7 +168,7 @@
         <translation>La base de compliments «&#xa0;%1&#xa0;» est inutilisable&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-331"/>
         <source>the table %1 is missing</source>
         <translation>la table %1 est absente</translation>
     </message>
@@ -176,12 +183,12 @@
         <translation>la table %1 n’a pas la colonne %2</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+132"/>
         <source>the table Comps holds no compliments</source>
         <translation>la table Comps ne contient aucun compliment</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+63"/>
         <source>the file does not exist</source>
         <translation>le fichier n’existe pas</translation>
     </message>
@@ -359,7 +366,7 @@
 <context>
     <name>HostedSaverLine</name>
     <message>
-        <location filename="../saver/HostedSaverLine.cpp" line="+47"/>
+        <location filename="../saver/HostedSaverLine.cpp" line="+62"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
         <translation>%1 demande une valeur</translation>
@@ -397,7 +404,7 @@
 <context>
     <name>KudoraDb</name>
     <message>
-        <location filename="../tools/kudora_db_main.cpp" line="+35"/>
+        <location filename="../tools/kudora_db_main.cpp" line="+38"/>
         <source>Usage:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text
   kudora-db check [--strict] DATABASE                check a database (--strict:
@@ -428,13 +435,38 @@
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>it is a folder, not a text file</source>
+        <translation>c’est un dossier, pas un fichier texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a named pipe, not a text file</source>
+        <translation>c’est un tube nommé, pas un fichier texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a device, not a text file</source>
+        <translation>c’est un périphérique, pas un fichier texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a socket, not a text file</source>
+        <translation>c’est une socket, pas un fichier texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>cannot read %1: %2</source>
         <extracomment>%1 is a file, %2 why it cannot be read.</extracomment>
         <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>cannot build %1: %2</source>
         <extracomment>%1 is the database file, %2 why it cannot be made.</extracomment>
         <translation>impossible de créer %1&#xa0;: %2</translation>
@@ -449,13 +481,19 @@
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1: error: %2</source>
         <extracomment>%1 is the database file, %2 what is wrong with it.</extracomment>
         <translation>%1&#xa0;: erreur&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>%1: note: the file is large, so its indexes were not compared with their tables</source>
+        <extracomment>%1 is the database file.</extracomment>
+        <translation>%1 : remarque : le fichier est gros, ses index n’ont donc pas été comparés à leurs tables</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1: warning: %2</source>
         <extracomment>%1 is the database file, %2 what may be wrong with it.</extracomment>
         <translation>%1&#xa0;: avertissement&#xa0;: %2</translation>
@@ -510,7 +548,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+58"/>
+        <location filename="../saver/main.cpp" line="+51"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>il n’y a pas de fenêtre %1 où dessiner</translation>
@@ -630,7 +668,7 @@ notification.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+58"/>
+        <location filename="../saver/SaverCommandLine.cpp" line="+88"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -654,7 +692,8 @@ As a display module of XScreenSaver:
                    cycle the text colour, or not
   -voice, -no-voice
                    speak the compliments, or not
-Options not given keep the choices stored by the setup dialog.
+Each option may also be written with two dashes, as in --root. Options not
+given keep the choices stored by the setup dialog.
 
   -h, --help       show this text
   -V, --version    show the version
@@ -685,6 +724,7 @@ En tant que module d’affichage de XScreenSaver&#xa0;:
                    fait varier la couleur du texte, ou non
   -voice, -no-voice
                    dit les compliments à voix haute, ou non
+Chaque option s’écrit aussi avec deux tirets, comme --root.
 Une option absente garde le choix enregistré par la fenêtre de configuration.
 
   -h, --help       affiche ce texte
@@ -695,7 +735,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 <context>
     <name>SaverConsole</name>
     <message>
-        <location filename="../saver/SaverConsole.cpp" line="+34"/>
+        <location filename="../saver/SaverConsole.cpp" line="+39"/>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 is what was typed, such as --hepl.</extracomment>
         <translation>option «&#xa0;%1&#xa0;» inconnue</translation>
@@ -704,12 +744,12 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../settings/SettingsFile.cpp" line="+24"/>
+        <location filename="../settings/SettingsFile.cpp" line="+27"/>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+86"/>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
@@ -745,7 +785,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
         <translation>il ne peut pas être lu (%1)</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>another program holds %1</source>
         <translation>un autre programme verrouille %1</translation>
     </message>
@@ -849,12 +889,12 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
         <translation>%1 n’est pas un dossier privé de cet utilisateur</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>no lock for a single instance (%1); starting anyway</source>
         <translation>pas de verrou d’instance unique (%1)&#xa0;; démarrage quand même</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>cannot use the lock %1 (%2); starting anyway</source>
         <translation>impossible d’utiliser le verrou %1 (%2)&#xa0;; démarrage quand même</translation>
     </message>
@@ -916,7 +956,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>SpeechThread</name>
     <message>
-        <location filename="../speech/SpeechThread.cpp" line="+68"/>
+        <location filename="../speech/SpeechThread.cpp" line="+72"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
         <translation>le service de synthèse vocale ne répond pas&#xa0;; arrêt sans lui</translation>
@@ -925,7 +965,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../app/TellCommand.cpp" line="+45"/>
+        <location filename="../app/TellCommand.cpp" line="+47"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>il n’y a pas de type «&#xa0;%1&#xa0;». Les types sont&#xa0;: %2</translation>
     </message>
@@ -960,7 +1000,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+75"/>
+        <location filename="../app/WindowMain.cpp" line="+97"/>
         <source>a second start cannot bring this window back</source>
         <translation>un second lancement ne peut pas faire revenir cette fenêtre</translation>
     </message>
@@ -1001,7 +1041,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
-        <location filename="../app/FreedesktopNotifier.cpp" line="+67"/>
+        <location filename="../app/FreedesktopNotifier.cpp" line="+93"/>
         <source>Open Kudora</source>
         <translation>Ouvrir Kudora</translation>
     </message>
@@ -1011,7 +1051,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
         <translation>Un autre</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the notification service did not answer within %1 s</source>
         <translation>le service de notifications n’a pas répondu dans les %1 s</translation>
     </message>
@@ -1019,7 +1059,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+73"/>
+        <location filename="../app/MainForm.cpp" line="+86"/>
         <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
@@ -1143,7 +1183,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora fonctionne sans compliments tant que la base de données ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+237"/>
         <source>No Hits!</source>
         <translation>Aucun résultat&#xa0;!</translation>
     </message>
@@ -1153,12 +1193,12 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Aucun compliment ne correspond à ces critères</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+118"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora est maintenant dans la zone de notification. Relance Kudora pour le faire revenir.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+66"/>
         <source>About the Speech Engine</source>
         <translation>À propos du moteur de synthèse vocale</translation>
     </message>
@@ -1211,12 +1251,12 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Minutes entre compliments&#xa0;:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Number of minutes between timed compliments (Must be a number between 1 and 480)</source>
         <translation>Nombre de minutes entre deux compliments programmés (un nombre entre 1 et 480)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Use voice?</source>
         <translation>Voix active&#xa0;?</translation>
     </message>
@@ -1279,7 +1319,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Paramètres de Kudora</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Compliment a</source>
         <translation>Compliment pour</translation>
     </message>
@@ -1327,7 +1367,8 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../saver/SaverWindow.cpp" line="+36"/>
+        <location filename="../saver/SaverWindow.cpp" line="+37"/>
+        <location line="+119"/>
         <source>Kudora Saver</source>
         <translation>Économiseur d’écran Kudora</translation>
     </message>
@@ -1566,7 +1607,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../speech/Speech.cpp" line="+39"/>
+        <location filename="../speech/Speech.cpp" line="+41"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>Aucun moteur de synthèse vocale n’est installé. Sous Debian, installe les paquets qt6-speech-speechd-plugin, speech-dispatcher et espeak-ng.</translation>
@@ -1578,7 +1619,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Le moteur de synthèse vocale «&#xa0;%1&#xa0;» n’est pas disponible.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+69"/>
         <source>no answer</source>
         <extracomment>In place of the service&apos;s own error: it did not answer at all.</extracomment>
         <translation>pas de réponse</translation>
@@ -1590,12 +1631,12 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Impossible de joindre le service de synthèse vocale (%1). Lance speech-dispatcher, ou installe-le avec espeak-ng.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>The speech service does not answer.</source>
         <translation>Le service de synthèse vocale ne répond pas.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+37"/>
         <source>The speech service is starting.</source>
         <translation>Le service de synthèse vocale démarre.</translation>
     </message>
