@@ -9,6 +9,7 @@
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/x11-session.sh"
+source "$(dirname "$0")/typing-entry.sh"
 start_x_server
 # KWin asks for a session bus; a private one ends with the test.
 if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
@@ -29,42 +30,9 @@ cd "$bin"
 start_kudorix
 
 # What the user typed into the entry, printed when it is closed with Enter.
-zenity --entry --title "Type here" --text "Type here" >"$e2e_work/typed" 2>"$e2e_work/zenity.log" &
-entry_pid=$!
-e2e_pids+=($entry_pid)
-wait_for 20 visible_window '^Type here$' || fail "the GTK entry did not appear"
-entry=$(visible_window '^Type here$')
-typed=""
-# The entry covers a strip of Kudora's window and has its middle, where the user clicks, beside
-# it.
+start_typing_entry "$e2e_work/typed"
 xdotool windowmove --sync "$win" 100 100
-eval "$(xdotool getwindowgeometry --shell "$win")"
-entry_x=$((X + WIDTH - 30))
-xdotool windowmove "$entry" "$entry_x" $((Y + 20))
-# The window manager moves it in its own time.
-entry_moved() {
-    local X Y WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$entry")"
-    ((X >= entry_x))
-}
-wait_for 10 entry_moved || fail "the entry could not be moved beside Kudora"
-
-# The user clicks into the entry.
-click_entry() {
-    local geometry X Y WIDTH HEIGHT
-    geometry=$(xdotool getwindowgeometry --shell "$entry")
-    eval "$geometry"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-    wait_for 10 active_window_is "$entry" || fail "a click did not give the entry the focus"
-}
-# The user clicks into the entry and types $1 at its end (the entry selects all it holds
-# when it gets the focus).
-type_into_entry() {
-    click_entry
-    xdotool key End
-    xdotool type --delay 50 "$1"
-    typed+=$1
-}
+place_entry_beside "$win"
 
 # Whether window $1 is above window $2 (the window manager's stacking list names the lowest
 # first).

@@ -56,13 +56,6 @@ bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/x11-session.sh"
 source "$(dirname "$0")/sni-item.sh"
 work=$e2e_work
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; tail -20 "$log" >&2; done
-    exit 1
-}
-passed=0
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
 
 # The shell looks for logind and accounts on the system bus: a private one, empty.
 dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/system_bus" \

@@ -14,7 +14,8 @@ if [[ $(id -u) -eq 0 ]]; then
     id "$user" >/dev/null 2>&1 || useradd --system --create-home --shell /bin/bash "$user"
     copy=$(mktemp -d /tmp/kudora-plasma.XXXXXX)
     cp -r "$1" "$copy/bin"
-    cp "$0" "$(dirname "$0")/x11-session.sh" "$(dirname "$0")/sni-item.sh" "$copy/"
+    cp "$0" "$(dirname "$0")/x11-session.sh" "$(dirname "$0")/sni-item.sh" \
+        "$(dirname "$0")/typing-entry.sh" "$copy/"
     chmod -R a+rX "$copy"
     status=0
     # In a session of its own: what the desktop leaves running is ended with it.
@@ -33,14 +34,8 @@ bin=$(cd "$1" && pwd)
 mode=${2:-}
 source "$(dirname "$0")/x11-session.sh"
 source "$(dirname "$0")/sni-item.sh"
+source "$(dirname "$0")/typing-entry.sh"
 work=$e2e_work
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; tail -15 "$log" >&2; done
-    exit 1
-}
-passed=0
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 export XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
@@ -161,23 +156,7 @@ wait_for 10 sh -c "[ \"\$(xdotool search --onlyvisible --classname plasmashell |
 pass "a right click on the icon opens its menu"
 
 # A GTK entry the user types into, beside the window.
-zenity --entry --title "Type here" --text "Type here" >"$work/typed" 2>"$work/zenity.log" &
-entry_pid=$!
-e2e_pids+=($entry_pid)
-wait_for 20 visible_window '^Type here$' || fail "the GTK entry did not appear"
-entry=$(visible_window '^Type here$')
-typed=""
-type_into_entry() {
-    local geometry X Y WIDTH HEIGHT
-    geometry=$(xdotool getwindowgeometry --shell "$entry")
-    eval "$geometry"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-    wait_for 10 active_window_is "$entry" || fail "a click did not give the entry the focus"
-    # The entry selects all it holds when it gets the focus.
-    xdotool key End
-    [[ -z $1 ]] || xdotool type --delay 50 "$1"
-    typed+=$1
-}
+start_typing_entry "$work/typed"
 # Each time right after the user typed into the entry.
 for round in 1 2 3 4 5; do
     type_into_entry "$round"
@@ -203,15 +182,7 @@ kill -0 "$app" || fail "the first kudorix went away"
 pass "a second start brings the window back with the focus"
 
 # Over the window, then typed into: the timed compliment comes within the minute.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-entry_x=$((X + WIDTH - 30))
-xdotool windowmove "$entry" "$entry_x" $((Y + 20))
-entry_moved() {
-    local X Y WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$entry")"
-    ((X >= entry_x))
-}
-wait_for 10 entry_moved || fail "the entry could not be moved beside the window"
+place_entry_beside "$win"
 type_into_entry "b"
 before=$(box_print "$win")
 end=$((SECONDS + 80))

@@ -63,13 +63,6 @@ fi
 modules=/usr/libexec/xscreensaver
 source "$(dirname "$0")/x11-session.sh"
 work=$e2e_work
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; tail -20 "$log" >&2; done
-    exit 1
-}
-passed=0
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
 # The saver's own folder for settings, as a user has it: none named in the environment.
 export HOME=$work/home
 mkdir -p "$HOME"

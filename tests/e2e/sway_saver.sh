@@ -30,11 +30,6 @@ pointer=$2
 
 source "$(dirname "$0")/x11-session.sh"
 work=$e2e_work
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; tail -20 "$log" >&2; done
-    exit 1
-}
 # Run from this test's folder, so that its cleanup finds whatever sway started from there.
 ln -s "$(cd "$1" && pwd)" "$work/bin"
 bin=$work/bin

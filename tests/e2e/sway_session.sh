@@ -32,13 +32,6 @@ pointer=$2
 source "$(dirname "$0")/x11-session.sh"
 source "$(dirname "$0")/sni-item.sh"
 work=$e2e_work
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; tail -20 "$log" >&2; done
-    exit 1
-}
-passed=0
-pass() { echo "PASS: $*"; passed=$((passed + 1)); }
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/waybar" "$XDG_CONFIG_HOME/Kudorix" "$XDG_RUNTIME_DIR"

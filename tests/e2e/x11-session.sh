@@ -26,8 +26,19 @@ e2e_cleanup() {
 e2e_none_left() { ! pgrep -f -- "$e2e_work/" >/dev/null; }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "PASS: $*"; }
+# A failure shows the last lines of the logs the test's programs wrote into its work folder.
+fail() {
+    echo "FAIL: $*" >&2
+    local log
+    for log in "$e2e_work"/*.log; do
+        [[ -e $log ]] || continue
+        echo "--- $log" >&2
+        tail -20 "$log" >&2
+    done
+    exit 1
+}
+passed=0
+pass() { echo "PASS: $*"; passed=$((passed + 1)); }
 
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
