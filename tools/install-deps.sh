@@ -21,7 +21,7 @@ test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   fortune-mod fortunes-min dunst wmctrl x11-xserver-utils lintian appstream python3
   xfce4-panel xfwm4 lxqt-panel sway swayidle waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
   at-spi2-core orca xscreensaver mate-screensaver xsecurelock libglib2.0-bin
-  gnome-shell gjs gnome-shell-extension-appindicator zenity)
+  gnome-shell gjs gnome-shell-extension-appindicator zenity xwayland)
 # Another notification server, to be tested beside dunst and mako.
 test_pkgs+=(xfce4-notifyd)
 # KWin's focus-stealing prevention beside a GTK program typed into, and a Plasma session.
