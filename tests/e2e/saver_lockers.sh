@@ -179,6 +179,9 @@ wait_for 20 restarted || fail "the saver was not reset after the prompt closed"
 ! grep -q 'saver child killed by signal' "$work/xsecurelock.log" || fail "the reset killed the saver"
 remembered || fail "the compliment shown before the reset was not remembered"
 second=$(locker_saver)
+# Ended only once the new saver draws: a host window gone while a saver is still starting is
+# said by the saver, as any window that is not there.
+wait_for 20 screen_shows_text || fail "the saver shows nothing after the reset"
 kill "$locker"
 wait_for 10 all_ended "$locker" "$second" || fail "the saver outlived xsecurelock"
 quiet_in "$work/xsecurelock.log" || fail "the saver printed something under xsecurelock"
