@@ -219,18 +219,10 @@ void MainForm::startUp() {
     m_typingPause = new QTimer(this);
     m_typingPause->setSingleShot(true);
     connect(m_typingPause, &QTimer::timeout, this, [this] {
-        if (m_unloaded)
-            return;
-        const auto since = UserIdleTime();
-        if (!TypingGuard::MayTakeKeyboard(since)) {
-            comeForwardAfterTyping(*since);
-            return;
-        }
         // The user came to the window by another way meanwhile: it is where they want it.
-        if (QGuiApplication::focusWindow() == windowHandle())
+        if (m_unloaded || QGuiApplication::focusWindow() == windowHandle())
             return;
-        m_timedAwaitingFocus = true;
-        Restore();
+        bringTimedComplimentForward();
     });
     // Started minimised, no activation will start the timer: its state applies now.
     if (values.StartMinimized)
@@ -477,6 +469,10 @@ void MainForm::firstShowingSoon() {
 void MainForm::showTimedCompliment() {
     TellMeNow();
     m_typingPause->stop();
+    bringTimedComplimentForward();
+}
+
+void MainForm::bringTimedComplimentForward() {
     const auto since = UserIdleTime();
     if (!TypingGuard::MayTakeKeyboard(since)) {
         if (CompositorOwnsWindows())

@@ -146,6 +146,9 @@ private:
     // Where a window cannot come forward without the keyboard (Wayland): once the user has
     // paused typing, `since` being how long ago the last key was.
     void comeForwardAfterTyping(std::chrono::milliseconds since);
+    // The window with a timed compliment comes forward, with the keyboard unless the user is
+    // typing elsewhere.
+    void bringTimedComplimentForward();
     void showFromTray();
     QRect screenForTimedCompliment() const;
 
