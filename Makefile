@@ -8,7 +8,7 @@ BUILD_SAN ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps test-deps configure build run test bench package format clean
+.PHONY: all deps test-deps configure build run test bench package format translations clean
 
 all: build
 
@@ -41,7 +41,11 @@ bench: test-deps build
 	@bench/run.sh $(BUILD)
 
 format:
-	@find common engine settings speech app saver tools tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# The .ts files brought up to date with the texts in the code (then translate what is unfinished).
+translations: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target translations
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

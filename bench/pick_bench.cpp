@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times picks on a database of 32767 compliments, with and without an index on Number:
 // a typical pick, and an exhausted one whose restriction matches nothing (351 candidates).
-#include "ComplimentDatabase.h"
-#include "ComplimentPicker.h"
-#include "DatabaseBuilder.h"
-#include "RandomSource.h"
-#include "RecentCompliments.h"
+#include "compliments/ComplimentDatabase.h"
+#include "compliments/ComplimentPicker.h"
+#include "compliments/RandomSource.h"
+#include "compliments/RecentCompliments.h"
+#include "kudora-db/DatabaseBuilder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -14,7 +14,7 @@ if command -v clang-format >/dev/null; then
     if git rev-parse --git-dir >/dev/null 2>&1; then
         sources=$(git ls-files '*.cpp' '*.h')
     else
-        sources=$(find common engine settings speech app saver tools tests bench -name '*.cpp' -o -name '*.h')
+        sources=$(find src tests bench -name '*.cpp' -o -name '*.h')
     fi
     # shellcheck disable=SC2086
     clang-format --dry-run -Werror $sources

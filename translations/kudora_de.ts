@@ -4,7 +4,7 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+81"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+81"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>die Datenbank führt ein Write-Ahead-Log, das einen beschreibbaren Ordner neben ihr braucht, sie liegt aber auf einem schreibgeschützten Laufwerk oder in einem schreibgeschützten Ordner; kopiere sie in einen beschreibbaren Ordner und führe „kudora-db repair“ auf der Kopie aus, damit sie überall lesbar wird</translation>
     </message>
@@ -196,7 +196,7 @@
 <context>
     <name>ComplimentText</name>
     <message>
-        <location filename="../tools/ComplimentText.cpp" line="+98"/>
+        <location filename="../src/kudora-db/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
         <translation>Zeile %1: ein Typ braucht eine Kennzahl und einen Namen, getrennt durch einen Tabulator</translation>
@@ -249,7 +249,7 @@
 <context>
     <name>ComplimentTimer</name>
     <message>
-        <location filename="../app/ComplimentTimer.cpp" line="+12"/>
+        <location filename="../src/kudorix/logic/ComplimentTimer.cpp" line="+12"/>
         <source>Kudora Timer On</source>
         <translation>Kudora-Timer an</translation>
     </message>
@@ -262,7 +262,7 @@
 <context>
     <name>DatabaseBuilder</name>
     <message>
-        <location filename="../tools/DatabaseBuilder.cpp" line="+129"/>
+        <location filename="../src/kudora-db/DatabaseBuilder.cpp" line="+129"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the database file, %2 the system&apos;s reason.</extracomment>
         <translation>kann %1 nicht schreiben: %2</translation>
@@ -353,7 +353,7 @@
 <context>
     <name>FontChooser</name>
     <message>
-        <location filename="../app/FontChooser.cpp" line="+15"/>
+        <location filename="../src/kudorix/ui/FontChooser.cpp" line="+15"/>
         <source>Font of the compliment</source>
         <translation>Schriftart des Kompliments</translation>
     </message>
@@ -366,7 +366,7 @@
 <context>
     <name>HostedSaverLine</name>
     <message>
-        <location filename="../saver/HostedSaverLine.cpp" line="+62"/>
+        <location filename="../src/saver/logic/HostedSaverLine.cpp" line="+62"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
         <translation>%1 braucht einen Wert</translation>
@@ -404,7 +404,7 @@
 <context>
     <name>KudoraDb</name>
     <message>
-        <location filename="../tools/kudora_db_main.cpp" line="+38"/>
+        <location filename="../src/kudora-db/main.cpp" line="+38"/>
         <source>Usage:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text
   kudora-db check [--strict] DATABASE                check a database (--strict:
@@ -548,7 +548,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+51"/>
+        <location filename="../src/saver/main.cpp" line="+51"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>es gibt kein Fenster %1 zum Zeichnen</translation>
@@ -557,7 +557,7 @@
 <context>
     <name>MainCommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+29"/>
+        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+29"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
@@ -606,7 +606,7 @@ Benachrichtigungsbereich.
 <context>
     <name>ProgramCommands</name>
     <message>
-        <location filename="../app/ProgramCommands.cpp" line="+38"/>
+        <location filename="../src/kudorix/ui/ProgramCommands.cpp" line="+38"/>
         <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
@@ -647,7 +647,7 @@ Benachrichtigungsbereich.
 %1</translation>
     </message>
     <message>
-        <location filename="../app/RemovalAdvice.cpp" line="+59"/>
+        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+59"/>
         <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
         <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
         <translation>Die Kudora-Einstellungen wurden von deinem Computer entfernt. Um auch das Programm zu entfernen, entferne das Paket „kudora“ mit deiner Paketverwaltung (zum Beispiel: sudo apt remove kudora).</translation>
@@ -668,7 +668,7 @@ Benachrichtigungsbereich.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+88"/>
+        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+88"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -734,7 +734,7 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 <context>
     <name>SaverConsole</name>
     <message>
-        <location filename="../saver/SaverConsole.cpp" line="+39"/>
+        <location filename="../src/saver/logic/SaverConsole.cpp" line="+39"/>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 is what was typed, such as --hepl.</extracomment>
         <translation>unbekannte Option „%1“</translation>
@@ -743,7 +743,7 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../settings/SettingsFile.cpp" line="+27"/>
+        <location filename="../src/store/SettingsFile.cpp" line="+27"/>
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>
@@ -807,7 +807,7 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+55"/>
+        <location filename="../src/store/SettingsStore.cpp" line="+55"/>
         <source> and %1 more</source>
         <translation> und %1 weitere</translation>
     </message>
@@ -845,7 +845,7 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 <context>
     <name>ShellOpener</name>
     <message>
-        <location filename="../app/ShellOpener.cpp" line="+50"/>
+        <location filename="../src/platform/ShellOpener.cpp" line="+50"/>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -878,7 +878,7 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../app/SingleInstance.cpp" line="+35"/>
+        <location filename="../src/kudorix/logic/SingleInstance.cpp" line="+35"/>
         <source>cannot make %1: %2</source>
         <translation>kann %1 nicht anlegen: %2</translation>
     </message>
@@ -901,7 +901,7 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
 <context>
     <name>SpeechAboutDialog</name>
     <message>
-        <location filename="../speech/SpeechAboutDialog.cpp" line="+24"/>
+        <location filename="../src/speech-ui/SpeechAboutDialog.cpp" line="+24"/>
         <source>none</source>
         <comment>engine</comment>
         <extracomment>In place of a speech engine&apos;s name: there is none.</extracomment>
@@ -955,7 +955,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>SpeechThread</name>
     <message>
-        <location filename="../speech/SpeechThread.cpp" line="+72"/>
+        <location filename="../src/speech/SpeechThread.cpp" line="+72"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
         <translation>der Sprachdienst antwortet nicht; beende ohne ihn</translation>
@@ -964,7 +964,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../app/TellCommand.cpp" line="+47"/>
+        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+47"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>es gibt keinen Typ „%1“. Die Typen sind: %2</translation>
     </message>
@@ -977,7 +977,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>TimerPause</name>
     <message>
-        <location filename="../app/TimerPause.cpp" line="+34"/>
+        <location filename="../src/kudorix/logic/TimerPause.cpp" line="+34"/>
         <source>Kudora Timer Paused until </source>
         <translation>Kudora-Timer pausiert bis </translation>
     </message>
@@ -985,7 +985,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>VoiceList</name>
     <message>
-        <location filename="../speech/VoiceList.cpp" line="+40"/>
+        <location filename="../src/speech-ui/VoiceList.cpp" line="+40"/>
         <source>Starting speech...</source>
         <extracomment>Shown in the empty voice list while the speech service starts, and when it has no voices.</extracomment>
         <translation>Sprachausgabe startet...</translation>
@@ -999,7 +999,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+97"/>
+        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+97"/>
         <source>a second start cannot bring this window back</source>
         <translation>ein zweiter Start kann dieses Fenster nicht zurückholen</translation>
     </message>
@@ -1007,7 +1007,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>kudora::AboutBox</name>
     <message>
-        <location filename="../app/AboutBox.cpp" line="+16"/>
+        <location filename="../src/kudorix/ui/AboutBox.cpp" line="+16"/>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
     </message>
@@ -1040,7 +1040,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
-        <location filename="../app/FreedesktopNotifier.cpp" line="+93"/>
+        <location filename="../src/platform/dbus/FreedesktopNotifier.cpp" line="+93"/>
         <source>Open Kudora</source>
         <translation>Kudora öffnen</translation>
     </message>
@@ -1058,7 +1058,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+86"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+86"/>
         <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
@@ -1182,7 +1182,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+229"/>
         <source>No Hits!</source>
         <translation>Keine Treffer!</translation>
     </message>
@@ -1192,7 +1192,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Keine Komplimente für diese Auswahl gefunden</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+122"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora ist jetzt im Infobereich. Starte Kudora noch einmal, um es zurückzuholen.</translation>
     </message>
@@ -1210,7 +1210,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../app/PreferencesDialog.cpp" line="+31"/>
+        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+31"/>
         <source>Kudora Preferences</source>
         <translation>Kudora-Einstellungen</translation>
     </message>
@@ -1313,7 +1313,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+23"/>
+        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+23"/>
         <source>Kudora Settings</source>
         <translation>Kudora-Auswahl</translation>
     </message>
@@ -1366,7 +1366,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../saver/SaverWindow.cpp" line="+37"/>
+        <location filename="../src/saver/ui/SaverWindow.cpp" line="+37"/>
         <location line="+119"/>
         <source>Kudora Saver</source>
         <translation>Kudora-Bildschirmschoner</translation>
@@ -1375,7 +1375,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+89"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+89"/>
         <source>Kudora Saver Setup</source>
         <translation>Kudora-Bildschirmschoner einrichten</translation>
     </message>
@@ -1606,7 +1606,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../speech/Speech.cpp" line="+41"/>
+        <location filename="../src/speech/Speech.cpp" line="+41"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>Es ist keine Sprach-Engine installiert. Installiere unter Debian die Pakete qt6-speech-speechd-plugin, speech-dispatcher und espeak-ng.</translation>
@@ -1657,7 +1657,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::TimerMenu</name>
     <message>
-        <location filename="../app/TimerMenu.cpp" line="+12"/>
+        <location filename="../src/kudorix/ui/TimerMenu.cpp" line="+12"/>
         <source>&amp;Timer On</source>
         <translation>Ti&amp;mer an</translation>
     </message>
@@ -1685,7 +1685,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::TrayController</name>
     <message>
-        <location filename="../app/TrayController.cpp" line="+27"/>
+        <location filename="../src/kudorix/ui/TrayController.cpp" line="+27"/>
         <source>Show &amp;Compliment</source>
         <translation>&amp;Kompliment zeigen</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+81"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+81"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>la base de datos lleva un registro de escritura anticipada (write-ahead log), que necesita a su lado una carpeta con permiso de escritura, pero está en una unidad o carpeta de solo lectura; cópiala a una carpeta con permiso de escritura y ejecuta «kudora-db repair» sobre la copia para que se pueda leer en cualquier sitio</translation>
     </message>
@@ -196,7 +196,7 @@
 <context>
     <name>ComplimentText</name>
     <message>
-        <location filename="../tools/ComplimentText.cpp" line="+98"/>
+        <location filename="../src/kudora-db/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
         <translation>línea %1: un tipo necesita un designador y un nombre, separados por un tabulador</translation>
@@ -249,7 +249,7 @@
 <context>
     <name>ComplimentTimer</name>
     <message>
-        <location filename="../app/ComplimentTimer.cpp" line="+12"/>
+        <location filename="../src/kudorix/logic/ComplimentTimer.cpp" line="+12"/>
         <source>Kudora Timer On</source>
         <translation>Temporizador de Kudora activado</translation>
     </message>
@@ -262,7 +262,7 @@
 <context>
     <name>DatabaseBuilder</name>
     <message>
-        <location filename="../tools/DatabaseBuilder.cpp" line="+129"/>
+        <location filename="../src/kudora-db/DatabaseBuilder.cpp" line="+129"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the database file, %2 the system&apos;s reason.</extracomment>
         <translation>no se puede escribir %1: %2</translation>
@@ -353,7 +353,7 @@
 <context>
     <name>FontChooser</name>
     <message>
-        <location filename="../app/FontChooser.cpp" line="+15"/>
+        <location filename="../src/kudorix/ui/FontChooser.cpp" line="+15"/>
         <source>Font of the compliment</source>
         <translation>Fuente del cumplido</translation>
     </message>
@@ -366,7 +366,7 @@
 <context>
     <name>HostedSaverLine</name>
     <message>
-        <location filename="../saver/HostedSaverLine.cpp" line="+62"/>
+        <location filename="../src/saver/logic/HostedSaverLine.cpp" line="+62"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
         <translation>%1 necesita un valor</translation>
@@ -404,7 +404,7 @@
 <context>
     <name>KudoraDb</name>
     <message>
-        <location filename="../tools/kudora_db_main.cpp" line="+38"/>
+        <location filename="../src/kudora-db/main.cpp" line="+38"/>
         <source>Usage:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text
   kudora-db check [--strict] DATABASE                check a database (--strict:
@@ -549,7 +549,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+51"/>
+        <location filename="../src/saver/main.cpp" line="+51"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>no existe ninguna ventana %1 en la que dibujar</translation>
@@ -558,7 +558,7 @@
 <context>
     <name>MainCommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+29"/>
+        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+29"/>
         <source>%1 needs a value</source>
         <translation>%1 necesita un valor</translation>
     </message>
@@ -606,7 +606,7 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
 <context>
     <name>ProgramCommands</name>
     <message>
-        <location filename="../app/ProgramCommands.cpp" line="+38"/>
+        <location filename="../src/kudorix/ui/ProgramCommands.cpp" line="+38"/>
         <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
@@ -647,7 +647,7 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
 %1</translation>
     </message>
     <message>
-        <location filename="../app/RemovalAdvice.cpp" line="+59"/>
+        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+59"/>
         <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
         <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
         <translation>Los ajustes de Kudora se han eliminado de tu equipo.  Para quitar también el programa, quita el paquete «kudora» con tu gestor de paquetes (por ejemplo: sudo apt remove kudora).</translation>
@@ -668,7 +668,7 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+88"/>
+        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+88"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -734,7 +734,7 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 <context>
     <name>SaverConsole</name>
     <message>
-        <location filename="../saver/SaverConsole.cpp" line="+39"/>
+        <location filename="../src/saver/logic/SaverConsole.cpp" line="+39"/>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 is what was typed, such as --hepl.</extracomment>
         <translation>opción desconocida «%1»</translation>
@@ -743,7 +743,7 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../settings/SettingsFile.cpp" line="+27"/>
+        <location filename="../src/store/SettingsFile.cpp" line="+27"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -807,7 +807,7 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+55"/>
+        <location filename="../src/store/SettingsStore.cpp" line="+55"/>
         <source> and %1 more</source>
         <translation> y %1 más</translation>
     </message>
@@ -845,7 +845,7 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 <context>
     <name>ShellOpener</name>
     <message>
-        <location filename="../app/ShellOpener.cpp" line="+50"/>
+        <location filename="../src/platform/ShellOpener.cpp" line="+50"/>
         <source>File not found</source>
         <translation>No se encuentra el archivo</translation>
     </message>
@@ -878,7 +878,7 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../app/SingleInstance.cpp" line="+35"/>
+        <location filename="../src/kudorix/logic/SingleInstance.cpp" line="+35"/>
         <source>cannot make %1: %2</source>
         <translation>no se puede crear %1: %2</translation>
     </message>
@@ -901,7 +901,7 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
 <context>
     <name>SpeechAboutDialog</name>
     <message>
-        <location filename="../speech/SpeechAboutDialog.cpp" line="+24"/>
+        <location filename="../src/speech-ui/SpeechAboutDialog.cpp" line="+24"/>
         <source>none</source>
         <comment>engine</comment>
         <extracomment>In place of a speech engine&apos;s name: there is none.</extracomment>
@@ -955,7 +955,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>SpeechThread</name>
     <message>
-        <location filename="../speech/SpeechThread.cpp" line="+72"/>
+        <location filename="../src/speech/SpeechThread.cpp" line="+72"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
         <translation>el servicio de voz no responde; se termina sin él</translation>
@@ -964,7 +964,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../app/TellCommand.cpp" line="+47"/>
+        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+47"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>no existe el tipo «%1». Los tipos son: %2</translation>
     </message>
@@ -977,7 +977,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>TimerPause</name>
     <message>
-        <location filename="../app/TimerPause.cpp" line="+34"/>
+        <location filename="../src/kudorix/logic/TimerPause.cpp" line="+34"/>
         <source>Kudora Timer Paused until </source>
         <translation>Temporizador de Kudora en pausa hasta las </translation>
     </message>
@@ -985,7 +985,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>VoiceList</name>
     <message>
-        <location filename="../speech/VoiceList.cpp" line="+40"/>
+        <location filename="../src/speech-ui/VoiceList.cpp" line="+40"/>
         <source>Starting speech...</source>
         <extracomment>Shown in the empty voice list while the speech service starts, and when it has no voices.</extracomment>
         <translation>Iniciando la voz...</translation>
@@ -999,7 +999,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+97"/>
+        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+97"/>
         <source>a second start cannot bring this window back</source>
         <translation>si se vuelve a iniciar, no podrá traer de vuelta esta ventana</translation>
     </message>
@@ -1007,7 +1007,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>kudora::AboutBox</name>
     <message>
-        <location filename="../app/AboutBox.cpp" line="+16"/>
+        <location filename="../src/kudorix/ui/AboutBox.cpp" line="+16"/>
         <source>Version %1.%2.%3</source>
         <translation>Versión %1.%2.%3</translation>
     </message>
@@ -1040,7 +1040,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
-        <location filename="../app/FreedesktopNotifier.cpp" line="+93"/>
+        <location filename="../src/platform/dbus/FreedesktopNotifier.cpp" line="+93"/>
         <source>Open Kudora</source>
         <translation>Abrir Kudora</translation>
     </message>
@@ -1058,7 +1058,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+86"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+86"/>
         <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
@@ -1182,7 +1182,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+229"/>
         <source>No Hits!</source>
         <translation>¡Sin resultados!</translation>
     </message>
@@ -1192,7 +1192,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>No se han encontrado cumplidos con esos criterios</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+122"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora está ahora en el área de notificación. Vuelve a iniciar Kudora para recuperarlo.</translation>
     </message>
@@ -1210,7 +1210,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../app/PreferencesDialog.cpp" line="+31"/>
+        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+31"/>
         <source>Kudora Preferences</source>
         <translation>Preferencias de Kudora</translation>
     </message>
@@ -1313,7 +1313,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+23"/>
+        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+23"/>
         <source>Kudora Settings</source>
         <translation>Ajustes de Kudora</translation>
     </message>
@@ -1366,7 +1366,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../saver/SaverWindow.cpp" line="+37"/>
+        <location filename="../src/saver/ui/SaverWindow.cpp" line="+37"/>
         <location line="+119"/>
         <source>Kudora Saver</source>
         <translation>Salvapantallas Kudora</translation>
@@ -1375,7 +1375,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+89"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+89"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurar el salvapantallas Kudora</translation>
     </message>
@@ -1606,7 +1606,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../speech/Speech.cpp" line="+41"/>
+        <location filename="../src/speech/Speech.cpp" line="+41"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>No hay ningún motor de voz instalado. En Debian, instala los paquetes qt6-speech-speechd-plugin, speech-dispatcher y espeak-ng.</translation>
@@ -1657,7 +1657,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::TimerMenu</name>
     <message>
-        <location filename="../app/TimerMenu.cpp" line="+12"/>
+        <location filename="../src/kudorix/ui/TimerMenu.cpp" line="+12"/>
         <source>&amp;Timer On</source>
         <translation>&amp;Temporizador activado</translation>
     </message>
@@ -1685,7 +1685,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::TrayController</name>
     <message>
-        <location filename="../app/TrayController.cpp" line="+27"/>
+        <location filename="../src/kudorix/ui/TrayController.cpp" line="+27"/>
         <source>Show &amp;Compliment</source>
         <translation>&amp;Mostrar cumplido</translation>
     </message>

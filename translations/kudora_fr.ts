@@ -4,7 +4,7 @@
 <context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../engine/ComplimentDatabase.cpp" line="+81"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+81"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>la base de données tient un journal WAL (write-ahead log), qui demande un dossier accessible en écriture à côté d’elle, mais elle se trouve sur un disque ou dans un dossier en lecture seule&#xa0;; copie-la dans un dossier accessible en écriture et lance «&#xa0;kudora-db repair&#xa0;» sur la copie pour la rendre lisible partout</translation>
     </message>
@@ -196,7 +196,7 @@
 <context>
     <name>ComplimentText</name>
     <message>
-        <location filename="../tools/ComplimentText.cpp" line="+98"/>
+        <location filename="../src/kudora-db/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
         <translation>ligne %1&#xa0;: un type demande un désignateur et un nom, séparés par une tabulation</translation>
@@ -249,7 +249,7 @@
 <context>
     <name>ComplimentTimer</name>
     <message>
-        <location filename="../app/ComplimentTimer.cpp" line="+12"/>
+        <location filename="../src/kudorix/logic/ComplimentTimer.cpp" line="+12"/>
         <source>Kudora Timer On</source>
         <translation>Minuteur Kudora activé</translation>
     </message>
@@ -262,7 +262,7 @@
 <context>
     <name>DatabaseBuilder</name>
     <message>
-        <location filename="../tools/DatabaseBuilder.cpp" line="+129"/>
+        <location filename="../src/kudora-db/DatabaseBuilder.cpp" line="+129"/>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the database file, %2 the system&apos;s reason.</extracomment>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
@@ -353,7 +353,7 @@
 <context>
     <name>FontChooser</name>
     <message>
-        <location filename="../app/FontChooser.cpp" line="+15"/>
+        <location filename="../src/kudorix/ui/FontChooser.cpp" line="+15"/>
         <source>Font of the compliment</source>
         <translation>Police du compliment</translation>
     </message>
@@ -366,7 +366,7 @@
 <context>
     <name>HostedSaverLine</name>
     <message>
-        <location filename="../saver/HostedSaverLine.cpp" line="+62"/>
+        <location filename="../src/saver/logic/HostedSaverLine.cpp" line="+62"/>
         <source>%1 needs a value</source>
         <extracomment>%1 is an option, such as -speed.</extracomment>
         <translation>%1 demande une valeur</translation>
@@ -404,7 +404,7 @@
 <context>
     <name>KudoraDb</name>
     <message>
-        <location filename="../tools/kudora_db_main.cpp" line="+38"/>
+        <location filename="../src/kudora-db/main.cpp" line="+38"/>
         <source>Usage:
   kudora-db build SOURCE.tsv DATABASE [--no-index]   make a database from text
   kudora-db check [--strict] DATABASE                check a database (--strict:
@@ -548,7 +548,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../saver/main.cpp" line="+51"/>
+        <location filename="../src/saver/main.cpp" line="+51"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>il n’y a pas de fenêtre %1 où dessiner</translation>
@@ -557,7 +557,7 @@
 <context>
     <name>MainCommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+29"/>
+        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+29"/>
         <source>%1 needs a value</source>
         <translation>%1 demande une valeur</translation>
     </message>
@@ -606,7 +606,7 @@ notification.
 <context>
     <name>ProgramCommands</name>
     <message>
-        <location filename="../app/ProgramCommands.cpp" line="+38"/>
+        <location filename="../src/kudorix/ui/ProgramCommands.cpp" line="+38"/>
         <location line="+28"/>
         <location line="+44"/>
         <source>Kudora</source>
@@ -647,7 +647,7 @@ notification.
 %1</translation>
     </message>
     <message>
-        <location filename="../app/RemovalAdvice.cpp" line="+59"/>
+        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+59"/>
         <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
         <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
         <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour supprimer aussi le programme, supprime le paquet «&#xa0;kudora&#xa0;» avec ton gestionnaire de paquets (par exemple&#xa0;: sudo apt remove kudora).</translation>
@@ -668,7 +668,7 @@ notification.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../saver/SaverCommandLine.cpp" line="+88"/>
+        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+88"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -735,7 +735,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 <context>
     <name>SaverConsole</name>
     <message>
-        <location filename="../saver/SaverConsole.cpp" line="+39"/>
+        <location filename="../src/saver/logic/SaverConsole.cpp" line="+39"/>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 is what was typed, such as --hepl.</extracomment>
         <translation>option «&#xa0;%1&#xa0;» inconnue</translation>
@@ -744,7 +744,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../settings/SettingsFile.cpp" line="+27"/>
+        <location filename="../src/store/SettingsFile.cpp" line="+27"/>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
@@ -808,7 +808,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+55"/>
+        <location filename="../src/store/SettingsStore.cpp" line="+55"/>
         <source> and %1 more</source>
         <translation> et %1 de plus</translation>
     </message>
@@ -846,7 +846,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 <context>
     <name>ShellOpener</name>
     <message>
-        <location filename="../app/ShellOpener.cpp" line="+50"/>
+        <location filename="../src/platform/ShellOpener.cpp" line="+50"/>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -879,7 +879,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../app/SingleInstance.cpp" line="+35"/>
+        <location filename="../src/kudorix/logic/SingleInstance.cpp" line="+35"/>
         <source>cannot make %1: %2</source>
         <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
@@ -902,7 +902,7 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
 <context>
     <name>SpeechAboutDialog</name>
     <message>
-        <location filename="../speech/SpeechAboutDialog.cpp" line="+24"/>
+        <location filename="../src/speech-ui/SpeechAboutDialog.cpp" line="+24"/>
         <source>none</source>
         <comment>engine</comment>
         <extracomment>In place of a speech engine&apos;s name: there is none.</extracomment>
@@ -956,7 +956,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>SpeechThread</name>
     <message>
-        <location filename="../speech/SpeechThread.cpp" line="+72"/>
+        <location filename="../src/speech/SpeechThread.cpp" line="+72"/>
         <source>the speech service does not answer; ending without it</source>
         <extracomment>On the error output as the program ends without waiting any longer for the service.</extracomment>
         <translation>le service de synthèse vocale ne répond pas&#xa0;; arrêt sans lui</translation>
@@ -965,7 +965,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../app/TellCommand.cpp" line="+47"/>
+        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+47"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>il n’y a pas de type «&#xa0;%1&#xa0;». Les types sont&#xa0;: %2</translation>
     </message>
@@ -978,7 +978,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>TimerPause</name>
     <message>
-        <location filename="../app/TimerPause.cpp" line="+34"/>
+        <location filename="../src/kudorix/logic/TimerPause.cpp" line="+34"/>
         <source>Kudora Timer Paused until </source>
         <translation>Minuteur Kudora en pause jusqu’à </translation>
     </message>
@@ -986,7 +986,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>VoiceList</name>
     <message>
-        <location filename="../speech/VoiceList.cpp" line="+40"/>
+        <location filename="../src/speech-ui/VoiceList.cpp" line="+40"/>
         <source>Starting speech...</source>
         <extracomment>Shown in the empty voice list while the speech service starts, and when it has no voices.</extracomment>
         <translation>Démarrage de la voix...</translation>
@@ -1000,7 +1000,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../app/WindowMain.cpp" line="+97"/>
+        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+97"/>
         <source>a second start cannot bring this window back</source>
         <translation>un second lancement ne peut pas faire revenir cette fenêtre</translation>
     </message>
@@ -1008,7 +1008,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>kudora::AboutBox</name>
     <message>
-        <location filename="../app/AboutBox.cpp" line="+16"/>
+        <location filename="../src/kudorix/ui/AboutBox.cpp" line="+16"/>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
     </message>
@@ -1041,7 +1041,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
-        <location filename="../app/FreedesktopNotifier.cpp" line="+93"/>
+        <location filename="../src/platform/dbus/FreedesktopNotifier.cpp" line="+93"/>
         <source>Open Kudora</source>
         <translation>Ouvrir Kudora</translation>
     </message>
@@ -1059,7 +1059,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../app/MainForm.cpp" line="+86"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+86"/>
         <location line="+10"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
@@ -1183,7 +1183,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora fonctionne sans compliments tant que la base de données ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+229"/>
         <source>No Hits!</source>
         <translation>Aucun résultat&#xa0;!</translation>
     </message>
@@ -1193,7 +1193,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Aucun compliment ne correspond à ces critères</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+122"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora est maintenant dans la zone de notification. Relance Kudora pour le faire revenir.</translation>
     </message>
@@ -1211,7 +1211,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../app/PreferencesDialog.cpp" line="+31"/>
+        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+31"/>
         <source>Kudora Preferences</source>
         <translation>Préférences de Kudora</translation>
     </message>
@@ -1314,7 +1314,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../app/RestrictionDialog.cpp" line="+23"/>
+        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+23"/>
         <source>Kudora Settings</source>
         <translation>Paramètres de Kudora</translation>
     </message>
@@ -1367,7 +1367,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../saver/SaverWindow.cpp" line="+37"/>
+        <location filename="../src/saver/ui/SaverWindow.cpp" line="+37"/>
         <location line="+119"/>
         <source>Kudora Saver</source>
         <translation>Économiseur d’écran Kudora</translation>
@@ -1376,7 +1376,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../saver/SetupDialog.cpp" line="+89"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+89"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurer l’économiseur Kudora</translation>
     </message>
@@ -1607,7 +1607,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../speech/Speech.cpp" line="+41"/>
+        <location filename="../src/speech/Speech.cpp" line="+41"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>Aucun moteur de synthèse vocale n’est installé. Sous Debian, installe les paquets qt6-speech-speechd-plugin, speech-dispatcher et espeak-ng.</translation>
@@ -1658,7 +1658,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::TimerMenu</name>
     <message>
-        <location filename="../app/TimerMenu.cpp" line="+12"/>
+        <location filename="../src/kudorix/ui/TimerMenu.cpp" line="+12"/>
         <source>&amp;Timer On</source>
         <translation>&amp;Minuteur actif</translation>
     </message>
@@ -1686,7 +1686,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::TrayController</name>
     <message>
-        <location filename="../app/TrayController.cpp" line="+27"/>
+        <location filename="../src/kudorix/ui/TrayController.cpp" line="+27"/>
         <source>Show &amp;Compliment</source>
         <translation>&amp;Afficher un compliment</translation>
     </message>

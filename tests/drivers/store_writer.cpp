@@ -5,7 +5,7 @@
 //   store_writer keys SECTION PREFIX COUNT      keys PREFIX0.. with values "PREFIX-n"
 //   store_writer forever SECTION KEY SIZE       rewrites KEY with SIZE copies of one letter
 //   store_writer count SECTION KEY TIMES        adds 1 to the number in KEY, TIMES times
-#include "SettingsStore.h"
+#include "store/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <cstdio>

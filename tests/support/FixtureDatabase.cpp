@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FixtureDatabase.h"
+#include "support/FixtureDatabase.h"
 
-#include "DatabaseSchema.h"
+#include "compliments/DatabaseSchema.h"
 
 #include <QFile>
 #include <QVariant>

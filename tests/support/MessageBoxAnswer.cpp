@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MessageBoxAnswer.h"
+#include "support/MessageBoxAnswer.h"
 
 #include <QApplication>
 #include <QPushButton>

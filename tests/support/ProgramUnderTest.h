@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "KudorixCore.h"
-#include "KudorixServices.h"
-#include "MainForm.h"
-#include "ProgramWindows.h"
-#include "TimedCompliments.h"
-#include "TrayController.h"
+#include "kudorix/logic/KudorixCore.h"
+#include "kudorix/ui/KudorixServices.h"
+#include "kudorix/ui/MainForm.h"
+#include "kudorix/ui/ProgramWindows.h"
+#include "kudorix/ui/TimedCompliments.h"
+#include "kudorix/ui/TrayController.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RandomSource.h"
+#include "compliments/RandomSource.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "NativeWindows.h"
+#include "platform/NativeWindows.h"
 
 #include <QList>
 #include <QMap>

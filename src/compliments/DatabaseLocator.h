@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "base/PathText.h"
+
+#include <QString>
+#include <QStringList>
+namespace kudora {
+
+// Where each program looks for "comps.va", in order; the first file that exists wins.
+namespace DatabaseLocator {
+
+// Working directory first; then the program's own folder and the installed data folder, so a
+// program started from a menu or at login still finds its data.
+QStringList MainProgramCandidates(const QString &workingDir, const QString &programDir,
+                                  const QString &dataDir);
+
+// The folder the main program stored under "AppPath" first, then the main program's places:
+// a comps.va of one's own in the folder the saver starts in serves both programs alike.
+QStringList SaverCandidates(const QString &appPath, const QString &workingDir,
+                            const QString &programDir, const QString &dataDir);
+
+// The first candidate that exists, or the first candidate when none does.
+QString FirstExisting(const QStringList &candidates);
+
+// Place by place, the database in `language` ("comps.de.va"), then the candidate itself; the
+// first that exists wins, else FirstExisting(candidates). An empty language: FirstExisting.
+QString FindInLanguage(const QStringList &candidates, const QString &language);
+
+} // namespace DatabaseLocator
+
+} // namespace kudora

@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "compliments/PickerView.h"
+#include "kudorix/logic/MainFormOptions.h"
+#include "kudorix/ui/AboutBox.h"
+#include "kudorix/ui/PreferencesDialog.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+namespace kudora {
+
+class ActivationTracker;
+class Announcer;
+class KudorixCore;
+class KudorixServices;
+class ProgramCommands;
+class RestrictionDialog;
+class TimedCompliments;
+
+// "Kudora": the window that shows a compliment and takes the user's commands. What it shows
+// is the core's; the timed compliments say when one is due; the icon and the program's end
+// are ProgramWindows's.
+class MainForm : public QMainWindow, private PickerView, private PreferencesHost {
+    Q_OBJECT
+public:
+    // Built from what the core loaded, hidden: Present shows it.
+    MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
+             const MainFormOptions &options, QWidget *parent = nullptr);
+    ~MainForm() override;
+    // Shows the window, unless it starts minimised into a notification area that shows the
+    // icon; without one it starts minimised.
+    void Present();
+
+    // "&Tell Me Now": pick a compliment, then speak it when the voice is on. False when none
+    // was found.
+    bool TellMeNow();
+    // Brings the window back from the notification area and gives it the focus: the user
+    // asked for it, through the launch `startupId` where that is known.
+    void Restore(const QByteArray &startupId = QByteArray());
+    // While the restriction dialog is open, the icon and a second start only bring Kudora
+    // back: the window, and the dialog in front of it, from wherever the window manager put
+    // them (minimised with the dialog, say). False when the dialog is not open.
+    bool BringOpenRestrictionDialogForward(const QByteArray &startupId = QByteArray());
+    // "&Minimize": into the notification area, or minimised where there is none.
+    void Minimize();
+    // The program ends: the window takes no more commands and nothing brings it back.
+    void SetEnding();
+    // For the pop-up menu and the tests.
+    RestrictionDialog *restrictionDialog();
+    PreferencesDialog *preferences();
+    void ShowPreferences();
+    void ShowAbout();
+    // The commands that reach outside the program.
+    void StartSaver(const QString &argument);
+    void OpenHelp();
+    void OpenWebPage();
+    void RemoveKudora();
+    void ShellOpenChecked(const QString &target);
+    // Where help and the home page are looked for: the stored program folder first.
+    QString ProgramFile(const QString &name);
+    AboutBox *aboutBox() const { return m_about; }
+    bool restrictionDialogVisible() const;
+    QTextEdit *complimentBox() const { return m_text; }
+    Announcer *announcer() const { return m_announcer; }
+    // Decided when the window is minimised: a notification area must show the icon now.
+    bool hidesWhenMinimised() const;
+    // Asked whenever that is decided: whether a notification area shows the icon.
+    void SetIconShownQuery(std::function<bool()> shown) { m_iconShown = std::move(shown); }
+    // A notification area appeared or went while the icon was added.
+    void NotificationAreaChanged(bool present);
+    // Applies the resize rule to the present size.
+    void ApplyLayout();
+
+signals:
+    void complimentShown(const QString &text);
+    // "E&xit" or the close box: the program should end.
+    void exitRequested();
+    // Kudora's settings were removed: the program ends without saving. Its icon went before
+    // the final message (iconUnwanted).
+    void removed();
+    void iconUnwanted();
+    // The user confirmed choices in a dialog: they are to be written now.
+    void choicesConfirmed();
+
+protected:
+    // The window's state and size: into the notification area, and the resize rule.
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    // PreferencesHost
+    void SetTimerFromPreferences(bool on) override;
+    void ApplyComplimentFont(const FontChoice &choice) override;
+    void FocusMainWindowIfShown() override;
+    QString ProgramPath() const override { return m_options.programPath; }
+    void KeepConfirmedChoices() override { emit choicesConfirmed(); }
+
+protected:
+    // Enter is "Tell Me Now"; the close box is "E&xit".
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // PickerView
+    void SetBusy(bool busy) override;
+    void ShowCompliment(const QString &text, bool found) override;
+    void ShowNoHits() override;
+    void buildControls();
+    void buildMenus();
+    void startUp();
+    void connectTimedCompliments();
+    void onActivate();
+    // The window came to the screen without an Activate (restored by the window manager from a
+    // minimised start): it must not show an empty box, so the first activation runs then.
+    void firstShowingSoon();
+    // The box shows the record where the pick stopped, once.
+    void aboutSpeech();
+    void showRestrictionDialog();
+    // The program brings its window forward; the focus change that follows is an Activate.
+    void expectActivation();
+    // A timed compliment: in the window, or as a notification where the user chose that.
+    void showTimedCompliment();
+    void notifyCompliment();
+    // The window was brought forward but did not get the focus.
+    void reachUserWithoutFocus(bool timed);
+    // Shows the window with the compliment it holds, picking none.
+    void showWindowAsItIs();
+    // Into the notification area, and back where the user had it, as a normal window.
+    void hideIntoTray();
+    // Raises the shown window and asks for the focus.
+    void bringForward(const QByteArray &startupId = QByteArray());
+    // A timed compliment while the user types elsewhere: on top, the keyboard left alone.
+    void comeForwardWithoutKeyboard();
+    // Where a window cannot come forward without the keyboard (Wayland): once the user has
+    // paused typing, `since` being how long ago the last key was.
+    void comeForwardAfterTyping(std::chrono::milliseconds since);
+    // The window with a timed compliment comes forward, with the keyboard unless the user is
+    // typing elsewhere.
+    void bringTimedComplimentForward();
+    void showFromTray();
+    QRect screenForTimedCompliment() const;
+
+    KudorixCore &m_core;
+    KudorixServices &m_services;
+    TimedCompliments &m_timed;
+    MainFormOptions m_options;
+    // A timed compliment brought the window forward and waits for its focus.
+    bool m_timedAwaitingFocus = false;
+    // Runs while a timed compliment waits for the user to pause typing.
+    QTimer *m_typingPause = nullptr;
+    std::function<bool()> m_iconShown;
+    QPointer<RestrictionDialog> m_restriction;
+    QPointer<PreferencesDialog> m_preferences;
+    QPointer<AboutBox> m_about;
+    std::unique_ptr<ProgramCommands> m_commands;
+    QLabel *m_banner = nullptr;
+    QTextEdit *m_text = nullptr;
+    Announcer *m_announcer = nullptr;
+    QPushButton *m_tell = nullptr;
+    QPushButton *m_settingsButton = nullptr;
+    QPushButton *m_minimize = nullptr;
+    QPushButton *m_exit = nullptr;
+
+    bool m_loading = true;
+    bool m_unloaded = false;
+    // Activate runs when the program brings the window forward or a dialog hands it back.
+    ActivationTracker *m_activation = nullptr;
+    int m_activations = 0;
+    // Where the window was when it went into the notification area.
+    QByteArray m_trayPlace;
+};
+
+} // namespace kudora

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saver/logic/SaverSession.h"
+
+#include "compliments/ComplimentSession.h"
+#include "compliments/DatabaseLocator.h"
+#include "saver/logic/SaverContext.h"
+#include "speech/Speech.h"
+
+namespace kudora {
+
+namespace {
+
+QString engineFor(SaverSession::Speaking speaking, const SaverSettings &settings) {
+    switch (speaking) {
+    case SaverSession::Speaking::Always:
+        return QString();
+    case SaverSession::Speaking::AsTheSettingsSay:
+        return settings.UseVoice ? QString() : QStringLiteral("none");
+    case SaverSession::Speaking::Never:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+} // namespace
+
+SaverSession::SaverSession(SaverContext &context, Speaking speaking) : m_context(context) {
+    read();
+    m_speech = std::make_unique<Speech>(nullptr, engineFor(speaking, m_settings));
+    m_speech->SelectStartupVoice();
+}
+
+SaverSession::~SaverSession() = default;
+
+void SaverSession::read() {
+    LoadSaverSettings(m_context.store, m_memory, m_settings);
+    if (m_context.adjust)
+        m_context.adjust(m_settings);
+    m_reopen = true;
+    ++m_settingsReads;
+}
+
+void SaverSession::Load() {
+    read();
+    m_speech->SelectStartupVoice();
+}
+
+ComplimentSession &SaverSession::compliments() {
+    if (m_reopen || !m_compliments) {
+        const QString path = DatabaseLocator::FindInLanguage(
+            DatabaseLocator::SaverCandidates(m_settings.AppPath, m_context.workingDir,
+                                             m_context.programDir, m_context.dataDir),
+            m_context.language);
+        m_compliments.reset();
+        m_compliments = std::make_unique<ComplimentSession>(path, ComplimentPicker::Variant::Saver,
+                                                            m_memory, m_context.random);
+        m_reopen = false;
+        ++m_databaseOpens;
+    }
+    return *m_compliments;
+}
+
+QStringList SaverSession::RestrictionChoices() {
+    return compliments().RestrictionChoices();
+}
+
+std::optional<QString> SaverSession::PickAndSpeak() {
+    ComplimentSession &compliments = this->compliments();
+    if (!compliments.isOpen())
+        return std::nullopt;
+    // The saver shows the compliment the pick ended on, found or not.
+    const QString text = compliments.Tell(m_settings.Sex, m_settings.Restriction).text;
+    if (m_settings.UseVoice) {
+        m_speech->SetStoredVoice(m_settings.CurrentVoice, m_settings.CurrentVoiceName);
+        m_speech->SpeakText(text);
+    }
+    return text;
+}
+
+bool SaverSession::StoreSettings(const QString &shownRestriction) {
+    return SaveSaverSettings(m_context.store, m_settings, shownRestriction);
+}
+
+QString SaverSession::storeFailure() const {
+    return m_context.store.LastError();
+}
+
+void SaverSession::SaveMemory() {
+    m_memory.Save(m_context.store);
+}
+
+} // namespace kudora
