@@ -13,7 +13,7 @@
 #include "saver/logic/HostedSaverLine.h"
 #include "saver/logic/SaverCommandLine.h"
 #include "saver/logic/SaverConsole.h"
-#include "saver/logic/SaverContext.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/ui/PreviewForm.h"
 #include "saver/ui/SaverProgram.h"
 #include "saver/ui/SaverWindow.h"
@@ -53,7 +53,7 @@ void sayNoWindow(quint64 window) {
     std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(message));
 }
 
-int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &line,
+int runHosted(QApplication &app, SaverServices &context, const HostedSaverLine &line,
               TerminationSignal &termination) {
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(line.error));
@@ -62,7 +62,7 @@ int runHosted(QApplication &app, SaverContext &context, const HostedSaverLine &l
     context.adjust = [line](SaverSettings &settings) {
         line.Apply(settings);
     };
-    SaverProgram program(context, SaverSession::Speaking::AsTheSettingsSay);
+    SaverProgram program(context, SaverCore::Speaking::AsTheSettingsSay);
     const quint64 window = line.window ? line.window : context.windows->DesktopRootWindow();
     endWith(program, termination);
     if (!program.RunIn(window)) {
@@ -141,7 +141,7 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("kudora-saver"));
 
-    SaverContext context;
+    SaverServices context;
     context.workingDir = QDir::currentPath();
     context.programDir = QCoreApplication::applicationDirPath();
     context.dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);
@@ -158,13 +158,13 @@ int main(int argc, char *argv[]) {
     case SaverCommandLine::Mode::Run: {
         if (SaverProgram::AnotherRuns(context))
             return 0;
-        SaverProgram program(context, SaverSession::Speaking::AsTheSettingsSay);
+        SaverProgram program(context, SaverCore::Speaking::AsTheSettingsSay);
         endWith(program, termination);
         program.Run();
         return app.exec();
     }
     case SaverCommandLine::Mode::Setup: {
-        SaverProgram program(context, SaverSession::Speaking::Always);
+        SaverProgram program(context, SaverCore::Speaking::Always);
         // Stopped during a preview, the program remembers what the preview showed.
         endWith(program, termination);
         program.ShowSetup();
@@ -172,7 +172,7 @@ int main(int argc, char *argv[]) {
     }
     case SaverCommandLine::Mode::Preview: {
         // Reads the settings, as every mode does; a preview never speaks.
-        const SaverSession session(context, SaverSession::Speaking::Never);
+        const SaverCore session(context, SaverCore::Speaking::Never);
         const quint64 host = quint64(quint32(line.handle));
         PreviewForm preview(context, session.settings().AppPath, host);
         if (!preview.Attach()) {

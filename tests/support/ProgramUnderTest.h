@@ -17,14 +17,14 @@ namespace kudora::test {
 // `->` and `*`, the rest through core(), timed(), tray() and windows().
 class ProgramUnderTest {
 public:
-    explicit ProgramUnderTest(const MainFormOptions &options)
+    explicit ProgramUnderTest(const KudorixOptions &options)
         : m_services(std::make_unique<KudorixServices>(options)),
           m_windows(std::make_unique<ProgramWindows>(options, *m_services)) {}
 
     // What every test's program starts from: the bundled database, a program folder of its
     // own and no speech; a test sets what its behaviour needs on top.
-    static MainFormOptions Options() {
-        MainFormOptions options;
+    static KudorixOptions Options() {
+        KudorixOptions options;
         options.databasePath = KUDORA_TEST_BIN_DIR "/comps.va";
         options.programDir = "/opt/kudora-test";
         options.speechEngine = "none";

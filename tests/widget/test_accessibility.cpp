@@ -70,7 +70,7 @@ class TestAccessibility : public QObject {
     test::TestEnvironment m_env;
     std::unique_ptr<FixedTrayHost> m_host;
     test::ProgramUnderTest makeProgram() {
-        MainFormOptions options = test::ProgramUnderTest::Options();
+        KudorixOptions options = test::ProgramUnderTest::Options();
         m_host = std::make_unique<FixedTrayHost>(true);
         options.trayHost = m_host.get();
         return test::ProgramUnderTest(options);

@@ -49,7 +49,7 @@ class TestCommands : public QObject {
     test::ProgramUnderTest makeForm(const QString &systemDir = QString(),
                                     const QString &language = QString()) {
         m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
-        MainFormOptions options = test::ProgramUnderTest::Options();
+        KudorixOptions options = test::ProgramUnderTest::Options();
         options.programDir = m_env.filePath("program");
         options.dataDir = m_env.filePath("data");
         options.systemDir = systemDir;

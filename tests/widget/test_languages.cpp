@@ -6,8 +6,8 @@
 #include "kudorix/ui/PreferencesDialog.h"
 #include "kudorix/ui/RestrictionDialog.h"
 #include "platform/TrayHost.h"
-#include "saver/logic/SaverContext.h"
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/ui/SetupDialog.h"
 #include "support/ComplimentTexts.h"
 #include "support/ProgramUnderTest.h"
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(chosen, tell.isEmpty() ? language : QString());
         QCOMPARE(InstallTranslations(chosen, folders), tell.isEmpty());
 
-        MainFormOptions options = test::ProgramUnderTest::Options();
+        KudorixOptions options = test::ProgramUnderTest::Options();
         options.databasePath = DatabaseLocator::FindInLanguage(
             DatabaseLocator::MainProgramCandidates(KUDORA_TEST_BIN_DIR, KUDORA_TEST_BIN_DIR,
                                                    "/nonexistent"),
@@ -97,11 +97,11 @@ private slots:
         }
         // The saver as "/c" and "/s" make it, in the same language.
         {
-            SaverContext context;
+            SaverServices context;
             context.programDir = KUDORA_TEST_BIN_DIR;
             context.dataDir = "/nonexistent";
             context.language = chosen;
-            SaverSession session{context, SaverSession::Speaking::Never};
+            SaverCore session{context, SaverCore::Speaking::Never};
             SetupDialog setup(session, nullptr);
             const QString preview = setup.findChild<QPushButton *>("Command2")->text();
             QCOMPARE(preview == "Preview", !tell.isEmpty());

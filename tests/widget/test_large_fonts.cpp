@@ -6,8 +6,8 @@
 #include "kudorix/ui/PreferencesDialog.h"
 #include "kudorix/ui/RestrictionDialog.h"
 #include "platform/TrayHost.h"
-#include "saver/logic/SaverContext.h"
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/ui/SetupDialog.h"
 #include "support/ProgramUnderTest.h"
 #include "support/TestEnvironment.h"
@@ -235,7 +235,7 @@ private slots:
         switch (window) {
         case Window::Main:
         case Window::Preferences: {
-            MainFormOptions options = test::ProgramUnderTest::Options();
+            KudorixOptions options = test::ProgramUnderTest::Options();
             options.trayHost = &m_host;
             test::ProgramUnderTest form(options);
             form->show();
@@ -269,10 +269,10 @@ private slots:
             break;
         }
         case Window::SaverSetup: {
-            SaverContext context;
+            SaverServices context;
             context.programDir = KUDORA_TEST_BIN_DIR;
             context.dataDir = "/nonexistent";
-            SaverSession session{context, SaverSession::Speaking::Never};
+            SaverCore session{context, SaverCore::Speaking::Never};
             SetupDialog setup(session, nullptr);
             setup.show();
             QVERIFY(QTest::qWaitForWindowExposed(&setup));

@@ -50,7 +50,7 @@ class TestMainWindow : public QObject {
     test::ProgramUnderTest makeForm(bool tray = true,
                                     const QString &db = KUDORA_TEST_BIN_DIR "/comps.va",
                                     RandomSource *random = nullptr) {
-        MainFormOptions options = test::ProgramUnderTest::Options();
+        KudorixOptions options = test::ProgramUnderTest::Options();
         options.random = random;
         options.databasePath = db;
         m_host = std::make_unique<FixedTrayHost>(tray);
@@ -166,7 +166,7 @@ private slots:
         put("StartMinimized", "True");
         put("TimerOn", "False");
         put("UseVoice", "True");
-        MainFormOptions options = test::ProgramUnderTest::Options();
+        KudorixOptions options = test::ProgramUnderTest::Options();
         options.speechEngine = QString();
         m_host = std::make_unique<FixedTrayHost>(true);
         options.trayHost = m_host.get();

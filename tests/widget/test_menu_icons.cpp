@@ -48,7 +48,7 @@ private slots:
     // drawn, and the button then shows the style's own icon.
     void overflowIconWaitsUntilItIsDrawn() {
         QVERIFY2(imagePlugins().isEmpty(), qPrintable(imagePlugins().join(u' ')));
-        MainFormOptions options = test::ProgramUnderTest::Options();
+        KudorixOptions options = test::ProgramUnderTest::Options();
         FixedTrayHost host(true);
         options.trayHost = &host;
         test::ProgramUnderTest form(options);

@@ -91,7 +91,7 @@ class TestPreferences : public QObject {
 
     test::ProgramUnderTest makeForm(const QString &speech = "none", bool waitForSpeech = true) {
         m_autostart = std::make_unique<XdgSessionAutostart>(m_env.filePath("autostart"));
-        MainFormOptions options = test::ProgramUnderTest::Options();
+        KudorixOptions options = test::ProgramUnderTest::Options();
         options.programDir = "/opt/kudora";
         options.programPath = "/opt/My Programs/kudorix";
         options.speechEngine = speech;

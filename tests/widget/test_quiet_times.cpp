@@ -82,7 +82,7 @@ class TestQuietTimes : public QObject {
         put("TimerOn", "True");
         put("TimerMinutes", "1");
         put("StartMinimized", "True");
-        MainFormOptions options = test::ProgramUnderTest::Options();
+        KudorixOptions options = test::ProgramUnderTest::Options();
         options.trayHost = &m_host;
         options.clock = [this] {
             return m_now;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saver on a desktop of two monitors side by side: every monitor is covered, and the
 // compliment moves, and is drawn, on the primary one only.
-#include "saver/logic/SaverContext.h"
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/ui/SaverWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/TestEnvironment.h"
@@ -50,8 +50,8 @@ private slots:
         put("ForeColor", QString::number(0x00FFFF));
         put("FontSize", "36");
         put("TimerOn", "False");
-        SaverContext context;
-        SaverSession session(context, SaverSession::Speaking::Never);
+        SaverServices context;
+        SaverCore session(context, SaverCore::Speaking::Never);
         SaverWindow saver(context, session);
         saver.Start();
         saver.motionTimer().stop();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saver's modes as the program wires them: what each start reads and opens, and when the
 // program ends.
-#include "saver/logic/SaverContext.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/ui/SaverProgram.h"
 #include "saver/ui/SaverWindow.h"
 #include "saver/ui/SetupDialog.h"
@@ -68,10 +68,10 @@ private slots:
         SettingsStore().WriteSetting("Kudorix", "Startup", "AppPath", root + "/app");
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(root + "/work"));
-        SaverContext context;
+        SaverServices context;
         context.programDir = root + "/program";
         context.dataDir = root + "/none";
-        SaverSession session(context, SaverSession::Speaking::Never);
+        SaverCore session(context, SaverCore::Speaking::Never);
         const auto text = session.PickAndSpeak();
         QDir::setCurrent(before);
         QCOMPARE(text.value_or("nothing"), "From " + found);
@@ -79,8 +79,8 @@ private slots:
 
     void aRunReadsTheSettingsAndOpensTheDatabaseOnce() {
         put("Speed", "33");
-        SaverContext context;
-        SaverProgram program(context, SaverSession::Speaking::Never);
+        SaverServices context;
+        SaverProgram program(context, SaverCore::Speaking::Never);
         QSignalSpy finished(&program, &SaverProgram::finished);
         program.Run();
         // The setup dialog exists as a window, hidden, beside the saver.
@@ -101,14 +101,14 @@ private slots:
         host.resize(320, 200);
         const quint64 id = host.winId();
         put("Speed", "33");
-        SaverContext context;
+        SaverServices context;
         auto windows = std::make_unique<test::StandInNativeWindows>();
         windows->sizes[id] = QSize(320, 200);
         context.windows = std::move(windows);
         context.adjust = [](SaverSettings &settings) {
             settings.Speed = 77;
         };
-        SaverProgram program(context, SaverSession::Speaking::Never);
+        SaverProgram program(context, SaverCore::Speaking::Never);
         QVERIFY(program.RunIn(id));
         QVERIFY(!program.setup()); // no dialog to recognise: the host owns the saver
         QCOMPARE(program.saver()->motion().step(), 77.0);
@@ -118,10 +118,10 @@ private slots:
     }
 
     void eachPreviewReadsWhatTheDialogJustStored() {
-        SaverContext context;
+        SaverServices context;
         context.programDir = m_env.filePath("nowhere");
         context.dataDir = m_env.filePath("nowhere");
-        SaverProgram program(context, SaverSession::Speaking::Never);
+        SaverProgram program(context, SaverCore::Speaking::Never);
         program.ShowSetup();
         SetupDialog *setup = program.setup();
         QCOMPARE(program.session().settingsReads(), 1);
@@ -143,8 +143,8 @@ private slots:
     }
 
     void aPreviewReturnsToTheSetupDialog() {
-        SaverContext context;
-        SaverProgram program(context, SaverSession::Speaking::Never);
+        SaverServices context;
+        SaverProgram program(context, SaverCore::Speaking::Never);
         QSignalSpy finished(&program, &SaverProgram::finished);
         program.ShowSetup();
         program.setup()->Preview();
@@ -170,8 +170,8 @@ private slots:
         const QString runtime = m_env.filePath("run");
         QDir().mkpath(runtime);
         const QString display = SaverRunLock::PathFor(runtime, "wayland-1");
-        auto first = std::make_unique<SaverContext>();
-        SaverContext second, otherDisplay;
+        auto first = std::make_unique<SaverServices>();
+        SaverServices second, otherDisplay;
         first->running = SaverRunLock(display);
         second.running = SaverRunLock(display);
         otherDisplay.running = SaverRunLock(SaverRunLock::PathFor(runtime, "wayland-2"));
@@ -189,10 +189,10 @@ private slots:
         const QString runtime = m_env.filePath("run");
         QDir().mkpath(runtime);
         const QString display = SaverRunLock::PathFor(runtime, "wayland-1");
-        SaverContext setup, other;
+        SaverServices setup, other;
         setup.running = SaverRunLock(display);
         other.running = SaverRunLock(display);
-        SaverProgram program(setup, SaverSession::Speaking::Never);
+        SaverProgram program(setup, SaverCore::Speaking::Never);
         program.ShowSetup();
         QVERIFY(!SaverProgram::AnotherRuns(other));
         other.running.Release();

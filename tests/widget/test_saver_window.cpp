@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "saver/logic/SaverContext.h"
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/ui/SaverWindow.h"
 #include "support/FixtureDatabase.h"
 #include "support/StandInNativeWindows.h"
@@ -55,8 +55,8 @@ class TestSaverWindow : public QObject {
     QString m_dbFolder;
 
     struct Saver {
-        SaverContext context;
-        SaverSession session{context, SaverSession::Speaking::Never};
+        SaverServices context;
+        SaverCore session{context, SaverCore::Speaking::Never};
         std::unique_ptr<SaverWindow> window = std::make_unique<SaverWindow>(context, session);
     };
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/NumberText.h"
 #include "saver/logic/HostedSaverLine.h"
-#include "saver/logic/SaverContext.h"
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/logic/SetupRules.h"
 #include "saver/ui/SaverProgram.h"
 #include "saver/ui/SaverWindow.h"
@@ -61,8 +61,8 @@ class TestSetupDialog : public QObject {
     ScriptedChoosers m_choosers;
 
     struct Setup {
-        SaverContext context;
-        SaverSession session{context, SaverSession::Speaking::Never};
+        SaverServices context;
+        SaverCore session{context, SaverCore::Speaking::Never};
         std::unique_ptr<SetupDialog> dialog;
         explicit Setup(SetupChoosers *choosers) {
             dialog = std::make_unique<SetupDialog>(session, choosers);
@@ -73,11 +73,11 @@ class TestSetupDialog : public QObject {
     };
     // The dialog as "/c" shows it, with the saver its Preview runs.
     struct Program {
-        SaverContext context;
+        SaverServices context;
         SaverProgram program;
         SetupDialog *dialog;
         explicit Program(SetupChoosers *choosers)
-            : program(context, SaverSession::Speaking::Never, choosers) {
+            : program(context, SaverCore::Speaking::Never, choosers) {
             program.ShowSetup();
             dialog = program.setup();
         }

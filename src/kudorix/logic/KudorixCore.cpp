@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kudorix/logic/KudorixCore.h"
 
-#include "kudorix/logic/MainFormOptions.h"
+#include "kudorix/logic/KudorixOptions.h"
 #include "speech/Speech.h"
 
 namespace kudora {
 
-KudorixCore::KudorixCore(const MainFormOptions &options, RandomSource &random)
+KudorixCore::KudorixCore(const KudorixOptions &options, RandomSource &random)
     : m_programDir(options.programDir),
       m_session(options.databasePath, ComplimentPicker::Variant::MainProgram, m_memory, random) {
     LoadSettings(m_store, m_memory, m_values);

@@ -14,7 +14,7 @@ namespace kudora {
 class PickerView;
 class RandomSource;
 class Speech;
-struct MainFormOptions;
+struct KudorixOptions;
 
 // The main program without its windows: the stored settings, the memory of the last
 // compliments, the compliments themselves and the voice. Made before any window; the windows
@@ -23,7 +23,7 @@ class KudorixCore {
 public:
     // Reads the settings and the memory, opens the database and chooses the start-up voice,
     // then the stored one: kept until the speech engine is first needed, and it starts then.
-    KudorixCore(const MainFormOptions &options, RandomSource &random);
+    KudorixCore(const KudorixOptions &options, RandomSource &random);
     ~KudorixCore();
 
     MainSettings &settings() { return m_values; }

@@ -24,7 +24,7 @@ Service *givenOrOwn(Service *given, std::unique_ptr<Service> &own, Make make) {
 
 } // namespace
 
-KudorixServices::KudorixServices(const MainFormOptions &options)
+KudorixServices::KudorixServices(const KudorixOptions &options)
     : m_options(options),
       m_autostart(givenOrOwn(options.autostart, m_ownAutostart,
                              [] { return std::make_unique<XdgSessionAutostart>(); })),

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "compliments/RandomSource.h"
-#include "kudorix/logic/MainFormOptions.h"
+#include "kudorix/logic/KudorixOptions.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ namespace kudora {
 // turn on what needs them.
 class KudorixServices {
 public:
-    explicit KudorixServices(const MainFormOptions &options);
+    explicit KudorixServices(const KudorixOptions &options);
     ~KudorixServices();
 
     SessionAutostart &autostart() const { return *m_autostart; }
@@ -29,7 +29,7 @@ public:
     QDateTime now() const;
 
 private:
-    MainFormOptions m_options;
+    KudorixOptions m_options;
     ClockSeededRandom m_ownRandom;
     std::unique_ptr<SessionAutostart> m_ownAutostart;
     std::unique_ptr<FontChooser> m_ownFonts;

@@ -66,7 +66,7 @@ void unminimise(QWidget *window) {
 } // namespace
 
 MainForm::MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
-                   const MainFormOptions &options, QWidget *parent)
+                   const KudorixOptions &options, QWidget *parent)
     : QMainWindow(parent), m_core(core), m_services(services), m_timed(timed), m_options(options) {
     // Before the menu bar is made: its overflow icon would load every image plug-in.
     DeferExtensionIcons();

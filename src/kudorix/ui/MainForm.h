@@ -3,7 +3,7 @@
 #pragma once
 
 #include "compliments/PickerView.h"
-#include "kudorix/logic/MainFormOptions.h"
+#include "kudorix/logic/KudorixOptions.h"
 #include "kudorix/ui/AboutBox.h"
 #include "kudorix/ui/PreferencesDialog.h"
 
@@ -36,7 +36,7 @@ class MainForm : public QMainWindow, private PickerView, private PreferencesHost
 public:
     // Built from what the core loaded, hidden: Present shows it.
     MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
-             const MainFormOptions &options, QWidget *parent = nullptr);
+             const KudorixOptions &options, QWidget *parent = nullptr);
     ~MainForm() override;
     // Shows the window, unless it starts minimised into a notification area that shows the
     // icon; without one it starts minimised.
@@ -155,7 +155,7 @@ private:
     KudorixCore &m_core;
     KudorixServices &m_services;
     TimedCompliments &m_timed;
-    MainFormOptions m_options;
+    KudorixOptions m_options;
     // A timed compliment brought the window forward and waits for its focus.
     bool m_timedAwaitingFocus = false;
     // Runs while a timed compliment waits for the user to pause typing.

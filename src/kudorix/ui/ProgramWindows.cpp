@@ -15,7 +15,7 @@
 
 namespace kudora {
 
-ProgramWindows::ProgramWindows(const MainFormOptions &options, KudorixServices &services)
+ProgramWindows::ProgramWindows(const KudorixOptions &options, KudorixServices &services)
     : m_core(std::make_unique<KudorixCore>(options, services.random())),
       m_timed(std::make_unique<TimedCompliments>(m_core->settings(), services)),
       m_form(std::make_unique<MainForm>(*m_core, services, *m_timed, options)) {

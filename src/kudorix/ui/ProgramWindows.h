@@ -13,7 +13,7 @@ namespace kudora {
 class KudorixCore;
 class KudorixServices;
 class MainForm;
-struct MainFormOptions;
+struct KudorixOptions;
 class TimedCompliments;
 class TrayController;
 
@@ -25,7 +25,7 @@ class ProgramWindows : public QObject {
 public:
     // Makes all of them, adds the icon, then shows the window (or not, when started minimised
     // into a notification area that shows the icon). `services` must outlive this object.
-    ProgramWindows(const MainFormOptions &options, KudorixServices &services);
+    ProgramWindows(const KudorixOptions &options, KudorixServices &services);
     ~ProgramWindows() override;
 
     KudorixCore &core() const { return *m_core; }

@@ -77,7 +77,7 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         break;
     }
 
-    MainFormOptions options;
+    KudorixOptions options;
     options.programDir = QCoreApplication::applicationDirPath();
     options.programPath = QCoreApplication::applicationFilePath();
     // The compliments in the language the windows speak, where there is such a database.

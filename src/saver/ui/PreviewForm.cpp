@@ -3,7 +3,7 @@
 #include "saver/ui/PreviewForm.h"
 
 #include "compliments/DatabaseLocator.h"
-#include "saver/logic/SaverContext.h"
+#include "saver/logic/SaverServices.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -17,7 +17,7 @@ namespace {
 const QString kPictureName = QStringLiteral("KDPreview.bmp");
 }
 
-PreviewForm::PreviewForm(SaverContext &context, const QString &appPath, quint64 host,
+PreviewForm::PreviewForm(SaverServices &context, const QString &appPath, quint64 host,
                          QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_windows(*context.windows), m_host(host) {
     setObjectName(QStringLiteral("ControlForm"));

@@ -9,7 +9,7 @@
 namespace kudora {
 
 class NativeWindows;
-struct SaverContext;
+struct SaverServices;
 
 // The preview picture inside another program's window (the "/p HANDLE" mode): it fills the
 // host's inside, and the program ends when the host goes away or asks the picture to close.
@@ -20,7 +20,7 @@ public:
 
     // `appPath`: the main program's folder from the settings, where its picture is looked for
     // first.
-    PreviewForm(SaverContext &context, const QString &appPath, quint64 host,
+    PreviewForm(SaverServices &context, const QString &appPath, quint64 host,
                 QWidget *parent = nullptr);
     // False when there is no such host window: the program ends at once.
     bool Attach();

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saver/ui/SaverProgram.h"
 
-#include "saver/logic/SaverContext.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/ui/SaverWindow.h"
 #include "saver/ui/SetupDialog.h"
 
 namespace kudora {
 
-SaverProgram::SaverProgram(SaverContext &context, SaverSession::Speaking speaking,
+SaverProgram::SaverProgram(SaverServices &context, SaverCore::Speaking speaking,
                            SetupChoosers *choosers)
     : m_context(context), m_session(context, speaking), m_choosers(choosers) {}
 
@@ -37,7 +37,7 @@ SaverWindow &SaverProgram::makeSaver() {
     return *m_saver;
 }
 
-bool SaverProgram::AnotherRuns(SaverContext &context) {
+bool SaverProgram::AnotherRuns(SaverServices &context) {
     if (context.running.holdsAnything())
         return !context.running.Take();
     return context.windows->Exists(QString::fromLatin1(SetupDialog::kCaption)) &&

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
 
 #include <QObject>
 #include <memory>
@@ -12,7 +12,7 @@ namespace kudora {
 class SaverWindow;
 class SetupChoosers;
 class SetupDialog;
-struct SaverContext;
+struct SaverServices;
 
 // One saver process's windows over its session: the setup dialog and the saver window, each
 // made when a mode needs it, joined here so that neither knows the other.
@@ -20,18 +20,18 @@ class SaverProgram : public QObject {
     Q_OBJECT
 public:
     // Reads the settings. `choosers` null: Qt's colour and font dialogs.
-    SaverProgram(SaverContext &context, SaverSession::Speaking speaking,
+    SaverProgram(SaverServices &context, SaverCore::Speaking speaking,
                  SetupChoosers *choosers = nullptr);
     ~SaverProgram() override;
 
-    SaverSession &session() { return m_session; }
+    SaverCore &session() { return m_session; }
     SetupDialog *setup() const { return m_setup.get(); }
     SaverWindow *saver() const { return m_saver.get(); }
 
     // Whether a saver of another process runs on this display ("/s" then opens nothing). Where
     // the windows of other programs cannot be seen (Wayland) this takes the context's lock, kept
     // from here on; elsewhere a running saver is found by its two windows, hidden ones included.
-    static bool AnotherRuns(SaverContext &context);
+    static bool AnotherRuns(SaverServices &context);
 
     // "/s": the saver over every screen. The setup dialog exists beside it, hidden, so that a
     // further "/s" finds both windows and ends at once.
@@ -55,8 +55,8 @@ private:
     void preview();
     void finish();
 
-    SaverContext &m_context;
-    SaverSession m_session;
+    SaverServices &m_context;
+    SaverCore m_session;
     SetupChoosers *m_choosers;
     std::unique_ptr<SetupDialog> m_setup;
     std::unique_ptr<SaverWindow> m_saver; // gone before the dialog it may cover

@@ -6,8 +6,8 @@
 #include "base/Twips.h"
 #include "compliments/ComplimentSession.h"
 #include "platform/CompositorRules.h"
-#include "saver/logic/SaverContext.h"
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
+#include "saver/logic/SaverServices.h"
 #include "saver/motion/LabelFrame.h"
 #include "saver/ui/OutputCovers.h"
 #include "widgets/ColorValue.h"
@@ -23,7 +23,7 @@
 
 namespace kudora {
 
-SaverWindow::SaverWindow(SaverContext &context, SaverSession &session, QWidget *parent)
+SaverWindow::SaverWindow(SaverServices &context, SaverCore &session, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint),
       m_context(context), m_session(session), m_layout(this),

@@ -15,9 +15,9 @@
 
 namespace kudora {
 
-class SaverSession;
+class SaverCore;
 struct LabelFrame;
-struct SaverContext;
+struct SaverServices;
 
 // "KDSaver Main Form": covers every screen, moves the compliment over a colour or a still
 // picture of the desktop, and ends on input. It holds the screens, the input and the timers;
@@ -27,7 +27,7 @@ class SaverWindow : public QWidget {
 public:
     static constexpr auto kCaption = "KDSaver Main Form";
 
-    SaverWindow(SaverContext &context, SaverSession &session, QWidget *parent = nullptr);
+    SaverWindow(SaverServices &context, SaverCore &session, QWidget *parent = nullptr);
     ~SaverWindow() override;
 
     // The load step and showing, from the session's settings and database: background, first
@@ -88,8 +88,8 @@ private:
     // painting.
     bool drawWithCanvas(const QRect &before, const QRect &after);
 
-    SaverContext &m_context;
-    SaverSession &m_session;
+    SaverServices &m_context;
+    SaverCore &m_session;
     LabelLayout m_layout;
     SaverMotion m_motion;
     WidgetLabelRenderer m_widgetRenderer;

@@ -4,7 +4,7 @@
 
 #include "base/NumberText.h"
 #include "compliments/DatabaseSchema.h"
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
 #include "saver/logic/SetupRules.h"
 #include "saver/ui/SetupChoosers.h"
 #include "speech-ui/VoiceList.h"
@@ -75,7 +75,7 @@ void paintBackground(QWidget *widget, const QColor &color) {
 
 } // namespace
 
-SetupDialog::SetupDialog(SaverSession &session, SetupChoosers *choosers, QWidget *parent)
+SetupDialog::SetupDialog(SaverCore &session, SetupChoosers *choosers, QWidget *parent)
     : QDialog(parent), m_session(session) {
     if (choosers) {
         m_choosers = choosers;

@@ -15,7 +15,7 @@ class QRadioButton;
 
 namespace kudora {
 
-class SaverSession;
+class SaverCore;
 class SetupChoosers;
 
 // "Kudora Saver Setup": the session's settings in controls. A running saver makes it too,
@@ -26,7 +26,7 @@ public:
     static constexpr auto kCaption = "Kudora Saver Setup";
 
     // `choosers` null: Qt's colour and font dialogs.
-    explicit SetupDialog(SaverSession &session, SetupChoosers *choosers = nullptr,
+    explicit SetupDialog(SaverCore &session, SetupChoosers *choosers = nullptr,
                          QWidget *parent = nullptr);
     ~SetupDialog() override;
 
@@ -65,7 +65,7 @@ private:
     void applySample();
     void reportStoreFailure();
 
-    SaverSession &m_session;
+    SaverCore &m_session;
     std::unique_ptr<SetupChoosers> m_ownChoosers;
     SetupChoosers *m_choosers;
 

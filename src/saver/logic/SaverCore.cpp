@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "saver/logic/SaverSession.h"
+#include "saver/logic/SaverCore.h"
 
 #include "compliments/ComplimentSession.h"
 #include "compliments/DatabaseLocator.h"
-#include "saver/logic/SaverContext.h"
+#include "saver/logic/SaverServices.h"
 #include "speech/Speech.h"
 
 namespace kudora {
 
 namespace {
 
-QString engineFor(SaverSession::Speaking speaking, const SaverSettings &settings) {
+QString engineFor(SaverCore::Speaking speaking, const SaverSettings &settings) {
     switch (speaking) {
-    case SaverSession::Speaking::Always:
+    case SaverCore::Speaking::Always:
         return QString();
-    case SaverSession::Speaking::AsTheSettingsSay:
+    case SaverCore::Speaking::AsTheSettingsSay:
         return settings.UseVoice ? QString() : QStringLiteral("none");
-    case SaverSession::Speaking::Never:
+    case SaverCore::Speaking::Never:
         break;
     }
     return QStringLiteral("none");
@@ -25,15 +25,15 @@ QString engineFor(SaverSession::Speaking speaking, const SaverSettings &settings
 
 } // namespace
 
-SaverSession::SaverSession(SaverContext &context, Speaking speaking) : m_context(context) {
+SaverCore::SaverCore(SaverServices &context, Speaking speaking) : m_context(context) {
     read();
     m_speech = std::make_unique<Speech>(nullptr, engineFor(speaking, m_settings));
     m_speech->SelectStartupVoice();
 }
 
-SaverSession::~SaverSession() = default;
+SaverCore::~SaverCore() = default;
 
-void SaverSession::read() {
+void SaverCore::read() {
     LoadSaverSettings(m_context.store, m_memory, m_settings);
     if (m_context.adjust)
         m_context.adjust(m_settings);
@@ -41,12 +41,12 @@ void SaverSession::read() {
     ++m_settingsReads;
 }
 
-void SaverSession::Load() {
+void SaverCore::Load() {
     read();
     m_speech->SelectStartupVoice();
 }
 
-ComplimentSession &SaverSession::compliments() {
+ComplimentSession &SaverCore::compliments() {
     if (m_reopen || !m_compliments) {
         const QString path = DatabaseLocator::FindInLanguage(
             DatabaseLocator::SaverCandidates(m_settings.AppPath, m_context.workingDir,
@@ -61,11 +61,11 @@ ComplimentSession &SaverSession::compliments() {
     return *m_compliments;
 }
 
-QStringList SaverSession::RestrictionChoices() {
+QStringList SaverCore::RestrictionChoices() {
     return compliments().RestrictionChoices();
 }
 
-std::optional<QString> SaverSession::PickAndSpeak() {
+std::optional<QString> SaverCore::PickAndSpeak() {
     ComplimentSession &compliments = this->compliments();
     if (!compliments.isOpen())
         return std::nullopt;
@@ -78,15 +78,15 @@ std::optional<QString> SaverSession::PickAndSpeak() {
     return text;
 }
 
-bool SaverSession::StoreSettings(const QString &shownRestriction) {
+bool SaverCore::StoreSettings(const QString &shownRestriction) {
     return SaveSaverSettings(m_context.store, m_settings, shownRestriction);
 }
 
-QString SaverSession::storeFailure() const {
+QString SaverCore::storeFailure() const {
     return m_context.store.LastError();
 }
 
-void SaverSession::SaveMemory() {
+void SaverCore::SaveMemory() {
     m_memory.Save(m_context.store);
 }
 

@@ -13,13 +13,13 @@ namespace kudora {
 
 class ComplimentSession;
 class Speech;
-struct SaverContext;
+struct SaverServices;
 
 // What the saver's windows share, without a widget of its own: the settings, read once per
 // start; the database they lead to, opened once per start; the speech; and the memory of the
 // compliments shown, with its save. The setup dialog and the saver window both use it and
 // neither knows the other.
-class SaverSession {
+class SaverCore {
 public:
     // Which speech engine the session starts.
     enum class Speaking {
@@ -32,10 +32,10 @@ public:
     };
 
     // Reads the settings.
-    SaverSession(SaverContext &context, Speaking speaking);
-    ~SaverSession();
-    SaverSession(const SaverSession &) = delete;
-    SaverSession &operator=(const SaverSession &) = delete;
+    SaverCore(SaverServices &context, Speaking speaking);
+    ~SaverCore();
+    SaverCore(const SaverCore &) = delete;
+    SaverCore &operator=(const SaverCore &) = delete;
 
     // Reads the settings and the memory afresh (the setup dialog's Preview, after it stored
     // them), laid over by the context's adjustment, and selects the start-up voice. The database
@@ -69,7 +69,7 @@ public:
 private:
     void read();
 
-    SaverContext &m_context;
+    SaverServices &m_context;
     SaverSettings m_settings;
     RecentCompliments m_memory;
     std::unique_ptr<Speech> m_speech;

@@ -18,7 +18,7 @@ class TrayHost;
 
 // What the main program is built from; tests give their own services, and the session's are
 // made for the ones left null (see KudorixServices).
-struct MainFormOptions {
+struct KudorixOptions {
     QString databasePath;
     QString programDir;                     // stored as "AppPath" at exit
     QString programPath;                    // what the session autostart entry starts

@@ -19,8 +19,8 @@ namespace kudora {
 // What one saver process keeps for its whole life, whatever it shows: the store, the colour
 // cycle and the input counts survive a saver window shown again by the setup dialog's preview;
 // the system's services are the ones a test may replace. The settings and the memory live in
-// the SaverSession.
-struct SaverContext {
+// the SaverCore.
+struct SaverServices {
     SettingsStore store;
     ColorCycle colors;
     SaverInput input;
