@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kudora-saver: the screen saver. "/s" runs it, "/c" (or nothing) sets it up, "/p HANDLE" shows
-// the preview inside another window, "/a HANDLE" changes the password where the system keeps
-// one. As an XScreenSaver display module it takes "-root" or "-window-id ID" instead.
+// the preview inside another window, "/a HANDLE" (change the password) is accepted and does
+// nothing: the desktop's locker keeps the password. As an XScreenSaver display module it takes
+// "-root" or "-window-id ID" instead.
 #include "KudoraVersion.h"
 #include "base/SessionRuntimeFolder.h"
 #include "base/TerminationSignal.h"
@@ -187,8 +188,6 @@ int main(int argc, char *argv[]) {
         return app.exec();
     }
     case SaverCommandLine::Mode::ChangePassword:
-        context.platform->ChangePassword(line.handle);
-        return 0;
     case SaverCommandLine::Mode::None:
         return 0;
     }

@@ -85,6 +85,11 @@ private slots:
                                                   << "";
         QTest::newRow("saver /x") << saver << QStringList{"/x"} << 0 << ""
                                   << "";
+        // There is no saver password to change: "/a" opens nothing either.
+        QTest::newRow("saver /a HANDLE") << saver << QStringList{"/a", "1234"} << 0 << ""
+                                         << "";
+        QTest::newRow("saver /A") << saver << QStringList{"/A"} << 0 << ""
+                                  << "";
         // A window without a display: said, naming it, and a plain failure, not Qt's abort.
         const QString none = "no display could be opened: DISPLAY is not set";
         QTest::newRow("kudorix") << kudorix << QStringList{} << 1 << "" << none;

@@ -3,7 +3,6 @@
 #include "base/NumberText.h"
 #include "saver/logic/SaverCommandLine.h"
 #include "saver/logic/SaverInput.h"
-#include "saver/logic/SaverPlatform.h"
 #include "saver/motion/ColorCycle.h"
 #include "saver/motion/SaverMotion.h"
 #include "support/ScriptedRandom.h"

@@ -17,22 +17,6 @@ using namespace kudora;
 
 namespace {
 
-// A system that makes the saver ask for the password (as Windows 95 and 98 did with a password
-// set); the test decides what the check says.
-class PasswordPlatform : public SaverPlatform {
-public:
-    bool accept = false;
-    int checks = 0;
-    QList<bool> running;
-    bool AsksPasswordOnClose() const override { return true; }
-    bool VerifyPassword(QWidget *) override {
-        ++checks;
-        return accept;
-    }
-    void ChangePassword(qint32) override {}
-    void SetScreenSaverRunning(bool on) override { running << on; }
-};
-
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -345,27 +329,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
         s.window->Advance(1000.0 / 60);
         QCOMPARE(others->canvasAsked, 2);
-    }
-
-    void passwordOnThe9xFamily() {
-        Saver s;
-        auto platform = std::make_unique<PasswordPlatform>();
-        PasswordPlatform *p = platform.get();
-        s.context.platform = std::move(platform);
-        QSignalSpy ended(s.window.get(), &SaverWindow::ended);
-        s.window->Start();
-        QCOMPARE(p->running, QList<bool>({true}));
-        const QString shown = s.window->shownText();
-        QTest::keyClick(s.window.get(), Qt::Key_A);
-        QCOMPARE(p->checks, 1);
-        QVERIFY(s.window->isVisible()); // refused: the saver goes on with the same compliment
-        QCOMPARE(s.window->shownText(), shown);
-        QCOMPARE(s.window->cursor().shape(), Qt::BlankCursor);
-        QCOMPARE(ended.count(), 0);
-        p->accept = true;
-        QTest::keyClick(s.window.get(), Qt::Key_A);
-        QCOMPARE(ended.count(), 1);
-        QCOMPARE(p->running, QList<bool>({true, false}));
     }
 
     void noDatabaseStillCoversAndEnds() {

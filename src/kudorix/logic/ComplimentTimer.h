@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/MinuteTick.h"
 #include "kudorix/logic/TimerPause.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace kudora {
 // The window owns the real timer and feeds the ticks in, with the time of day.
 class ComplimentTimer {
 public:
-    static constexpr int kIntervalMs = 60000;
+    static constexpr int kIntervalMs = kMinuteTickMs;
 
     // Starts (count 0) or stops the minute tick; returns the tray tip for the new state. A
     // pause stays as it is.

@@ -7,7 +7,8 @@
 namespace kudora {
 
 // The screen-saver command line: the first two characters of the arguments, upper-cased,
-// choose the mode; a window handle may follow "/P" and "/A".
+// choose the mode; a window handle may follow "/P" and "/A". "/A" (change the password) is
+// read so that it is no unknown switch; there is no saver password to change.
 struct SaverCommandLine {
     enum class Mode { Setup, Run, Preview, ChangePassword, None };
     Mode mode = Mode::None;

@@ -37,11 +37,15 @@ SaverConsole SaverConsole::Read(const QStringList &arguments, const QString &env
     if (first.startsWith(u'-'))
         //: %1 is what was typed, such as --hepl.
         return reply(Answer::Mistake, Messages::tr("unknown option \"%1\"").arg(first));
-    // A switch the saver does not know opens nothing and says nothing, as screen savers do.
-    if (SaverCommandLine::Parse(SaverCommandLine::Join(arguments)).mode ==
-        SaverCommandLine::Mode::None)
+    // A switch the saver does not know opens nothing and says nothing, as screen savers do; nor
+    // does "/a", for the desktop's locker, not the saver, keeps the password here.
+    switch (SaverCommandLine::Parse(SaverCommandLine::Join(arguments)).mode) {
+    case SaverCommandLine::Mode::None:
+    case SaverCommandLine::Mode::ChangePassword:
         return reply(Answer::Nothing);
-    return reply(Answer::Window);
+    default:
+        return reply(Answer::Window);
+    }
 }
 
 } // namespace kudora

@@ -5,7 +5,6 @@
 #include "compliments/RandomSource.h"
 #include "platform/NativeWindows.h"
 #include "saver/logic/SaverInput.h"
-#include "saver/logic/SaverPlatform.h"
 #include "saver/logic/SaverRunLock.h"
 #include "saver/motion/ColorCycle.h"
 #include "settings/SaverSettings.h"
@@ -25,7 +24,6 @@ struct SaverServices {
     ColorCycle colors;
     SaverInput input;
     ClockSeededRandom random;
-    std::unique_ptr<SaverPlatform> platform = SaverPlatform::Create();
     std::unique_ptr<NativeWindows> windows = NativeWindows::ForThisSession();
     // Held while this process runs a saver, where a running one cannot be found by its windows.
     SaverRunLock running{SaverRunLock::PathForThisSession()};

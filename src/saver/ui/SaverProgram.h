@@ -40,8 +40,8 @@ public:
     bool RunIn(quint64 host);
     // "/c": the setup dialog; its Preview runs the saver over it.
     void ShowSetup();
-    // Stopped from outside: the saver ends without a password question, and the program ends,
-    // a preview over the setup dialog included.
+    // Stopped from outside: the saver ends, and the program ends, a preview over the setup
+    // dialog included.
     void Terminate();
 
 signals:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saver/ui/SaverWindow.h"
 
+#include "base/MinuteTick.h"
 #include "base/NumberText.h"
 #include "base/Twips.h"
 #include "compliments/ComplimentSession.h"
@@ -28,8 +29,7 @@ SaverWindow::SaverWindow(SaverServices &context, SaverCore &session, QWidget *pa
                           Qt::X11BypassWindowManagerHint),
       m_context(context), m_session(session), m_layout(this),
       m_motion(context.random, context.colors,
-               [this](double size) { return m_layout.Measure(size) * m_twipsPerPixel; }),
-      m_password(context.platform) {
+               [this](double size) { return m_layout.Measure(size) * m_twipsPerPixel; }) {
     setObjectName(QStringLiteral("frmSaver"));
     // Not translated: a second saver recognises a running one by this caption. Screen readers
     // name the window (the preview above all) by a name a person can read.
@@ -101,7 +101,7 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
 
     m_minuteCount = 0;
     if (s.TimerOn)
-        m_minuteTimer.start(60000);
+        m_minuteTimer.start(kMinuteTickMs);
     else
         m_minuteTimer.stop();
 
@@ -112,8 +112,6 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     m_twipsPerPixel = TwipsPerPixel(primary ? primary->logicalDotsPerInchX() : 96.0);
     const double refresh = primary ? primary->refreshRate() : 60.0;
     m_frameInterval = int(qBound(8.0, 1000.0 / (refresh > 1 ? refresh : 60.0), 40.0));
-
-    m_password.Begin();
 
     // Made again for the new background once the window shows.
     m_canvas.Reset();
@@ -276,13 +274,13 @@ void SaverWindow::paintEvent(QPaintEvent *event) {
 void SaverWindow::keyPressEvent(QKeyEvent *event) {
     event->accept();
     if (m_host == 0 && m_context.input.KeyDown())
-        RequestClose();
+        Terminate();
 }
 
 void SaverWindow::mousePressEvent(QMouseEvent *event) {
     event->accept();
     if (m_host == 0 && m_context.input.MouseDown())
-        RequestClose();
+        Terminate();
 }
 
 void SaverWindow::mouseMoveEvent(QMouseEvent *event) {
@@ -290,24 +288,13 @@ void SaverWindow::mouseMoveEvent(QMouseEvent *event) {
     if (m_host != 0)
         return;
     if (m_context.input.MouseMove(QTime::currentTime().msecsSinceStartOfDay() / 1000.0))
-        RequestClose();
+        Terminate();
 }
 
 void SaverWindow::closeEvent(QCloseEvent *event) {
-    // A close from outside is a close request like any other.
-    if (m_closing || RequestClose())
-        event->accept();
-    else
-        event->ignore();
-}
-
-bool SaverWindow::RequestClose() {
-    if (m_closing)
-        return true;
-    if (!m_password.MayClose(*this))
-        return false;
-    unload();
-    return true;
+    // A close from outside ends the run as input does.
+    Terminate();
+    event->accept();
 }
 
 void SaverWindow::Terminate() {
@@ -319,7 +306,6 @@ void SaverWindow::unload() {
     m_closing = true;
     m_session.SaveMemory();
     unsetCursor();
-    m_password.End();
     m_motionTimer.stop();
     m_minuteTimer.stop();
     m_canvas.Reset();

@@ -6,7 +6,6 @@
 #include "saver/motion/SaverMotion.h"
 #include "saver/ui/CanvasLabelRenderer.h"
 #include "saver/ui/OutputCovers.h"
-#include "saver/ui/PasswordGate.h"
 #include "saver/ui/WidgetLabelRenderer.h"
 
 #include <QElapsedTimer>
@@ -36,9 +35,8 @@ public:
     // Draws into another program's window (an XScreenSaver module): that program owns input
     // and ending; the run ends when its window goes away.
     bool StartEmbedded(quint64 host);
-    // A close request from input or from outside; false when it was refused (password).
-    bool RequestClose();
-    // Ends at once, without a password question: the process is being stopped.
+    // Ends the run at once, the memory saved: input, a close from outside, or the process
+    // being stopped. The desktop's locker, not the saver, asks for a password.
     void Terminate();
 
     // Timer ticks, also for tests. A motion tick moves by the time since the one before.
@@ -94,7 +92,6 @@ private:
     SaverMotion m_motion;
     WidgetLabelRenderer m_widgetRenderer;
     CanvasLabelRenderer m_canvas;
-    PasswordGate m_password;
     QTimer m_motionTimer;
     QTimer m_minuteTimer;
     int m_minuteCount = 0;
