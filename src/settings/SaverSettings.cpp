@@ -40,26 +40,6 @@ const QList<SettingKey<SaverSettings>> &textKeys() {
 
 } // namespace
 
-std::optional<SaverStyle> SaverStyleFromText(const QString &text) {
-    for (SaverStyle style : {SaverStyle::Bounce, SaverStyle::Appear, SaverStyle::Scroll}) {
-        if (text == SaverStyleText(style))
-            return style;
-    }
-    return std::nullopt;
-}
-
-QString SaverStyleText(SaverStyle style) {
-    switch (style) {
-    case SaverStyle::Appear:
-        return QStringLiteral("Appear");
-    case SaverStyle::Scroll:
-        return QStringLiteral("Scroll");
-    case SaverStyle::Bounce:
-        break;
-    }
-    return QStringLiteral("Bounce");
-}
-
 double SaverSpeedFromText(const QString &text) {
     return StrictNumber(text).value_or(SaverSettings::kDefaultSpeed);
 }

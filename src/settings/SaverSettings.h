@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/SaverStyles.h"
 #include "settings/SettingKeys.h"
 
 #include <QString>
@@ -12,9 +13,6 @@ namespace kudora {
 
 class RecentCompliments;
 class SettingsStore;
-
-// How the compliment moves; stored as "Bounce", "Appear" or "Scroll".
-enum class SaverStyle { Bounce, Appear, Scroll };
 
 // The saver's choices, section "Saver", plus the main program's folder from "Startup". The
 // style, the speed and the minutes are converted when read; other texts hold the stored form.
@@ -30,7 +28,7 @@ struct SaverSettings {
     QString FontSize = QStringLiteral("12");
     QString FontBold = QStringLiteral("False");
     QString FontItalic = QStringLiteral("False");
-    SaverStyle SaverType = SaverStyle::Bounce;
+    SaverStyle SaverType = kDefaultSaverStyle;
     // Twips per tick of "Bounce" and "Scroll"; "Appear" waits (100 - Speed) tenths of a second.
     double Speed = kDefaultSpeed;
     Gender Sex = Gender::Either;
@@ -49,9 +47,6 @@ struct SaverSettings {
     bool overDesktop() const { return OnTop == QLatin1String("1"); }
 };
 
-// The stored names, exact and case-sensitive; nothing for any other text.
-std::optional<SaverStyle> SaverStyleFromText(const QString &text);
-QString SaverStyleText(SaverStyle style);
 // A speed that is no plain number is the default speed.
 double SaverSpeedFromText(const QString &text);
 // Minutes that are no plain number change the compliment every minute.

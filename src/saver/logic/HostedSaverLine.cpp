@@ -70,8 +70,9 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
             } else if (arg == QLatin1String("-type")) {
                 line.saverType = SaverStyleFromText(value);
                 if (!line.saverType)
-                    //: -type and its values are typed as they are.
-                    return fail(Messages::tr("-type takes Bounce, Appear or Scroll"));
+                    //: -type is typed as it is. %1 is the list of its values, such as
+                    //: "Bounce, Appear or Scroll".
+                    return fail(Messages::tr("-type takes %1").arg(TypeChoices()));
             } else if (arg == QLatin1String("-speed")) {
                 line.speed = SaverSpeedFromText(value);
             } else if (arg == QLatin1String("-minutes")) {
@@ -102,6 +103,18 @@ std::optional<HostedSaverLine> HostedSaverLine::Parse(const QStringList &argumen
         //: The options are typed as they are.
         return fail(Messages::tr("-root or -window-id is needed"));
     return line;
+}
+
+QString HostedSaverLine::TypeChoices() {
+    QStringList names;
+    for (const SaverStyleDescription &style : SaverStyles())
+        names << style.nameText();
+    const QString last = names.takeLast();
+    if (names.isEmpty())
+        return last;
+    //: The end of a list of choices that are typed as they are: %1 is the choices but the last,
+    //: such as "Bounce, Appear", and %2 the last one, such as "Scroll".
+    return Messages::tr("%1 or %2").arg(names.join(QLatin1String(", ")), last);
 }
 
 void HostedSaverLine::Apply(SaverSettings &settings) const {

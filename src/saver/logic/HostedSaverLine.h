@@ -28,6 +28,8 @@ struct HostedSaverLine {
                                                 const QString &environmentWindow);
     // Lays the options over settings just read.
     void Apply(SaverSettings &settings) const;
+    // What -type takes, for a person to read: "Bounce, Appear or Scroll".
+    static QString TypeChoices();
 };
 
 } // namespace kudora

@@ -3,6 +3,7 @@
 #include "saver/logic/SaverCommandLine.h"
 
 #include "base/NumberText.h"
+#include "saver/logic/HostedSaverLine.h"
 #include "saver/logic/SaverInput.h"
 
 #include <QCoreApplication>
@@ -81,10 +82,11 @@ SaverCommandLine SaverCommandLine::Parse(const QString &arguments) {
 }
 
 QString SaverCommandLine::HelpText() {
-    //: The program's name, the options and their values (such as Bounce, M|F|B) and the
-    //: upper-case placeholders are typed as they are; keep the explanations in their column.
-    //: %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements
-    //: end it (50) and %3 within how many seconds (10).
+    //: The program's name, the options and their values (such as M|F|B) and the upper-case
+    //: placeholders are typed as they are; keep the explanations in their column. %1 is the
+    //: number of the mouse click that ends the saver (4), %2 how many mouse movements end it
+    //: (50) and %3 within how many seconds (10); %4 is the list of motion styles, such as
+    //: "Bounce, Appear or Scroll".
     return Messages::tr(
                "Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]\n"
                "  or:  kudora-saver -root | -window-id ID [OPTION...]\n"
@@ -101,7 +103,7 @@ QString SaverCommandLine::HelpText() {
                "As a display module of XScreenSaver:\n"
                "  -root            draw on the root window\n"
                "  -window-id ID    draw in the window ID (also from $XSCREENSAVER_WINDOW)\n"
-               "  -type TYPE       Bounce, Appear or Scroll\n"
+               "  -type TYPE       %4\n"
                "  -speed N         how fast the compliment moves\n"
                "  -minutes N       minutes between compliments\n"
                "  -sex M|F|B       compliments for a man, a woman, or either\n"
@@ -116,7 +118,8 @@ QString SaverCommandLine::HelpText() {
                "  -V, --version    show the version\n")
         .arg(SaverInput::kIgnoredClicks + 1)
         .arg(SaverInput::kMovesToClose)
-        .arg(SaverInput::kWindowSeconds);
+        .arg(SaverInput::kWindowSeconds)
+        .arg(HostedSaverLine::TypeChoices());
 }
 
 } // namespace kudora

@@ -126,10 +126,10 @@ void SaverWindow::load(const QRect &area, const QRect &main) {
     const int formWidth = int(RoundHalfEven(main.width() * m_twipsPerPixel));
     const int formHeight = int(RoundHalfEven(main.height() * m_twipsPerPixel));
     m_motion.Start(formWidth, formHeight, s.SaverType, s.Speed, s.RandomColors, pointSize, color);
-    // Drawn at the display's frame rate, moved by the time that passed; "Appear" sets its own
-    // pace from its first step.
+    // Drawn at the display's frame rate, moved by the time that passed; a style that keeps its
+    // own pace sets it from its first step.
     m_motionClock.start();
-    m_motionTimer.start(m_motion.style() == SaverStyle::Appear ? 1 : m_frameInterval);
+    m_motionTimer.start(m_motion.keepsOwnPace() ? 1 : m_frameInterval);
 }
 
 void SaverWindow::Start() {
@@ -228,7 +228,7 @@ void SaverWindow::Advance(double elapsedMs) {
     // A stall (a busy machine, a suspended session) is not made up for in one leap.
     const double ticks = std::min(elapsedMs / SaverMotion::kTickMs, 4.0);
     const QRect before = drawnRect();
-    const int interval = m_motion.Tick(m_motion.style() == SaverStyle::Appear ? 1 : ticks);
+    const int interval = m_motion.Tick(m_motion.keepsOwnPace() ? 1 : ticks);
     if (interval > 0)
         m_motionTimer.setInterval(interval);
     updateLabelArea(before);

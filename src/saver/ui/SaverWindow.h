@@ -41,7 +41,8 @@ public:
 
     // Timer ticks, also for tests. A motion tick moves by the time since the one before.
     void MotionTick();
-    // Moves as `elapsedMs` of time would; "Appear" takes one step whatever the time.
+    // Moves as `elapsedMs` of time would; a style that keeps its own pace takes one step
+    // whatever the time.
     void Advance(double elapsedMs);
     void MinuteTick();
 

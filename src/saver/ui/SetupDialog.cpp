@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -194,16 +195,16 @@ void SetupDialog::build() {
         fit(button, place);
         return button;
     };
-    //: How the compliment moves: off the edges of the screen.
-    m_bounce = option(motion, "OptBounce", tr("&Bounce"),
-                      tr("Compliment \"bounces\" off the walls"), at(360, 360, 855, 255));
-    //: How the compliment moves: it disappears and reappears elsewhere ("Disappear/Reappear").
-    m_appear = option(motion, "OptAppear", tr("&Disa/Reappear"),
-                      tr("Compliment disappears, then reappears"), at(1800, 360, 1455, 255));
-    //: How the compliment moves: it scrolls across the screen.
-    m_scroll = option(motion, "OptScroll", tr("&Scroll"), tr("Compliment scrolls by"),
-                      at(3840, 360, 855, 255));
-    m_bounce->setChecked(true);
+    // The style table marks its texts for this dialog's context.
+    const char *context = staticMetaObject.className();
+    for (const SaverStyleDescription &style : SaverStyles()) {
+        const SaverStyleDescription::Option &o = style.option;
+        auto *button =
+            option(motion, o.objectName, QCoreApplication::translate(context, o.caption),
+                   QCoreApplication::translate(context, o.tip), at(o.left, 360, o.width, 255));
+        button->setChecked(style.style == kDefaultSaverStyle);
+        m_styles.append({style.style, button});
+    }
 
     //: The title of the group whose choices are "Male", "Female" and "Either".
     auto *gender = new QGroupBox(tr("&Compliment a"), this);
@@ -292,16 +293,9 @@ void SetupDialog::load() {
         StoredFontTexts{s.FontName, s.FontSize, s.FontBold, s.FontItalic, {}, {}}.Over(sampleBase);
     applySample();
 
-    switch (s.SaverType) {
-    case SaverStyle::Bounce:
-        m_bounce->setChecked(true);
-        break;
-    case SaverStyle::Appear:
-        m_appear->setChecked(true);
-        break;
-    case SaverStyle::Scroll:
-        m_scroll->setChecked(true);
-        break;
+    for (const StyleOption &option : std::as_const(m_styles)) {
+        if (option.style == s.SaverType)
+            option.button->setChecked(true);
     }
     GenderButtons(m_male, m_female, m_both).Select(s.Sex);
     m_speed->setText(NumberText(s.Speed));
@@ -338,6 +332,14 @@ void SetupDialog::applySample() {
     m_sample->setPalette(palette);
     m_sample->setAutoFillBackground(true);
     m_sample->setFont(m_sampleFont);
+}
+
+SaverStyle SetupDialog::chosenStyle() const {
+    for (const StyleOption &option : m_styles) {
+        if (option.button->isChecked())
+            return option.style;
+    }
+    return kDefaultSaverStyle;
 }
 
 void SetupDialog::chooseVoice(int position) {
@@ -410,9 +412,7 @@ bool SetupDialog::Store() {
     s.FontSize = SetupRules::FontSizeText(m_sampleFont.pointSizeF());
     s.FontBold = FlagText(m_sampleFont.bold());
     s.FontItalic = FlagText(m_sampleFont.italic());
-    s.SaverType = m_bounce->isChecked()   ? SaverStyle::Bounce
-                  : m_appear->isChecked() ? SaverStyle::Appear
-                                          : SaverStyle::Scroll;
+    s.SaverType = chosenStyle();
     s.Sex = GenderButtons(m_male, m_female, m_both).gender();
     // The boxes keep what was typed; stored, it is read as the saver reads a stored text.
     s.Speed = SaverSpeedFromText(m_speed->text());

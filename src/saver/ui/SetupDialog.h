@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/SaverStyles.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -63,6 +65,7 @@ private:
     void chooseForeColor();
     void chooseFont();
     void applySample();
+    SaverStyle chosenStyle() const;
     void reportStoreFailure();
 
     SaverCore &m_session;
@@ -78,9 +81,12 @@ private:
     QCheckBox *m_timer = nullptr;
     QLineEdit *m_minutes = nullptr;
     QComboBox *m_voices = nullptr;
-    QRadioButton *m_bounce = nullptr;
-    QRadioButton *m_appear = nullptr;
-    QRadioButton *m_scroll = nullptr;
+    // The options under "How to Show", one for each style, in the order of the style table.
+    struct StyleOption {
+        SaverStyle style;
+        QRadioButton *button;
+    };
+    QList<StyleOption> m_styles;
     QRadioButton *m_male = nullptr;
     QRadioButton *m_female = nullptr;
     QRadioButton *m_both = nullptr;
