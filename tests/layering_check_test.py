@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Kudora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The layering check on small trees: each fault it exists for is found, and a sound tree passes."""
+"""The layering check on small trees: each fault it is there for is found; a sound tree passes."""
 import os
 import sys
 import tempfile
@@ -46,7 +46,8 @@ FAULTS = [
     ("a widget header by its module's path",
      {"speech/About.cpp": "#include <QtWidgets/QMessageBox>\n"},
      "speech/About.cpp: reaches the widget header QtWidgets/QMessageBox"),
-    ("a widget header through a lower header", {"app/logic/Timer.cpp": '#include "widgets/Button.h"\n'},
+    ("a widget header through a lower header",
+     {"app/logic/Timer.cpp": '#include "widgets/Button.h"\n'},
      "reaches the widget header QWidget through widgets/Button.h, but"),
     ("a folder in no layer", {"extra/Thing.h": ""}, "extra/Thing.h: its folder is in no layer"),
 ]
