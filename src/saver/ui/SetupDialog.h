@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Design.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -89,7 +91,7 @@ private:
     QPushButton *m_close = nullptr;
 
     QColor m_backColor = Qt::black;
-    QColor m_foreColor = QColor(255, 0, 0);
+    QColor m_foreColor = QColor(kDefaultComplimentRgb);
     QColor m_lastColor = Qt::white; // the colour dialog starts where either swatch left it
     QFont m_sampleFont;
 };
