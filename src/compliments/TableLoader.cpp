@@ -20,6 +20,7 @@ constexpr int kMaxRows = schema::kMaxCompliments;
 QString quoted(const QString &identifier) {
     return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
+
 struct Column {
     QString name;
     int key = 0; // place in the primary key, from 1; 0 outside it
