@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Design.h"
 #include "settings/SaverStyles.h"
 #include "settings/SettingKeys.h"
 
@@ -24,7 +25,7 @@ struct SaverSettings {
     QString OnTop = QStringLiteral("0");
     QString BackColor = QStringLiteral("0");
     QString ForeColor = QStringLiteral("255");
-    QString FontName = QStringLiteral("Arial");
+    QString FontName = QString::fromLatin1(kDesignFontFamily);
     QString FontSize = QStringLiteral("12");
     QString FontBold = QStringLiteral("False");
     QString FontItalic = QStringLiteral("False");

@@ -13,6 +13,10 @@
 
 namespace kudora {
 
+// The most minutes between two timed compliments, in either program: the most the dialogs
+// let the user type.
+inline constexpr int kMaxTimerMinutes = 480;
+
 // One key of a settings section: its name, the member it fills, and how it is kept. A key
 // that is missing reads as its member's default (the struct's own initialiser); one that cannot
 // be converted keeps that default.

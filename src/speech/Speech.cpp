@@ -30,6 +30,8 @@ QString chooseEngine(const QString &requested) {
 // How long an object that goes waits for its speech thread before it leaves it to end alone:
 // a thread whose service answers ends in a few milliseconds.
 constexpr int kStopWaitMs = 150;
+// The voice both programs start with, until a stored choice takes over.
+constexpr auto kStartupVoice = "Gender=1";
 
 } // namespace
 

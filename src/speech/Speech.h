@@ -80,8 +80,8 @@ public:
     // The voice the engine itself last spoke with.
     QString EngineVoiceName() const { return m_engineVoice; }
     int FindVoice(const QString &description) const { return m_voices.Find(description); }
-    // Both programs start with the voice found for "Mfg=Microsoft;Gender=1".
-    static constexpr auto kStartupVoice = "Mfg=Microsoft;Gender=1";
+    // Both programs start with a female voice, the one nearest the user's language (any voice
+    // where none is female).
     void SelectStartupVoice();
 
     QTextToSpeech::State state() const { return m_state; }

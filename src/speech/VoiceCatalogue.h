@@ -28,7 +28,7 @@ public:
     // list's order changes with the language and the voices installed), else position + 1
     // where that is in the list, else 0.
     int StoredVoice(qint16 position, const QString &name) const;
-    // The number of the voice that best meets a description ("Mfg=Microsoft;Gender=1"), 0
+    // The number of the voice that best meets a description ("Gender=1"), 0
     // when there are no voices.
     int Find(const QString &description) const;
 

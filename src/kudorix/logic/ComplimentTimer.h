@@ -11,7 +11,7 @@
 namespace kudora {
 
 // Timed compliments: a one-minute tick that counts minutes and says when a compliment is due.
-// The window owns the real timer and feeds the ticks in, with the time of day.
+// TimedCompliments owns the real timer and feeds the ticks in, with the time of day.
 class ComplimentTimer {
 public:
     static constexpr int kIntervalMs = kMinuteTickMs;

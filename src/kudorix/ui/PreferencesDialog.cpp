@@ -6,6 +6,7 @@
 #include "kudorix/ui/StoredFont.h"
 #include "platform/SessionAutostart.h"
 #include "settings/MainSettings.h"
+#include "settings/SettingKeys.h"
 #include "speech-ui/VoiceList.h"
 #include "speech/Speech.h"
 #include "widgets/ColorValue.h"
@@ -98,7 +99,7 @@ PreferencesDialog::PreferencesDialog(MainSettings &values, Speech &speech,
     connect(m_cancel, &QPushButton::clicked, this, &PreferencesDialog::reject);
     connect(m_font, &QPushButton::clicked, this, &PreferencesDialog::chooseFont);
     connect(m_minutes, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString kept = ClampNumberText(text, 480);
+        const QString kept = ClampNumberText(text, kMaxTimerMinutes);
         if (kept != text)
             m_minutes->setText(kept);
     });

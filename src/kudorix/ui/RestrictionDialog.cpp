@@ -18,8 +18,7 @@
 namespace kudora {
 
 RestrictionDialog::RestrictionDialog(const QStringList &types, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(tr("Kudora Settings"));
     setObjectName(QStringLiteral("frmSettings"));
     // Modal to the main window alone: it takes no input while the dialog is open, but the

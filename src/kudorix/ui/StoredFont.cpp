@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kudorix/ui/StoredFont.h"
 
+#include "base/Design.h"
 #include "settings/MainSettings.h"
 #include "widgets/ColorValue.h"
 #include "widgets/StoredFontTexts.h"
@@ -9,7 +10,7 @@
 namespace kudora {
 
 QFont StoredFont::DesignFont() {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(kDesignFontFamily));
     font.setPointSizeF(9.75);
     font.setBold(true);
     return font;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Design.h"
 #include "saver/motion/MotionStyle.h"
 #include "settings/SaverSettings.h"
 
@@ -32,7 +33,7 @@ public:
         double height = 0;
         double pointSize = 18;
         bool visible = false;
-        QColor color = QColor(255, 0, 0);
+        QColor color = QColor(kDefaultComplimentRgb);
     };
 
     SaverMotion(RandomSource &random, ColorCycle &colors, Measure measure);

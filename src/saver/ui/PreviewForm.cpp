@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saver/ui/PreviewForm.h"
 
+#include "base/Design.h"
 #include "compliments/DatabaseLocator.h"
 #include "saver/logic/SaverServices.h"
 
@@ -66,7 +67,7 @@ void PreviewForm::paintEvent(QPaintEvent *) {
         // At its own size from the top-left corner: cut when larger, black beside when smaller.
         painter.drawImage(QPoint(0, 0), m_picture);
     } else {
-        painter.setPen(QColor(255, 0, 0));
+        painter.setPen(QColor(kDefaultComplimentRgb));
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Kudora"));
     }
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saver/ui/SaverWindow.h"
 
+#include "base/Design.h"
 #include "base/MinuteTick.h"
 #include "base/NumberText.h"
 #include "base/Twips.h"
@@ -84,14 +85,14 @@ QPixmap SaverWindow::grabDesktop() const {
 void SaverWindow::load(const QRect &area, const QRect &main) {
     const SaverSettings &s = m_session.settings();
 
-    QFont base(QStringLiteral("Arial"));
+    QFont base(QString::fromLatin1(kDesignFontFamily));
     base.setPointSizeF(18);
     const QFont font =
         StoredFontTexts{s.FontName, s.FontSize, s.FontBold, s.FontItalic, {}, {}}.Over(base);
     m_layout.SetFont(font);
     // The motion scales the size from here.
     const double pointSize = font.pointSizeF();
-    QColor color(255, 0, 0);
+    QColor color(kDefaultComplimentRgb);
     if (!s.ForeColor.isEmpty())
         color = QColorFromColorText(s.ForeColor).value_or(color);
 

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saver/ui/SetupDialog.h"
 
+#include "base/Design.h"
 #include "base/NumberText.h"
 #include "compliments/DatabaseSchema.h"
 #include "saver/logic/SaverCore.h"
 #include "saver/logic/SetupRules.h"
 #include "saver/ui/SetupChoosers.h"
+#include "settings/SettingKeys.h"
 #include "speech-ui/VoiceList.h"
 #include "speech/Speech.h"
 #include "widgets/ColorValue.h"
@@ -171,7 +173,7 @@ void SetupDialog::build() {
     m_minutes->setToolTip(tr("Number of minutes between compliments (must be between 1 and 480)"));
     m_minutes->setGeometry(at(2640, 2040, 615, 285));
     connect(m_minutes, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString kept = ClampNumberText(text, 480);
+        const QString kept = ClampNumberText(text, kMaxTimerMinutes);
         if (kept != text)
             m_minutes->setText(kept);
     });
@@ -287,7 +289,7 @@ void SetupDialog::load() {
         m_backColor = QColorFromColorText(s.BackColor).value_or(m_backColor);
     if (!s.ForeColor.isEmpty())
         m_foreColor = QColorFromColorText(s.ForeColor).value_or(m_foreColor);
-    QFont sampleBase(QStringLiteral("Arial"));
+    QFont sampleBase(QString::fromLatin1(kDesignFontFamily));
     sampleBase.setPointSizeF(8);
     m_sampleFont =
         StoredFontTexts{s.FontName, s.FontSize, s.FontBold, s.FontItalic, {}, {}}.Over(sampleBase);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Design.h"
 #include "settings/SaverStyles.h"
 
 #include <QDialog>
@@ -95,7 +96,7 @@ private:
     QPushButton *m_close = nullptr;
 
     QColor m_backColor = Qt::black;
-    QColor m_foreColor = QColor(255, 0, 0);
+    QColor m_foreColor = QColor(kDefaultComplimentRgb);
     QColor m_lastColor = Qt::white; // the colour dialog starts where either swatch left it
     QFont m_sampleFont;
 };
