@@ -138,10 +138,13 @@ if [[ $mode == notifications ]]; then
     }
     # Plasma slides a popup in and lays it out after it is mapped, the more slowly the busier
     # the machine: it is read, and clicked, only once it looks as it did at the last look.
-    # What it showed is kept in $work/popup.
+    # What it showed is kept in $work/popup. The pointer rests on it meanwhile, as a user's
+    # does on what they read: Plasma keeps a popup under the pointer beyond its usual time.
     popup_settled() {
-        local now
+        local now px py pw ph
         now=$(popup_state) || return 1
+        read -r px py pw ph _ <<<"$now"
+        xdotool mousemove $((px + pw / 2)) $((py + ph / 2))
         [[ $now == "$(cat "$work/popup" 2>/dev/null)" ]] && return
         echo "$now" >"$work/popup"
         return 1
