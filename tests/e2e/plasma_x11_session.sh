@@ -125,9 +125,9 @@ if [[ $mode == notifications ]]; then
         done
         return 1
     }
-    # The popup as it stands: its geometry and a fingerprint of its text.
-    # Of the popup's window alone: a picture of the whole screen takes seconds on a busy
-    # machine, longer than Plasma shows a popup.
+    # The popup as it stands: its geometry and a fingerprint of its text, taken of its own
+    # window (a picture of the whole screen takes seconds on a busy machine, longer than
+    # Plasma shows a popup).
     popup_state() {
         local px py pw ph id print
         read -r px py pw ph id < <(popup) || return 1
