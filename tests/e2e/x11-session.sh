@@ -66,8 +66,8 @@ e2e_deadline() {
     ) &
     # First of those ended at the test's end, so that it does not fire during the cleanup.
     e2e_pids=($! "${e2e_pids[@]}")
+    trap 'exit 1' USR1
 }
-trap 'exit 1' USR1
 e2e_descendants() {
     local child
     for child in $(pgrep -P "$1"); do
