@@ -10,6 +10,9 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/x11-session.sh"
 source "$(dirname "$0")/typing-entry.sh"
+# Below the test runner's limit for this test, with time left for the cleanup.
+e2e_deadline 270
+step "starting X and KWin"
 start_x_server
 # KWin asks for a session bus; a private one ends with the test.
 if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
@@ -45,12 +48,14 @@ above() {
                  exit !((upper in at) && (lower in at) && at[upper] > at[lower]) }'
 }
 
+step "clicking the icon after typing elsewhere"
 type_into_entry "a"
 read -r x y < <(tray_icons)
 xdotool mousemove "$x" "$y" click 1
 wait_for 10 active_window_is "$win" || fail "a click on the icon did not give Kudora the focus"
 pass "a click on the icon brings Kudora forward with the focus"
 
+step "starting kudorix a second time"
 type_into_entry "b"
 timeout 20 ./kudorix >"$e2e_work/second.log" 2>&1 || fail "the second start failed"
 wait_for 10 active_window_is "$win" || fail "a second start did not give Kudora the focus"
@@ -58,6 +63,7 @@ pass "a second start brings Kudora forward with the focus"
 
 # The timer counts a minute from the last activation (the second start). The user types on
 # until well after the compliment came.
+step "typing until a timed compliment comes"
 type_into_entry "c"
 above "$entry" "$win" || fail "the entry does not cover Kudora"
 before=$(box_print "$win")
@@ -77,12 +83,14 @@ active_window_is "$entry" || fail "the timed compliment took the focus while the
 pass "a timed compliment while the user types comes on top without the keyboard"
 
 # The next one comes a minute later, with the user no longer typing.
+step "waiting for a timed compliment after typing"
 type_into_entry "z"
 before=$(box_print "$win")
 wait_for 80 active_window_is "$win" || fail "a timed compliment after typing did not take the focus"
 new_compliment || fail "Kudora took the focus without a new compliment"
 pass "a timed compliment after the user stopped typing takes the focus"
 
+step "closing the entry"
 click_entry
 xdotool key Return
 wait_for 10 sh -c "! kill -0 $entry_pid" || fail "the entry did not close with Enter"

@@ -36,6 +36,8 @@ source "$(dirname "$0")/x11-session.sh"
 source "$(dirname "$0")/sni-item.sh"
 source "$(dirname "$0")/typing-entry.sh"
 work=$e2e_work
+# Below the test runner's limit for this test, with time left for the cleanup.
+e2e_deadline 270
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 export XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
@@ -54,19 +56,25 @@ Name=Kudora
 Exec=$bin/kudorix
 EOF
 
+step "starting X and Plasma"
 start_x_server 1280x800
 export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=x11 KDE_FULL_SESSION=true
 startplasma-x11 >"$work/plasma.log" 2>&1 &
 plasma=$!
 e2e_pids+=($plasma)
+step "waiting for KWin"
 wait_for 60 window_manager_running || fail "KWin did not take the screen"
+step "waiting for Plasma's tray"
 wait_for 60 host_registered || fail "Plasma's tray did not start"
+step "waiting for the notification service"
 wait_for 60 bus_name_owned org.freedesktop.Notifications || fail "no notification service"
 
 # The autostarted program. Minimised into the tray it has made no window yet.
 autostarted() { pgrep -n -f -- "^$bin/kudorix\$" >/dev/null; }
+step "waiting for the autostarted kudorix"
 wait_for 60 autostarted || fail "the session did not start kudorix"
 app=$(pgrep -n -f -- "^$bin/kudorix\$")
+step "waiting for kudorix's icon on the bus"
 wait_for 20 find_item || fail "kudorix's icon did not register with Plasma's tray"
 # Its window, by its class and name together.
 main_window() {
@@ -96,6 +104,7 @@ icon_at() {
     echo $((start + left + width / 2)) 778
 }
 has_icon() { read -r ix iy < <(icon_at) && ((ix > 640)); }
+step "waiting for kudorix's icon in the panel"
 wait_for 30 has_icon || fail "no icon in Plasma's tray: $(icon_at 2>&1)"
 read -r ix iy < <(icon_at)
 pass "autostarted minimised, the icon shows in Plasma's tray"
@@ -106,37 +115,79 @@ viewable() { [[ $(xwininfo -id "$win" 2>/dev/null) == *"Map State: IsViewable"* 
 main_window_made() { [[ -n $(main_window) ]]; }
 
 if [[ $mode == notifications ]]; then
-    # Plasma's notification popup: "X Y WIDTH HEIGHT" of its shell's one window that is
+    # Plasma's notification popup: "X Y WIDTH HEIGHT ID" of its shell's one window that is
     # neither the panel nor the desktop.
     popup() {
         local id X Y WIDTH HEIGHT
         for id in $(xdotool search --onlyvisible --classname plasmashell 2>/dev/null); do
             eval "$(xdotool getwindowgeometry --shell "$id")"
-            ((WIDTH < 1280 && HEIGHT < 300)) && echo "$X $Y $WIDTH $HEIGHT" && return
+            ((WIDTH < 1280 && HEIGHT < 300)) && echo "$X $Y $WIDTH $HEIGHT $id" && return
         done
         return 1
     }
-    # A fingerprint of the popup's text.
-    popup_print() {
-        local px py pw ph
-        read -r px py pw ph < <(popup) || return 1
-        import -window root "$work/popup.png"
-        /usr/bin/convert "$work/popup.png" -crop "$((pw - 20))x30+$((px + 4))+$((py + 30))" \
-            +repage -depth 8 rgb:- | md5sum
+    # The popup as it stands: its geometry and a fingerprint of its text, taken of its own
+    # window (a picture of the whole screen takes seconds on a busy machine, longer than
+    # Plasma shows a popup).
+    popup_state() {
+        local px py pw ph id print
+        read -r px py pw ph id < <(popup) || return 1
+        print=$(import -window "$id" miff:- |
+            /usr/bin/convert - -crop "$((pw - 20))x30+4+30" +repage -depth 8 rgb:- | md5sum) ||
+            return 1
+        echo "$px $py $pw $ph ${print:0:32}"
     }
+    # Plasma slides a popup in and lays it out after it is mapped, the more slowly the busier
+    # the machine: it is read, and clicked, only once it looks as it did at the last look.
+    # What it showed is kept in $work/popup. The pointer rests on it meanwhile, as a user's
+    # does on what they read: Plasma keeps a popup under the pointer beyond its usual time.
+    popup_settled() {
+        local now px py pw ph
+        now=$(popup_state) || return 1
+        read -r px py pw ph _ <<<"$now"
+        xdotool mousemove $((px + pw / 2)) $((py + ph / 2))
+        [[ $now == "$(cat "$work/popup" 2>/dev/null)" ]] && return
+        echo "$now" >"$work/popup"
+        return 1
+    }
+    settled_print() { popup_settled && cut -d' ' -f5 "$work/popup"; }
+    # Clicks the settled popup at DX DY from its top left (negative: from its right or bottom)
+    # until the command after them succeeds, up to SECONDS seconds. A click that came before
+    # the popup took input is given again, as a user would, while the popup shows what it did.
+    click_popup_until() {
+        local dx=$1 dy=$2 seconds=$3 clicked=-100 px py pw ph shown print
+        shift 3
+        local end=$((SECONDS + seconds))
+        wait_for 30 popup_settled || fail "Plasma's notification did not settle: $(popup)"
+        read -r px py pw ph shown <"$work/popup"
+        until "$@" >/dev/null 2>&1; do
+            ((SECONDS < end)) || return 1
+            if ((SECONDS - clicked >= 5)) && print=$(settled_print) && [[ $print == "$shown" ]]; then
+                read -r px py pw ph print <"$work/popup"
+                xdotool mousemove $((dx < 0 ? px + pw + dx : px + dx)) \
+                    $((dy < 0 ? py + ph + dy : py + dy)) click 1
+                clicked=$SECONDS
+            fi
+            sleep 0.2
+        done
+    }
+    step "waiting for a timed compliment as Plasma's notification"
     wait_for 80 popup || fail "no timed compliment came as a notification within 80 s"
-    first=$(popup_print)
-    read -r px py pw ph < <(popup)
+    step "waiting for the notification to settle"
+    wait_for 30 popup_settled || fail "Plasma's notification did not settle: $(popup)"
+    first=$(cut -d' ' -f5 "$work/popup")
+    another_shown() {
+        local print
+        print=$(settled_print) && [[ $print != "$first" ]]
+    }
+    step "clicking \"Another one\""
     # "Another one" is the button at the popup's bottom right.
-    xdotool mousemove $((px + pw - 55)) $((py + ph - 20)) click 1
-    another_shown() { popup >/dev/null && [[ $(popup_print) != "$first" ]]; }
-    wait_for 10 another_shown || fail "\"Another one\" showed no new notification"
+    click_popup_until -55 -20 30 another_shown || fail "\"Another one\" showed no new notification"
     [[ -z $(main_window) ]] || ! viewable || fail "\"Another one\" opened the window"
     pass "\"Another one\" on Plasma's notification shows the next compliment as a notification"
-    read -r px py pw ph < <(popup)
-    xdotool mousemove $((px + 100)) $((py + 45)) click 1
-    wait_for 10 main_window_made || fail "a click on the notification opened no window"
+    step "clicking the notification"
+    click_popup_until 100 45 30 main_window_made || fail "a click on the notification opened no window"
     win=$(main_window)
+    step "waiting for the window"
     wait_for 10 viewable || fail "a click on the notification did not show the window"
     wait_for 10 shows_text || fail "opened from the notification, the window shows no compliment"
     pass "a click on Plasma's notification opens the window with a compliment"
@@ -146,6 +197,7 @@ fi
 
 # The menu: a right click opens a window of Plasma's shell beside the tray.
 shell_windows() { xdotool search --onlyvisible --classname plasmashell 2>/dev/null | sort; }
+step "opening the icon's menu"
 before=$(shell_windows)
 xdotool mousemove "$ix" "$iy" click 3
 menu_opened() { [[ $(shell_windows) != "$before" ]]; }
@@ -156,6 +208,7 @@ wait_for 10 sh -c "[ \"\$(xdotool search --onlyvisible --classname plasmashell |
 pass "a right click on the icon opens its menu"
 
 # A GTK entry the user types into, beside the window.
+step "clicking the icon after typing elsewhere"
 start_typing_entry "$work/typed"
 # Each time right after the user typed into the entry.
 for round in 1 2 3 4 5; do
@@ -174,6 +227,7 @@ for round in 1 2 3 4 5; do
 done
 pass "five clicks on the icon, each after typing elsewhere, bring the window back with the focus and a compliment"
 
+step "starting kudorix a second time"
 type_into_entry "s"
 timeout 20 "$bin/kudorix" >"$work/second.log" 2>&1 || fail "the second start failed"
 wait_for 10 viewable || fail "a second start did not bring the window back"
@@ -182,6 +236,7 @@ kill -0 "$app" || fail "the first kudorix went away"
 pass "a second start brings the window back with the focus"
 
 # Over the window, then typed into: the timed compliment comes within the minute.
+step "typing until a timed compliment comes"
 place_entry_beside "$win"
 type_into_entry "b"
 before=$(box_print "$win")
@@ -205,6 +260,7 @@ wait_for 10 sh -c "! kill -0 $entry_pid" || fail "the entry did not close with E
 pass "a timed compliment while the user types comes on top and every key stays in the entry"
 
 # A logout: the session asks the program to save, then ends it.
+step "logging out"
 saved_before=$(md5sum <"$conf")
 dbus-send --session --print-reply --dest=org.kde.ksmserver /KSMServer \
     org.kde.KSMServerInterface.logout int32:0 int32:0 int32:0 >/dev/null ||

@@ -29,13 +29,51 @@ trap e2e_cleanup EXIT
 # A failure shows the last lines of the logs the test's programs wrote into its work folder.
 fail() {
     echo "FAIL: $*" >&2
+    e2e_show_logs
+    exit 1
+}
+e2e_show_logs() {
     local log
     for log in "$e2e_work"/*.log; do
         [[ -e $log ]] || continue
         echo "--- $log" >&2
         tail -20 "$log" >&2
     done
-    exit 1
+}
+
+# What the test is waiting for or doing now, with the seconds since it began: on a slow
+# machine the output shows where the time went, and a test out of time names where it stood.
+step() {
+    printf '%s\n' "$*" >"$e2e_work/step"
+    echo "[$SECONDS s] $*"
+}
+
+# Ends the test with a failure naming its step once $1 seconds have passed, below the test
+# runner's own limit: cut off by the runner, a hang would be reported with no word of where.
+e2e_deadline() {
+    local seconds=$1 main=$$
+    mkfifo "$e2e_work/deadline"
+    (
+        # A read that no one answers is the timer: no sleep left behind when it is ended.
+        read -r -t "$seconds" <>"$e2e_work/deadline" || :
+        echo "FAIL: not finished within $seconds s, at: $(cat "$e2e_work/step" 2>/dev/null)" >&2
+        e2e_show_logs
+        # The test's shell takes the signal once its current command has ended; one that hangs
+        # is ended for it.
+        kill -USR1 "$main"
+        # Its whole tree: a command substitution waits for what its command left running.
+        kill -TERM $(e2e_descendants "$main" | grep -vx "$BASHPID") 2>/dev/null || :
+    ) &
+    # First of those ended at the test's end, so that it does not fire during the cleanup.
+    e2e_pids=($! "${e2e_pids[@]}")
+    trap 'exit 1' USR1
+}
+e2e_descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        echo "$child"
+        e2e_descendants "$child"
+    done
 }
 passed=0
 pass() { echo "PASS: $*"; passed=$((passed + 1)); }
