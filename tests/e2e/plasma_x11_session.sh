@@ -24,6 +24,9 @@ if [[ $(id -u) -eq 0 ]]; then
     leader=$!
     wait "$leader" || status=$?
     pkill -KILL -s "$leader" 2>/dev/null || :
+    # Plasma's daemons that left the session (and would hold the test's output open, so that
+    # ctest waits for them until its timeout): the test user runs nothing else.
+    pkill -KILL -u "$user" 2>/dev/null || :
     rm -rf "$copy"
     exit $status
 fi
