@@ -9,6 +9,7 @@
 #include "compliments/RecentCompliments.h"
 #include "kudorix/logic/CommandLine.h"
 #include "settings/MainSettings.h"
+#include "settings/StoredMemory.h"
 #include "store/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
     // The compliment is said either way; a memory that cannot be kept would repeat it.
-    if (!memory.Save(store)) {
+    if (!SaveRecentCompliments(store, memory)) {
         std::fflush(stdout);
         std::fprintf(stderr, "kudorix: %s\n", qPrintable(store.LastError()));
         return 3;
