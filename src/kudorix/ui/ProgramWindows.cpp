@@ -3,9 +3,9 @@
 #include "kudorix/ui/ProgramWindows.h"
 
 #include "kudorix/logic/KudorixCore.h"
+#include "kudorix/logic/TimedCompliments.h"
 #include "kudorix/ui/KudorixServices.h"
 #include "kudorix/ui/MainForm.h"
-#include "kudorix/ui/TimedCompliments.h"
 #include "kudorix/ui/TrayController.h"
 #include "widgets/Artwork.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kudorix/ui/TimedCompliments.h"
+#include "kudorix/logic/TimedCompliments.h"
 
 #include "kudorix/ui/KudorixServices.h"
 #include "platform/ComplimentNotifier.h"
