@@ -25,7 +25,7 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
     RecentCompliments memory;
     ClockSeededRandom random;
     // One pick: a row is read when a draw lands on it.
-    ComplimentSession session(path, ComplimentPicker::Variant::MainProgram, memory, random, nullptr,
+    ComplimentSession session(path, ComplimentPicker::Variant::MainProgram, memory, random,
                               ComplimentDatabase::Reading::OnePick);
     if (!session.isOpen()) {
         std::fprintf(stderr, "%s\n", qPrintable(session.errorText()));

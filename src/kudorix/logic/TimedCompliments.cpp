@@ -2,20 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kudorix/logic/TimedCompliments.h"
 
-#include "kudorix/ui/KudorixServices.h"
-#include "platform/ComplimentNotifier.h"
 #include "platform/QuietTimeProbe.h"
 #include "settings/MainSettings.h"
 
-#include <cstdio>
-
 namespace kudora {
 
-TimedCompliments::TimedCompliments(MainSettings &values, KudorixServices &services, QObject *parent)
-    : QObject(parent), m_values(values), m_services(services) {
+TimedCompliments::TimedCompliments(MainSettings &values,
+                                   std::function<QuietTimeProbe &()> quietTimes,
+                                   std::function<QDateTime()> clock, QObject *parent)
+    : QObject(parent), m_values(values), m_quietTimes(std::move(quietTimes)),
+      m_clock(std::move(clock)) {
     m_timer.setObjectName(QStringLiteral("Timer1"));
     connect(&m_timer, &QTimer::timeout, this, &TimedCompliments::Tick);
-    m_state.RestorePause(m_values.PausedUntil, m_services.now());
+    m_state.RestorePause(m_values.PausedUntil, m_clock());
 }
 
 bool TimedCompliments::on() const {
@@ -42,24 +41,20 @@ void TimedCompliments::SetOn(bool on) {
 bool TimedCompliments::mustWait() {
     if (!m_values.WaitWhileFullScreen)
         return false;
-    return m_services.quietTimes().ShouldWait(m_screen ? m_screen() : QRect());
+    return m_quietTimes().ShouldWait(m_screen ? m_screen() : QRect());
 }
 
 void TimedCompliments::Tick() {
     if (m_stopped)
         return;
-    switch (
-        m_state.Advance(m_values.TimerMinutes, m_services.now(), [this] { return mustWait(); })) {
+    switch (m_state.Advance(m_values.TimerMinutes, m_clock(), [this] { return mustWait(); })) {
     case ComplimentTimer::Outcome::Nothing:
         break;
     case ComplimentTimer::Outcome::PauseEnded:
         emit tipChanged(m_state.tip());
         break;
     case ComplimentTimer::Outcome::Due:
-        if (m_values.TimedAsNotification)
-            emit dueAsNotification();
-        else
-            emit dueInWindow();
+        emit due();
         break;
     }
 }
@@ -72,52 +67,16 @@ void TimedCompliments::Pause(const QDateTime &until) {
 }
 
 void TimedCompliments::PauseForAnHour() {
-    Pause(TimerPause::ForAnHour(m_services.now()));
+    Pause(TimerPause::ForAnHour(m_clock()));
 }
 
 void TimedCompliments::PauseUntilTomorrow() {
-    Pause(TimerPause::UntilTomorrow(m_services.now()));
+    Pause(TimerPause::UntilTomorrow(m_clock()));
 }
 
 void TimedCompliments::Resume() {
     m_state.Resume();
     emit tipChanged(m_state.tip());
-}
-
-void TimedCompliments::Notify(const QString &compliment, bool alsoInWindow) {
-    connectNotifier();
-    m_notifyingAlsoInWindow = alsoInWindow;
-    m_services.notifier().Show(compliment);
-}
-
-void TimedCompliments::connectNotifier() {
-    if (m_notifierConnected)
-        return;
-    m_notifierConnected = true;
-    ComplimentNotifier &notifier = m_services.notifier();
-    connect(&notifier, &ComplimentNotifier::anotherOne, this, [this] {
-        if (!m_stopped)
-            emit anotherOneWanted();
-    });
-    connect(&notifier, &ComplimentNotifier::opened, this, [this] {
-        if (!m_stopped)
-            emit notificationOpened();
-    });
-    connect(&notifier, &ComplimentNotifier::failed, this, &TimedCompliments::onNotifyFailed);
-}
-
-void TimedCompliments::onNotifyFailed(const QString &reason) {
-    if (m_stopped || m_notifyingAlsoInWindow)
-        return;
-    if (!m_notifyFailureReported) {
-        m_notifyFailureReported = true;
-        std::fprintf(stderr,
-                     "kudorix: no desktop notification service answers (%s); timed "
-                     "compliments appear in the window instead.\n",
-                     qPrintable(reason));
-    }
-    // The compliment has been picked: the window shows it, as a timed compliment always did.
-    emit windowWanted();
 }
 
 void TimedCompliments::Stop() {
