@@ -181,7 +181,7 @@ private slots:
         road.window.dialogOpen = dialogOpen;
         QSignalSpy shown(road.delivery.get(), &ComplimentDelivery::complimentShown);
 
-        QCOMPARE(road.delivery->deliver(source, startupId), found);
+        QCOMPARE(road.delivery->Deliver(source, startupId), found);
         QCOMPARE(road.window.events, window);
         const QString text = road.window.shown;
         QCOMPARE(road.notifier.shown, notified ? QStringList{text} : QStringList());
@@ -196,14 +196,14 @@ private slots:
     void theVoiceOffSpeaksNothing() {
         Road road(m_database);
         road.core->settings().UseVoice = false;
-        QVERIFY(road.delivery->deliver(ComplimentSource::TellMeNow));
+        QVERIFY(road.delivery->Deliver(ComplimentSource::TellMeNow));
         QVERIFY(!road.spoken());
     }
 
     void withoutADatabaseNothingIsAskedOfTheWindow() {
         Road road(m_env.filePath("missing.va"));
         for (ComplimentSource source : {ComplimentSource::TellMeNow, ComplimentSource::Timer})
-            QVERIFY(!road.delivery->deliver(source));
+            QVERIFY(!road.delivery->Deliver(source));
         QCOMPARE(road.window.events, QStringList{"timed forward"});
         QVERIFY(!road.spoken());
     }
@@ -211,7 +211,7 @@ private slots:
     void theNotificationsAnswers() {
         Road road(m_database);
         road.core->settings().TimedAsNotification = true;
-        QVERIFY(road.delivery->deliver(ComplimentSource::Timer));
+        QVERIFY(road.delivery->Deliver(ComplimentSource::Timer));
         road.window.events.clear();
         road.delivery->NotificationOpened();
         QCOMPARE(road.window.events, QStringList{"as it is"});
@@ -233,8 +233,8 @@ private slots:
         Road road(m_database);
         road.core->settings().TimedAsNotification = true;
         road.delivery->Stop();
-        QVERIFY(!road.delivery->deliver(ComplimentSource::AnotherOne));
-        QVERIFY(!road.delivery->deliver(ComplimentSource::Timer));
+        QVERIFY(!road.delivery->Deliver(ComplimentSource::AnotherOne));
+        QVERIFY(!road.delivery->Deliver(ComplimentSource::Timer));
         road.delivery->NotificationOpened();
         road.delivery->NotificationFailed("org.freedesktop.DBus.Error.NoReply");
         QVERIFY(road.window.events.isEmpty());

@@ -18,7 +18,7 @@ void ComplimentDelivery::Stop() {
     m_stopped = true;
 }
 
-bool ComplimentDelivery::deliver(ComplimentSource source, const QByteArray &startupId) {
+bool ComplimentDelivery::Deliver(ComplimentSource source, const QByteArray &startupId) {
     bool told = false;
     switch (source) {
     case ComplimentSource::TellMeNow:

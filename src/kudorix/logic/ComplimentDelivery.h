@@ -50,7 +50,7 @@ public:
 public slots:
     // Delivers a compliment as `source` asks. `startupId`: a second start's launch id, if it
     // had one. True when a compliment was picked and shown.
-    bool deliver(ComplimentSource source, const QByteArray &startupId = QByteArray());
+    bool Deliver(ComplimentSource source, const QByteArray &startupId = QByteArray());
     // The notification was clicked: the window comes, showing what it shows.
     void NotificationOpened();
     // No notification service took the compliment; the window shows it unless it does already.

@@ -402,7 +402,7 @@ bool MainForm::restrictionDialogVisible() const {
 }
 
 bool MainForm::TellMeNow() {
-    return m_delivery.deliver(ComplimentSource::TellMeNow);
+    return m_delivery.Deliver(ComplimentSource::TellMeNow);
 }
 
 QString MainForm::TypeRestriction() {

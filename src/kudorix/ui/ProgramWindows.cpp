@@ -148,7 +148,7 @@ void ProgramWindows::joinComplimentSources(KudorixServices &services, ShowReques
     ComplimentDelivery *delivery = m_delivery.get();
     const auto from = [delivery](ComplimentSource source) {
         return [delivery, source] {
-            delivery->deliver(source);
+            delivery->Deliver(source);
         };
     };
     connect(m_form.get(), &MainForm::tellMeNowClicked, delivery, from(ComplimentSource::TellMeNow));
@@ -162,14 +162,14 @@ void ProgramWindows::joinComplimentSources(KudorixServices &services, ShowReques
     if (secondStarts)
         connect(secondStarts, &ShowRequests::showRequested, delivery,
                 [delivery](const QByteArray &startupId) {
-                    delivery->deliver(ComplimentSource::SecondStart, startupId);
+                    delivery->Deliver(ComplimentSource::SecondStart, startupId);
                 });
     // The notifier is made when a compliment first goes to one, and joined then.
     delivery->SetNotifier([delivery, &services, joined = false]() mutable -> ComplimentNotifier & {
         ComplimentNotifier &notifier = services.notifier();
         if (!std::exchange(joined, true)) {
             connect(&notifier, &ComplimentNotifier::anotherOne, delivery,
-                    [delivery] { delivery->deliver(ComplimentSource::AnotherOne); });
+                    [delivery] { delivery->Deliver(ComplimentSource::AnotherOne); });
             connect(&notifier, &ComplimentNotifier::opened, delivery,
                     &ComplimentDelivery::NotificationOpened);
             connect(&notifier, &ComplimentNotifier::failed, delivery,

@@ -34,7 +34,7 @@ public:
 
     KudorixCore &core() const { return *m_core; }
     TimedCompliments &timed() const { return *m_timed; }
-    // Every compliment's road: a new source of compliments calls its deliver().
+    // Every compliment's road: a new source of compliments calls its Deliver().
     ComplimentDelivery &delivery() const { return *m_delivery; }
     MainForm &form() const { return *m_form; }
     TrayController &tray() const { return *m_tray; }
