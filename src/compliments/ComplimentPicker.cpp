@@ -4,7 +4,6 @@
 
 #include "base/NumberText.h"
 #include "compliments/DatabaseSchema.h"
-#include "compliments/PickerView.h"
 #include "compliments/RandomSource.h"
 #include "compliments/RecentCompliments.h"
 #include "compliments/RecordSet.h"
@@ -42,10 +41,9 @@ ComplimentPicker::Columns ComplimentPicker::Columns::Of(const RecordSet &comps) 
 }
 
 ComplimentPicker::ComplimentPicker(Variant variant, RecordSet &comps, RecordSet &types,
-                                   RecentCompliments &memory, RandomSource &random,
-                                   PickerView *view)
+                                   RecentCompliments &memory, RandomSource &random)
     : m_variant(variant), m_comps(comps), m_types(types), m_memory(memory), m_random(random),
-      m_view(view), m_columns(Columns::Of(comps)) {}
+      m_columns(Columns::Of(comps)) {}
 
 bool ComplimentPicker::Qualifies(const RecordSet &comps, const QString &sex,
                                  std::optional<qint16> designator,
@@ -106,10 +104,6 @@ std::optional<qint16> ComplimentPicker::typeRestriction(const QString &typeName)
 }
 
 PickResult ComplimentPicker::PickCompliment(const QString &sex, const QString &typeName) {
-    const bool main = m_variant == Variant::MainProgram;
-    if (main && m_view)
-        m_view->SetBusy(true);
-
     int attempts = 0;
     const std::optional<qint16> designator = typeRestriction(typeName);
     m_comps.MoveLast();
@@ -134,20 +128,10 @@ PickResult ComplimentPicker::PickCompliment(const QString &sex, const QString &t
     }
 
     const QString shown = m_comps.Field(m_columns.compliment).toString();
-    if (main) {
-        if (m_view) {
-            m_view->ShowCompliment(shown, found);
-            if (!found)
-                m_view->ShowNoHits();
-        }
-        if (found)
-            m_memory.Insert(shown);
-        if (m_view)
-            m_view->SetBusy(false);
-    } else {
+    // The saver shows the one it ended on either way, and remembers it as shown.
+    if (found || m_variant == Variant::Saver)
         m_memory.Insert(shown);
-    }
-    return {found, shown};
+    return {found, shown, m_examined};
 }
 
 } // namespace kudora

@@ -8,16 +8,16 @@
 
 namespace kudora {
 
-class PickerView;
 class RandomSource;
 class RecentCompliments;
 class RecordSet;
 
-// What a pick found: the compliment it ended on, and whether that one qualified (the saver
-// shows the one it ended on either way).
+// What a pick found: the compliment it ended on, whether that one qualified (the saver shows
+// the one it ended on either way), and how many candidates it examined.
 struct PickResult {
     bool found = false;
     QString text;
+    int examined = 0;
 };
 
 // Chooses a random compliment under a gender code, a type and the recent-compliment memory,
@@ -31,14 +31,12 @@ public:
     static constexpr int kMaxRedraws = 350;
 
     ComplimentPicker(Variant variant, RecordSet &comps, RecordSet &types, RecentCompliments &memory,
-                     RandomSource &random, PickerView *view = nullptr);
-    // The window that shows picks, once it exists; null: none.
-    void SetView(PickerView *view) { m_view = view; }
+                     RandomSource &random);
 
     // An empty `sex` picks as "B". A type name that names no type lifts the type restriction.
     PickResult PickCompliment(const QString &sex, const QString &typeName);
 
-    // How many candidates the last pick examined (for tests and benchmarks).
+    // How many candidates the last pick examined.
     int lastExamined() const { return m_examined; }
 
     // The qualification test on the current record of `comps`.
@@ -65,7 +63,6 @@ private:
     RecordSet &m_types;
     RecentCompliments &m_memory;
     RandomSource &m_random;
-    PickerView *m_view;
     Columns m_columns;
     int m_examined = 0;
 };

@@ -9,25 +9,19 @@ namespace kudora {
 
 ComplimentSession::ComplimentSession(const QString &path, ComplimentPicker::Variant variant,
                                      RecentCompliments &memory, RandomSource &random,
-                                     PickerView *view, ComplimentDatabase::Reading reading)
+                                     ComplimentDatabase::Reading reading)
     : m_db(ComplimentDatabase::Open(path, reading)) {
     if (!m_db.isOpen())
         return;
     m_comps = m_db.OpenRecordSet(QString::fromLatin1(schema::kComps));
     m_types = m_db.OpenRecordSet(QString::fromLatin1(schema::kTypes));
-    m_picker =
-        std::make_unique<ComplimentPicker>(variant, *m_comps, *m_types, memory, random, view);
+    m_picker = std::make_unique<ComplimentPicker>(variant, *m_comps, *m_types, memory, random);
 }
 
 ComplimentSession::~ComplimentSession() = default;
 
 QStringList ComplimentSession::TypeNames() const {
     return m_types ? m_types->ColumnValues(QString::fromLatin1(schema::kTypeText)) : QStringList();
-}
-
-void ComplimentSession::SetView(PickerView *view) {
-    if (m_picker)
-        m_picker->SetView(view);
 }
 
 PickResult ComplimentSession::Tell(Gender gender, const QString &typeName) {

@@ -16,14 +16,12 @@ namespace kudora {
 class ComplimentSession {
 public:
     // Opens the database at `path`; picks go through `memory` and `random`, which must outlive
-    // this object. `view`, for the main program's window: the busy pointer and "No Hits!".
+    // this object.
     ComplimentSession(const QString &path, ComplimentPicker::Variant variant,
-                      RecentCompliments &memory, RandomSource &random, PickerView *view = nullptr,
+                      RecentCompliments &memory, RandomSource &random,
                       ComplimentDatabase::Reading reading = ComplimentDatabase::Reading::Whole);
     ~ComplimentSession();
 
-    // The window that shows this program's picks, made after the session.
-    void SetView(PickerView *view);
     bool isOpen() const { return m_db.isOpen(); }
     const ComplimentDatabase &database() const { return m_db; }
     // One sentence for the user when the database cannot be used.

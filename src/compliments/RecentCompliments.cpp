@@ -2,23 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compliments/RecentCompliments.h"
 
-#include "store/SettingsStore.h"
-
 #include <algorithm>
 
 namespace kudora {
 
-namespace {
-const QString kSection = QStringLiteral("Startup");
-const QString kApplication = QString::fromLatin1(SettingsStore::kApplication);
-} // namespace
-
 QString RecentCompliments::KeyName(int position) {
     return QStringLiteral("RememberedComp%1").arg(position);
-}
-
-void RecentCompliments::Load(const SettingsStore &store) {
-    Load(store.ReadSection(kApplication, kSection));
 }
 
 void RecentCompliments::Load(const QHash<QString, QString> &section) {
@@ -55,20 +44,6 @@ RecentCompliments RecentCompliments::MergedWith(const QHash<QString, QString> &o
     for (int i = m_unsaved; i < kSize; ++i)
         add(m_texts[std::size_t(i)]);
     return merged;
-}
-
-bool RecentCompliments::Save(SettingsStore &store,
-                             const QList<std::pair<QString, QString>> &others) {
-    // Read and written under one lock, so a pick of the other program cannot slip between.
-    RecentCompliments merged;
-    const bool saved = store.UpdateSection(
-        kApplication, kSection, [this, &merged, &others](const QHash<QString, QString> &onDisk) {
-            merged = MergedWith(onDisk);
-            return merged.Entries() + others;
-        });
-    if (saved)
-        *this = merged;
-    return saved;
 }
 
 void RecentCompliments::Insert(const QString &text) {

@@ -10,23 +10,16 @@
 
 namespace kudora {
 
-class SettingsStore;
-
-// The ten compliments shown last, position 1 the newest; kept in "Startup" of the store, which
-// both programs share: each save merges this run's picks into what the other wrote meanwhile.
+// The ten compliments shown last, position 1 the newest. Both programs keep them, in the
+// settings' "Startup" (settings/StoredMemory.h): each save merges this run's picks into what
+// the other wrote meanwhile.
 class RecentCompliments {
 public:
     static constexpr int kSize = 10;
 
-    // Stored keys replace positions only when they hold text.
-    void Load(const SettingsStore &store);
-    // From a section already read whole.
+    // From a stored section read whole: keys replace positions only when they hold text.
     void Load(const QHash<QString, QString> &section);
-    // Merges with the memory on disk and writes the non-empty positions, with `others` of the
-    // same section in the same write; empty positions write and delete nothing. False when the
-    // store could not be written (this object is then as it was).
-    bool Save(SettingsStore &store, const QList<std::pair<QString, QString>> &others = {});
-    // The keys Save writes, for a caller that writes them with others in one go.
+    // The keys a save writes, for a caller that writes them with others in one go.
     QList<std::pair<QString, QString>> Entries() const;
     // This run's picks since the last save first, newest first, then the memory stored in
     // `onDisk` (a "Startup" section read at the save), then this object's older positions;

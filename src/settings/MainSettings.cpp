@@ -4,6 +4,7 @@
 
 #include "base/NumberText.h"
 #include "compliments/RecentCompliments.h"
+#include "settings/StoredMemory.h"
 #include "store/SettingsStore.h"
 
 namespace kudora {
@@ -53,8 +54,9 @@ void LoadSettings(const SettingsStore &store, RecentCompliments &memory, MainSet
 
 bool SaveSettings(SettingsStore &store, RecentCompliments &memory, const MainSettings &values,
                   const QString &programDir) {
-    return memory.Save(store, SettingKeyEntries(MainSettingKeys(), values,
-                                                {{QStringLiteral("AppPath"), programDir}}));
+    return SaveRecentCompliments(
+        store, memory,
+        SettingKeyEntries(MainSettingKeys(), values, {{QStringLiteral("AppPath"), programDir}}));
 }
 
 } // namespace kudora

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "kudorix/logic/KudorixCore.h"
+#include "kudorix/logic/TimedCompliments.h"
 #include "kudorix/ui/KudorixServices.h"
 #include "kudorix/ui/MainForm.h"
 #include "kudorix/ui/ProgramWindows.h"
-#include "kudorix/ui/TimedCompliments.h"
 #include "kudorix/ui/TrayController.h"
 
 #include <memory>

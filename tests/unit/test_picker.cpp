@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compliments/ComplimentDatabase.h"
 #include "compliments/ComplimentPicker.h"
-#include "compliments/PickerView.h"
 #include "compliments/RandomSource.h"
 #include "compliments/RecentCompliments.h"
 #include "support/FixtureDatabase.h"
@@ -20,28 +19,12 @@ using Variant = ComplimentPicker::Variant;
 
 namespace {
 
-// Records what a pick does to the window, in order.
-class RecordingView : public PickerView {
-public:
-    QStringList events;
-    bool visible = false;
-    void SetBusy(bool busy) override { events << (busy ? "busy" : "idle"); }
-    QString text;
-    void ShowCompliment(const QString &t, bool found) override {
-        text = t;
-        visible = found;
-        events << (found ? "show" : "hide");
-    }
-    void ShowNoHits() override { events << "nohits"; }
-};
-
 // The database, its two cursors and the memory of one program.
 struct Program {
     ComplimentDatabase db;
     std::unique_ptr<RecordSet> comps;
     std::unique_ptr<RecordSet> types;
     RecentCompliments memory;
-    RecordingView view;
 
     explicit Program(const QString &path) : db(ComplimentDatabase::Open(path)) {
         Q_ASSERT_X(db.isOpen(), "fixture", qPrintable(db.errorText()));
@@ -51,7 +34,7 @@ struct Program {
     QString shown() const { return comps->Field("Compliment").toString(); }
     bool pick(Variant variant, RandomSource &random, const QString &sex,
               const QString &type = "No Restriction") {
-        ComplimentPicker picker(variant, *comps, *types, memory, random, &view);
+        ComplimentPicker picker(variant, *comps, *types, memory, random);
         last = picker.PickCompliment(sex, type);
         return last.found;
     }
@@ -180,14 +163,14 @@ private slots:
         QVERIFY(!ComplimentPicker::Qualifies(*p.comps, "B", std::nullopt, p.memory));
     }
 
-    void aPickSaysWhatItEndedOnAndTheWindowShowsThatOne() {
-        // The window shows the compliment once, the one the pick ended on: not each candidate.
+    void aPickSaysWhatItEndedOnAndHowManyItExamined() {
+        // The result is the one the pick ended on, not each candidate.
         Program p(genders());
         ScriptedRandom random({drawFor(2, 7), drawFor(1, 7)});
         QVERIFY(p.pick(Variant::MainProgram, random, "M"));
         QCOMPARE(p.last.text, QStringLiteral("man"));
-        QCOMPARE(p.view.text, p.last.text);
-        QCOMPARE(p.view.events, QStringList({"busy", "show", "idle"}));
+        QCOMPARE(p.last.text, p.shown());
+        QCOMPARE(p.last.examined, 2);
     }
 
     void emptyGenderPicksAsB() {
@@ -206,7 +189,7 @@ private slots:
         QCOMPARE(p.shown(), QStringLiteral("woman"));
         QCOMPARE(p.memory.At(1), QStringLiteral("woman"));
         QCOMPARE(random.draws(), 3);
-        QCOMPARE(p.view.events, QStringList({"busy", "show", "idle"}));
+        QCOMPARE(p.last.examined, 3);
     }
 
     void typeRestrictionByName() {
@@ -295,12 +278,11 @@ private slots:
         const QStringList before{p.memory.At(1), p.memory.At(2)};
         // Nothing is for a man with type Humour (4) except "man and woman"; remember it.
         p.memory.Insert("man and woman");
-        p.view.events.clear();
-        ComplimentPicker picker(Variant::MainProgram, *p.comps, *p.types, p.memory, random,
-                                &p.view);
-        QVERIFY(!picker.PickCompliment(sex, "Humour").found);
+        ComplimentPicker picker(Variant::MainProgram, *p.comps, *p.types, p.memory, random);
+        const PickResult exhausted = picker.PickCompliment(sex, "Humour");
+        QVERIFY(!exhausted.found);
         QCOMPARE(picker.lastExamined(), 351);
-        QCOMPARE(p.view.events, QStringList({"busy", "hide", "nohits", "idle"}));
+        QCOMPARE(exhausted.examined, 351);
         QCOMPARE(p.memory.At(1), QStringLiteral("man and woman")); // unchanged
         QCOMPARE(p.memory.At(2), before[0]);
         QCOMPARE(before[0], QStringLiteral("man"));
@@ -309,7 +291,7 @@ private slots:
         sex = "F";
         QVERIFY(p.pick(Variant::MainProgram, random, sex));
         QCOMPARE(p.shown(), QStringLiteral("woman"));
-        QVERIFY(p.view.visible);
+        QVERIFY(p.last.found);
     }
 
     void exhaustedInTheSaverShowsThe352ndDraw() {
@@ -321,7 +303,7 @@ private slots:
         script << drawFor(5, 7);
         ScriptedRandom random(script);
         QString sex = "M";
-        ComplimentPicker picker(Variant::Saver, *p.comps, *p.types, p.memory, random, &p.view);
+        ComplimentPicker picker(Variant::Saver, *p.comps, *p.types, p.memory, random);
         const PickResult result = picker.PickCompliment(sex, "No Restriction");
         QVERIFY(!result.found);
         QCOMPARE(result.text, QStringLiteral("lower case"));
@@ -329,7 +311,7 @@ private slots:
         QCOMPARE(picker.lastExamined(), 351);
         QCOMPARE(p.shown(), QStringLiteral("lower case")); // breaks the restriction, shown anyway
         QCOMPARE(p.memory.At(1), QStringLiteral("lower case"));
-        QVERIFY(p.view.events.isEmpty()); // the saver reports nothing and keeps its pointer
+        QCOMPARE(result.examined, 351);
     }
 
     void oneCompliment() {

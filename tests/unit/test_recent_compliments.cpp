@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compliments/RecentCompliments.h"
+#include "settings/StoredMemory.h"
 #include "store/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
@@ -40,7 +41,7 @@ private slots:
 
     void firstStartExcludesNothingButEmptyText() {
         RecentCompliments memory;
-        memory.Load(m_store);
+        LoadRecentCompliments(m_store, memory);
         for (int n = 1; n <= 10; ++n)
             QCOMPARE(memory.At(n), QString());
         QVERIFY(!memory.Contains("You shine"));
@@ -63,7 +64,7 @@ private slots:
         memory.Insert("a");
         memory.Insert("b");
         memory.Insert("c");
-        memory.Save(m_store);
+        SaveRecentCompliments(m_store, memory);
         QCOMPARE(stored(1), QStringLiteral("c"));
         QCOMPARE(stored(3), QStringLiteral("a"));
         QCOMPARE(stored(4), QStringLiteral("<none>"));
@@ -73,7 +74,7 @@ private slots:
         m_store.WriteSetting("Kudorix", "Startup", "RememberedComp7", "older");
         RecentCompliments memory;
         memory.Insert("new");
-        memory.Save(m_store);
+        SaveRecentCompliments(m_store, memory);
         QCOMPARE(stored(7), QStringLiteral("older"));
     }
 
@@ -81,13 +82,13 @@ private slots:
         RecentCompliments first;
         for (const char *text : {"one", "two", "three"})
             first.Insert(text);
-        first.Save(m_store);
+        SaveRecentCompliments(m_store, first);
         m_store.WriteSetting("Kudorix", "Startup", "RememberedComp5", "");
 
         RecentCompliments second;
         for (const char *text : {"five", "four", "held three", "held two", "held one"})
             second.Insert(text); // every position up to 5 holds text before the load
-        second.Load(m_store);
+        LoadRecentCompliments(m_store, second);
         QCOMPARE(second.At(1), QStringLiteral("three"));
         QCOMPARE(second.At(2), QStringLiteral("two"));
         QCOMPARE(second.At(3), QStringLiteral("one"));
@@ -132,12 +133,12 @@ private slots:
         QFETCH(QStringList, expected);
         storeMemory(atLoad);
         RecentCompliments memory;
-        memory.Load(m_store);
+        LoadRecentCompliments(m_store, memory);
         for (const QString &pick : picks)
             memory.Insert(pick);
         m_env.clearSettings();
         storeMemory(atSave);
-        QVERIFY(memory.Save(m_store));
+        QVERIFY(SaveRecentCompliments(m_store, memory));
         QCOMPARE(storedMemory(), expected);
         for (int n = 1; n <= expected.size(); ++n)
             QCOMPARE(memory.At(n), expected.at(n - 1)); // the picker now avoids them all
@@ -147,10 +148,10 @@ private slots:
         // A checkpoint saves, the saver then shows one, and the program ends later.
         RecentCompliments memory;
         memory.Insert("x");
-        QVERIFY(memory.Save(m_store));
+        QVERIFY(SaveRecentCompliments(m_store, memory));
         storeMemory({"s", "x"});
         memory.Insert("y");
-        QVERIFY(memory.Save(m_store));
+        QVERIFY(SaveRecentCompliments(m_store, memory));
         QCOMPARE(storedMemory(), (QStringList{"y", "s", "x"}));
     }
 
@@ -158,9 +159,9 @@ private slots:
         RecentCompliments memory;
         const QString text = QStringLiteral("When you ask \"How are you?\", you're listening.");
         memory.Insert(text);
-        memory.Save(m_store);
+        SaveRecentCompliments(m_store, memory);
         RecentCompliments loaded;
-        loaded.Load(m_store);
+        LoadRecentCompliments(m_store, loaded);
         QVERIFY(loaded.Contains(text));
     }
 };

@@ -11,7 +11,6 @@
 
 namespace kudora {
 
-class PickerView;
 class RandomSource;
 class Speech;
 struct KudorixOptions;

@@ -9,6 +9,7 @@
 #include "compliments/RecentCompliments.h"
 #include "kudorix/logic/CommandLine.h"
 #include "settings/MainSettings.h"
+#include "settings/StoredMemory.h"
 #include "store/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
     RecentCompliments memory;
     ClockSeededRandom random;
     // One pick: a row is read when a draw lands on it.
-    ComplimentSession session(path, ComplimentPicker::Variant::MainProgram, memory, random, nullptr,
+    ComplimentSession session(path, ComplimentPicker::Variant::MainProgram, memory, random,
                               ComplimentDatabase::Reading::OnePick);
     if (!session.isOpen()) {
         std::fprintf(stderr, "%s\n", qPrintable(session.errorText()));
@@ -60,7 +61,7 @@ int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
     // The compliment is said either way; a memory that cannot be kept would repeat it.
-    if (!memory.Save(store)) {
+    if (!SaveRecentCompliments(store, memory)) {
         std::fflush(stdout);
         std::fprintf(stderr, "kudorix: %s\n", qPrintable(store.LastError()));
         return 3;

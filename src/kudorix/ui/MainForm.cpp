@@ -4,8 +4,10 @@
 
 #include "base/PathText.h"
 #include "base/Twips.h"
+#include "kudorix/logic/ComplimentDelivery.h"
 #include "kudorix/logic/KudorixCore.h"
 #include "kudorix/logic/MainLayout.h"
+#include "kudorix/logic/TimedCompliments.h"
 #include "kudorix/logic/TypingGuard.h"
 #include "kudorix/ui/AboutBox.h"
 #include "kudorix/ui/ActivationTracker.h"
@@ -15,7 +17,6 @@
 #include "kudorix/ui/ProgramCommands.h"
 #include "kudorix/ui/RestrictionDialog.h"
 #include "kudorix/ui/StoredFont.h"
-#include "kudorix/ui/TimedCompliments.h"
 #include "kudorix/ui/TimerMenu.h"
 #include "platform/CompositorRules.h"
 #include "platform/WindowSystemParts.h"
@@ -66,16 +67,17 @@ void unminimise(QWidget *window) {
 } // namespace
 
 MainForm::MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
-                   const KudorixOptions &options, QWidget *parent)
-    : QMainWindow(parent), m_core(core), m_services(services), m_timed(timed), m_options(options) {
+                   ComplimentDelivery &delivery, const KudorixOptions &options, QWidget *parent)
+    : QMainWindow(parent), m_core(core), m_services(services), m_timed(timed), m_delivery(delivery),
+      m_options(options) {
     // Before the menu bar is made: its overflow icon would load every image plug-in.
     DeferExtensionIcons();
-    m_core.session().SetView(this);
+    m_delivery.SetWindow(this);
     startUp();
 }
 
 MainForm::~MainForm() {
-    m_core.session().SetView(nullptr);
+    m_delivery.SetWindow(nullptr);
     delete m_restriction;
     delete m_preferences;
     delete m_about;
@@ -129,7 +131,7 @@ void MainForm::buildControls() {
     setTabOrder(m_text, m_minimize);
     setTabOrder(m_minimize, m_settingsButton);
 
-    connect(m_tell, &QPushButton::clicked, this, &MainForm::TellMeNow);
+    connect(m_tell, &QPushButton::clicked, this, &MainForm::tellMeNowClicked);
     connect(m_settingsButton, &QPushButton::clicked, this, &MainForm::showRestrictionDialog);
     connect(m_minimize, &QPushButton::clicked, this, &MainForm::Minimize);
     connect(m_exit, &QPushButton::clicked, this, &MainForm::exitRequested);
@@ -222,7 +224,7 @@ void MainForm::startUp() {
         // The user came to the window by another way meanwhile: it is where they want it.
         if (m_unloaded || QGuiApplication::focusWindow() == windowHandle())
             return;
-        bringTimedComplimentForward();
+        comeForwardWithTimedCompliment();
     });
     // Started minimised, no activation will start the timer: its state applies now.
     if (values.StartMinimized)
@@ -252,11 +254,6 @@ void MainForm::startUp() {
 
 void MainForm::connectTimedCompliments() {
     m_timed.SetScreenQuery([this] { return screenForTimedCompliment(); });
-    connect(&m_timed, &TimedCompliments::dueInWindow, this, &MainForm::showTimedCompliment);
-    connect(&m_timed, &TimedCompliments::dueAsNotification, this, &MainForm::notifyCompliment);
-    connect(&m_timed, &TimedCompliments::anotherOneWanted, this, &MainForm::notifyCompliment);
-    connect(&m_timed, &TimedCompliments::notificationOpened, this, &MainForm::showWindowAsItIs);
-    connect(&m_timed, &TimedCompliments::windowWanted, this, [this] { Restore(); });
     // The menu's change shows in the preferences, the preferences' in the menu.
     connect(&m_timed, &TimedCompliments::checkedChanged, this,
             [this](bool on) { preferences()->setTimerChecked(on); });
@@ -405,38 +402,40 @@ bool MainForm::restrictionDialogVisible() const {
 }
 
 bool MainForm::TellMeNow() {
-    if (!m_core.session().isOpen())
-        return false;
-    const PickResult pick = m_core.Tell(restrictionDialog()->typeText());
-    if (!pick.found)
-        return false;
-    emit complimentShown(pick.text);
-    if (m_core.settings().UseVoice)
-        m_core.speech().SpeakText(pick.text);
-    return true;
+    return m_delivery.Deliver(ComplimentSource::TellMeNow);
 }
 
-void MainForm::ShowCompliment(const QString &text, bool found) {
+QString MainForm::TypeRestriction() {
+    return restrictionDialog()->typeText();
+}
+
+void MainForm::PickStarted() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void MainForm::PickEnded(const PickResult &pick) {
     // The box shows where the pick ended, then appears or goes.
-    m_text->setPlainText(text);
+    m_text->setPlainText(pick.text);
     m_text->selectAll();
     m_text->setAlignment(Qt::AlignCenter);
     QTextCursor cursor = m_text->textCursor();
     cursor.clearSelection();
     m_text->setTextCursor(cursor);
-    m_text->setVisible(found);
-    if (found)
-        m_announcer->Announce(text);
+    m_text->setVisible(pick.found);
+    if (!pick.found)
+        showNoHits();
+    QApplication::restoreOverrideCursor();
 }
 
-void MainForm::SetBusy(bool busy) {
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+void MainForm::Announce(const QString &text) {
+    m_announcer->Announce(text);
 }
 
-void MainForm::ShowNoHits() {
+QString MainForm::ShownText() const {
+    return m_text->toPlainText();
+}
+
+void MainForm::showNoHits() {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     QMessageBox box(QMessageBox::NoIcon, tr("No Hits!"),
                     tr("No compliments found for that criteria"), QMessageBox::Ok,
@@ -448,7 +447,7 @@ void MainForm::ShowNoHits() {
 
 void MainForm::onActivate() {
     ++m_activations;
-    TellMeNow();
+    emit activated();
     m_timed.Apply();
 }
 
@@ -466,13 +465,12 @@ void MainForm::firstShowingSoon() {
     });
 }
 
-void MainForm::showTimedCompliment() {
-    TellMeNow();
+void MainForm::BringTimedComplimentForward() {
     m_typingPause->stop();
-    bringTimedComplimentForward();
+    comeForwardWithTimedCompliment();
 }
 
-void MainForm::bringTimedComplimentForward() {
+void MainForm::comeForwardWithTimedCompliment() {
     const auto since = UserIdleTime();
     if (!TypingGuard::MayTakeKeyboard(since)) {
         if (CompositorOwnsWindows())
@@ -514,17 +512,10 @@ void MainForm::reachUserWithoutFocus(bool timed) {
     QApplication::alert(this);
     if (!timed || !m_text->isVisible())
         return;
-    m_timed.Notify(m_text->toPlainText(), true);
+    m_delivery.Notify(m_text->toPlainText(), true);
 }
 
-void MainForm::notifyCompliment() {
-    // Picked, remembered and spoken as any compliment; only the window stays where it is.
-    if (m_unloaded || !TellMeNow())
-        return;
-    m_timed.Notify(m_text->toPlainText(), false);
-}
-
-void MainForm::showWindowAsItIs() {
+void MainForm::ShowAsItIs() {
     if (isMinimized() || isHidden()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         showFromTray();

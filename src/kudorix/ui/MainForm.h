@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "compliments/PickerView.h"
+#include "kudorix/logic/DeliveryWindow.h"
 #include "kudorix/logic/KudorixOptions.h"
 #include "kudorix/ui/AboutBox.h"
 #include "kudorix/ui/PreferencesDialog.h"
@@ -22,6 +22,7 @@ namespace kudora {
 
 class ActivationTracker;
 class Announcer;
+class ComplimentDelivery;
 class KudorixCore;
 class KudorixServices;
 class ProgramCommands;
@@ -29,29 +30,28 @@ class RestrictionDialog;
 class TimedCompliments;
 
 // "Kudora": the window that shows a compliment and takes the user's commands. What it shows
-// is the core's; the timed compliments say when one is due; the icon and the program's end
-// are ProgramWindows's.
-class MainForm : public QMainWindow, private PickerView, private PreferencesHost {
+// comes by the delivery; the icon and the program's end are ProgramWindows's.
+class MainForm : public QMainWindow, private DeliveryWindow, private PreferencesHost {
     Q_OBJECT
 public:
     // Built from what the core loaded, hidden: Present shows it.
     MainForm(KudorixCore &core, KudorixServices &services, TimedCompliments &timed,
-             const KudorixOptions &options, QWidget *parent = nullptr);
+             ComplimentDelivery &delivery, const KudorixOptions &options,
+             QWidget *parent = nullptr);
     ~MainForm() override;
     // Shows the window, unless it starts minimised into a notification area that shows the
     // icon; without one it starts minimised.
     void Present();
 
-    // "&Tell Me Now": pick a compliment, then speak it when the voice is on. False when none
-    // was found.
+    // "&Tell Me Now", as the button delivers it. False when no compliment was found.
     bool TellMeNow();
     // Brings the window back from the notification area and gives it the focus: the user
     // asked for it, through the launch `startupId` where that is known.
-    void Restore(const QByteArray &startupId = QByteArray());
+    void Restore(const QByteArray &startupId = QByteArray()) override;
     // While the restriction dialog is open, the icon and a second start only bring Kudora
     // back: the window, and the dialog in front of it, from wherever the window manager put
     // them (minimised with the dialog, say). False when the dialog is not open.
-    bool BringOpenRestrictionDialogForward(const QByteArray &startupId = QByteArray());
+    bool BringOpenRestrictionDialogForward(const QByteArray &startupId = QByteArray()) override;
     // "&Minimize": into the notification area, or minimised where there is none.
     void Minimize();
     // The program ends: the window takes no more commands and nothing brings it back.
@@ -84,6 +84,11 @@ public:
 
 signals:
     void complimentShown(const QString &text);
+    // "&Tell Me Now" was clicked, or Enter pressed in the window.
+    void tellMeNowClicked();
+    // The window became active, brought forward by the program or handed back by a dialog:
+    // a compliment is due.
+    void activated();
     // "E&xit" or the close box: the program should end.
     void exitRequested();
     // Kudora's settings were removed: the program ends without saving. Its icon went before
@@ -113,10 +118,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // PickerView
-    void SetBusy(bool busy) override;
-    void ShowCompliment(const QString &text, bool found) override;
-    void ShowNoHits() override;
+    // DeliveryWindow
+    QString TypeRestriction() override;
+    void PickStarted() override;
+    void PickEnded(const PickResult &pick) override;
+    void Announce(const QString &text) override;
+    QString ShownText() const override;
+    void BringTimedComplimentForward() override;
+    void ShowAsItIs() override;
+    // A modal "No Hits!" message; returns when the user has closed it.
+    void showNoHits();
     void buildControls();
     void buildMenus();
     void startUp();
@@ -130,13 +141,8 @@ private:
     void showRestrictionDialog();
     // The program brings its window forward; the focus change that follows is an Activate.
     void expectActivation();
-    // A timed compliment: in the window, or as a notification where the user chose that.
-    void showTimedCompliment();
-    void notifyCompliment();
     // The window was brought forward but did not get the focus.
     void reachUserWithoutFocus(bool timed);
-    // Shows the window with the compliment it holds, picking none.
-    void showWindowAsItIs();
     // Into the notification area, and back where the user had it, as a normal window.
     void hideIntoTray();
     // Raises the shown window and asks for the focus.
@@ -148,13 +154,14 @@ private:
     void comeForwardAfterTyping(std::chrono::milliseconds since);
     // The window with a timed compliment comes forward, with the keyboard unless the user is
     // typing elsewhere.
-    void bringTimedComplimentForward();
+    void comeForwardWithTimedCompliment();
     void showFromTray();
     QRect screenForTimedCompliment() const;
 
     KudorixCore &m_core;
     KudorixServices &m_services;
     TimedCompliments &m_timed;
+    ComplimentDelivery &m_delivery;
     KudorixOptions m_options;
     // A timed compliment brought the window forward and waits for its focus.
     bool m_timedAwaitingFocus = false;

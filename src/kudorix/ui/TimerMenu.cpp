@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kudorix/ui/TimerMenu.h"
 
-#include "kudorix/ui/TimedCompliments.h"
+#include "kudorix/logic/TimedCompliments.h"
 
 #include <QMenu>
 

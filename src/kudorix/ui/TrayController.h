@@ -14,7 +14,7 @@ namespace kudora {
 class TrayHost;
 
 // The icon in the notification area and its pop-up menu. It reports the three mouse actions and
-// the menu choices; what they do belongs to the main window. Added while no notification area
+// the menu choices; ProgramWindows joins them to what they do. Added while no notification area
 // exists, the icon waits and appears the moment one does.
 class TrayController : public QObject {
     Q_OBJECT

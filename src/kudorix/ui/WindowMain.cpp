@@ -13,7 +13,6 @@
 #include "kudorix/logic/ShowRequests.h"
 #include "kudorix/logic/SingleInstance.h"
 #include "kudorix/ui/KudorixServices.h"
-#include "kudorix/ui/MainForm.h"
 #include "kudorix/ui/ProgramWindows.h"
 #include <QApplication>
 #include <QDir>
@@ -89,18 +88,12 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
 
     // The session's services, made once for everything the program shows.
     KudorixServices services(options);
-    ProgramWindows windows(options, services);
-    MainForm &form = windows.form();
     ShowRequests requests(ShowRequests::SocketFor(instance.lockPath()));
+    ProgramWindows windows(options, services, &requests);
     if (instance.lockPath().isEmpty() || !requests.Listen())
         std::fprintf(stderr, "kudorix: %s\n",
                      qPrintable(QCoreApplication::translate(
                          "WindowMain", "a second start cannot bring this window back")));
-    QObject::connect(&requests, &ShowRequests::showRequested, &form,
-                     [&form](const QByteArray &startupId) {
-                         if (!form.BringOpenRestrictionDialogForward(startupId))
-                             form.Restore(startupId);
-                     });
     QObject::connect(&windows, &ProgramWindows::ended, &app, [&requests, &instance] {
         // Saved and gone from the screen: what is left of the end (a speech service that does
         // not answer) keeps no start out. The socket goes before the lock, so the next

@@ -5,6 +5,7 @@
 #include "compliments/ComplimentSession.h"
 #include "compliments/DatabaseLocator.h"
 #include "saver/logic/SaverServices.h"
+#include "settings/StoredMemory.h"
 #include "speech/Speech.h"
 
 namespace kudora {
@@ -87,7 +88,7 @@ QString SaverCore::storeFailure() const {
 }
 
 void SaverCore::SaveMemory() {
-    m_memory.Save(m_context.store);
+    SaveRecentCompliments(m_context.store, m_memory);
 }
 
 } // namespace kudora

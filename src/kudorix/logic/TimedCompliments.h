@@ -4,6 +4,7 @@
 
 #include "kudorix/logic/ComplimentTimer.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
@@ -11,17 +12,19 @@
 
 namespace kudora {
 
-class KudorixServices;
+class QuietTimeProbe;
 struct MainSettings;
 
-// The compliments that come by themselves: the minute tick, the pause, the wait for a quiet
-// minute and the hand-over to desktop notifications. It says what the icon's tip and check
-// mark show and when a compliment is due; the window picks and shows it.
+// The compliments that come by themselves: the minute tick, the pause and the wait for a quiet
+// minute. It says what the icon's tip and check mark show and when a compliment is due; the
+// delivery picks it and decides where it goes.
 class TimedCompliments : public QObject {
     Q_OBJECT
 public:
-    // Takes up a pause the settings kept, if it still lies ahead.
-    TimedCompliments(MainSettings &values, KudorixServices &services, QObject *parent = nullptr);
+    // The quiet-time probe, asked for when a quiet minute is first waited for (most users never
+    // turn that on), and the clock. Takes up a pause the settings kept, if it still lies ahead.
+    TimedCompliments(MainSettings &values, std::function<QuietTimeProbe &()> quietTimes,
+                     std::function<QDateTime()> clock, QObject *parent = nullptr);
 
     // Where a timed compliment would appear, asked when a quiet minute is waited for.
     void SetScreenQuery(std::function<QRect()> screen) { m_screen = std::move(screen); }
@@ -37,10 +40,7 @@ public:
     void PauseForAnHour();
     void PauseUntilTomorrow();
     void Resume();
-    // Shows `compliment` as a notification. `alsoInWindow`: the window shows it too, so a
-    // notification service that fails asks for nothing more.
-    void Notify(const QString &compliment, bool alsoInWindow);
-    // The program ends: nothing more is due, and late answers of the notifier are ignored.
+    // The program ends: nothing more is due.
     void Stop();
 
     bool on() const;
@@ -56,30 +56,18 @@ signals:
     void tipChanged(const QString &tip);
     // The timer's check mark, after a change by the user.
     void checkedChanged(bool on);
-    // A compliment is due: in the window, or as a notification.
-    void dueInWindow();
-    void dueAsNotification();
-    // The notification was clicked: the window comes, showing what it shows.
-    void notificationOpened();
-    // "Another one" was chosen on the notification.
-    void anotherOneWanted();
-    // No notification service took a compliment the window does not show: the window must.
-    void windowWanted();
+    // A compliment is due.
+    void due();
 
 private:
-    void connectNotifier();
-    void onNotifyFailed(const QString &reason);
     bool mustWait();
 
     MainSettings &m_values;
-    KudorixServices &m_services;
+    std::function<QuietTimeProbe &()> m_quietTimes;
+    std::function<QDateTime()> m_clock;
     ComplimentTimer m_state;
     QTimer m_timer;
     std::function<QRect()> m_screen;
-    bool m_notifierConnected = false;
-    bool m_notifyFailureReported = false;
-    // The notification shown last repeats what the window shows.
-    bool m_notifyingAlsoInWindow = false;
     bool m_stopped = false;
 };
 
