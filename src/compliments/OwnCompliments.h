@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace kudora {
 
@@ -111,6 +112,10 @@ public:
     OwnResult RestoreBundled();
 
 private:
+    // Reads the database in force, lets `edit` change it in memory and writes it whole when
+    // `edit` says Done.
+    OwnResult change(const std::function<OwnResult(OwnContent &)> &edit);
+
     QString m_ownPath;
     QString m_inForce;
 };
