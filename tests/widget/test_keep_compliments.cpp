@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace kudora;
 
@@ -181,6 +182,35 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QVERIFY2(seen.text.contains(m_own), qPrintable(seen.text));
         QCOMPARE(typeChoices(form->restrictionDialog()), QStringList({"No Restriction"}));
+    }
+
+    // Remove Kudora takes the settings and keeps what the user wrote, saying where it is.
+    void removalKeepsTheOwnCompliments_data() {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("with own compliments") << true;
+        QTest::newRow("without") << false;
+    }
+    void removalKeepsTheOwnCompliments() {
+        QFETCH(bool, own);
+        auto form = makeForm(m_bundled);
+        QSignalSpy shownSpy(form.get(), &MainForm::complimentShown);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_COMPARE(shownSpy.count(), 1);
+        if (own)
+            QVERIFY(form->KeepShown());
+        const QByteArray before = digest(m_own);
+        test::BoxSeen question, done;
+        test::AnswerNextBox(&question, QMessageBox::Yes);
+        QTimer::singleShot(200, [&done] { test::AnswerNextBox(&done); });
+        form->RemoveKudora();
+        QTRY_VERIFY(done.seen);
+        QCOMPARE(done.icon, QMessageBox::Information);
+        const QString folder = QFileInfo(m_own).absolutePath();
+        QCOMPARE(done.text.contains(folder), own);
+        QCOMPARE(done.text.contains("Your own compliments are kept"), own);
+        QCOMPARE(QFile::exists(m_own), own);
+        if (own)
+            QCOMPARE(digest(m_own), before);
     }
 };
 
