@@ -371,25 +371,31 @@ private slots:
         QCOMPARE(strays(folder, {"comps.va", "filler"}), QStringList());
     }
 
-    // Another program reads while this one writes: every read sees a whole database.
+    // Another program reads again and again while this one writes: every read sees a whole
+    // database, the old one or the new.
     void readerDuringWrites() {
         makeBundled(3000);
         OwnCompliments own(m_ownPath, m_bundled);
         QVERIFY(own.Add(compliment("First")).ok());
-        const QString tool = QStringLiteral(KUDORA_TEST_BIN_DIR "/kudora-db");
-        int reads = 0;
-        for (int i = 0; i < 30; ++i) {
-            QProcess reader;
-            reader.start(tool, {QStringLiteral("check"), m_ownPath});
-            QVERIFY(reader.waitForStarted());
+        const QString stop = m_env.filePath("stop-reading");
+        QFile::remove(stop);
+        QProcess reader;
+        reader.setProcessChannelMode(QProcess::MergedChannels);
+        reader.start("bash", {"-c",
+                              "n=0; while [ ! -e \"$2\" ]; do \"$1\" check \"$3\" "
+                              ">/dev/null 2>&1 || echo \"bad read\"; n=$((n+1)); done; "
+                              "echo \"reads $n\"",
+                              "reader", KUDORA_TEST_BIN_DIR "/kudora-db", stop, m_ownPath});
+        QVERIFY(reader.waitForStarted());
+        for (int i = 0; i < 40; ++i)
             QVERIFY(own.Add(compliment(QStringLiteral("Write %1").arg(i))).ok());
-            QVERIFY(reader.waitForFinished(20000));
-            QVERIFY2(reader.exitCode() == 0,
-                     reader.readAllStandardOutput() + reader.readAllStandardError());
-            ++reads;
-        }
-        QCOMPARE(reads, 30);
-        QCOMPARE(texts(own).size(), 3000 + 31);
+        // At least a few reads overlapped the writes, however busy the machine.
+        QFile(stop).open(QIODevice::WriteOnly);
+        QVERIFY(reader.waitForFinished(60000));
+        const QString output = QString::fromUtf8(reader.readAll());
+        QVERIFY2(!output.contains("bad read"), qPrintable(output));
+        QVERIFY2(output.contains("reads "), qPrintable(output));
+        QCOMPARE(texts(own).size(), 3000 + 41);
     }
 };
 
