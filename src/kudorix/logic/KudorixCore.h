@@ -28,7 +28,12 @@ public:
     MainSettings &settings() { return m_values; }
     const RecentCompliments &memory() const { return m_memory; }
     SettingsStore &store() { return m_store; }
-    ComplimentSession &session() { return m_session; }
+    ComplimentSession &session() { return *m_session; }
+    // The database the window reads now: where it started, or where it was opened since.
+    const QString &databasePath() const { return m_databasePath; }
+    // Opens the database at `path` in place of the one read so far (the user's own, after a
+    // change), its picks shown in `view`.
+    void OpenDatabase(const QString &path);
     Speech &speech() const { return *m_speech; }
 
     // A compliment for the chosen gender and the type named; the first pick stores "B" where
@@ -45,7 +50,9 @@ private:
     SettingsStore m_store;
     MainSettings m_values;
     RecentCompliments m_memory;
-    ComplimentSession m_session;
+    RandomSource &m_random;
+    QString m_databasePath;
+    std::unique_ptr<ComplimentSession> m_session;
     std::unique_ptr<Speech> m_speech;
     QString m_saveFailure;
 };

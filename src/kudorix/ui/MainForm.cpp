@@ -8,6 +8,7 @@
 #include "kudorix/logic/KudorixCore.h"
 #include "kudorix/logic/MainLayout.h"
 #include "kudorix/logic/TimedCompliments.h"
+#include "kudorix/logic/ShownComplimentCommands.h"
 #include "kudorix/logic/TypingGuard.h"
 #include "kudorix/ui/AboutBox.h"
 #include "kudorix/ui/ActivationTracker.h"
@@ -38,6 +39,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <utility>
 namespace kudora {
@@ -159,6 +161,7 @@ void MainForm::buildMenus() {
     options->addSeparator();
     connect(item(options, "mnuPreferences", tr("&Preferences...")), &QAction::triggered, this,
             &MainForm::ShowPreferences);
+    buildShownComplimentMenu(options);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *helpTopics = item(help, "mnuHelp", tr("&Help Topics"));
@@ -696,6 +699,86 @@ void MainForm::closeEvent(QCloseEvent *event) {
     // The close box behaves like "E&xit".
     event->accept();
     emit exitRequested();
+}
+
+// The user's own compliments, from the compliment shown.
+
+void MainForm::buildShownComplimentMenu(QMenu *options) {
+    m_shownCommands =
+        std::make_unique<ShownComplimentCommands>(m_core);
+    options->addSeparator();
+    auto add = [this, options](const char *name, const QString &text, const QKeySequence &keys,
+                               bool (MainForm::*handler)()) {
+        QAction *action = options->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    QAction *keep =
+        add("mnuKeep", tr("&Keep"), QKeySequence(Qt::CTRL | Qt::Key_K), &MainForm::KeepShown);
+    QAction *notThisOne = add("mnuNotThisOne", tr("&Not This One"),
+                              QKeySequence(Qt::CTRL | Qt::Key_D), &MainForm::NotThisOne);
+    QAction *undo = add("mnuUndoNotThisOne", tr("&Undo Not This One"),
+                        QKeySequence(QKeySequence::Undo), &MainForm::UndoNotThisOne);
+    // Shown greyed where they would do nothing; the keys reach the handlers, which check.
+    connect(options, &QMenu::aboutToShow, this, [this, keep, notThisOne, undo] {
+        const QString shown = shownCompliment();
+        keep->setEnabled(!shown.isEmpty());
+        notThisOne->setEnabled(!shown.isEmpty());
+        undo->setEnabled(m_shownCommands->CanUndo(shown));
+    });
+    connect(this, &MainForm::complimentShown, this,
+            [this](const QString &text) { m_shownCommands->Shown(text); });
+}
+
+QString MainForm::shownCompliment() const {
+    return m_text->isVisible() && m_core.session().isOpen() ? m_text->toPlainText() : QString();
+}
+
+bool MainForm::afterOwnChange(const OwnResult &result) {
+    if (!result.ok()) {
+        QMessageBox box(QMessageBox::Warning, tr("Kudora"), result.message, QMessageBox::Ok, this);
+        box.exec();
+        return false;
+    }
+    // The type list read again from the own database, the choices kept.
+    if (m_restriction && !m_restriction->isVisible()) {
+        const QString type = m_restriction->typeText();
+        delete m_restriction;
+        restrictionDialog()->setTypeText(type);
+        restrictionDialog()->selectGender(m_core.settings().Sex);
+    }
+    return true;
+}
+
+bool MainForm::KeepShown() {
+    const QString shown = shownCompliment();
+    if (shown.isEmpty() || !afterOwnChange(m_shownCommands->Keep(shown)))
+        return false;
+    const QString note = tr("Kept in %1.").arg(ShownComplimentCommands::FavouritesName());
+    m_announcer->Announce(note);
+    QToolTip::showText(m_text->mapToGlobal(m_text->rect().center()), note, m_text);
+    return true;
+}
+
+bool MainForm::NotThisOne() {
+    const QString shown = shownCompliment();
+    if (shown.isEmpty() || !afterOwnChange(m_shownCommands->NotThisOne(shown)))
+        return false;
+    const QString note =
+        tr("Removed from your compliments. %1 puts it back.")
+            .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    m_announcer->Announce(note);
+    QToolTip::showText(m_text->mapToGlobal(m_text->rect().center()), note, m_text);
+    return true;
+}
+
+bool MainForm::UndoNotThisOne() {
+    if (!m_shownCommands->CanUndo(shownCompliment()) || !afterOwnChange(m_shownCommands->Undo()))
+        return false;
+    m_announcer->Announce(tr("Put back."));
+    return true;
 }
 
 } // namespace kudora
