@@ -7,8 +7,8 @@
 #include "kudorix/logic/ComplimentDelivery.h"
 #include "kudorix/logic/KudorixCore.h"
 #include "kudorix/logic/MainLayout.h"
-#include "kudorix/logic/TimedCompliments.h"
 #include "kudorix/logic/ShownComplimentCommands.h"
+#include "kudorix/logic/TimedCompliments.h"
 #include "kudorix/logic/TypingGuard.h"
 #include "kudorix/ui/AboutBox.h"
 #include "kudorix/ui/ActivationTracker.h"
@@ -704,8 +704,7 @@ void MainForm::closeEvent(QCloseEvent *event) {
 // The user's own compliments, from the compliment shown.
 
 void MainForm::buildShownComplimentMenu(QMenu *options) {
-    m_shownCommands =
-        std::make_unique<ShownComplimentCommands>(m_core);
+    m_shownCommands = std::make_unique<ShownComplimentCommands>(m_core);
     options->addSeparator();
     auto add = [this, options](const char *name, const QString &text, const QKeySequence &keys,
                                bool (MainForm::*handler)()) {
