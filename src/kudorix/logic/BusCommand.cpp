@@ -21,9 +21,6 @@ namespace kudora {
 
 namespace {
 
-// Long enough for a program busy with a dialog's start; a command waits no more.
-constexpr int kCallTimeoutMs = 15000;
-
 QString tr(const char *text) {
     return QCoreApplication::translate("BusCommand", text);
 }
@@ -60,12 +57,12 @@ QString pauseLine(const QString &until) {
     return tr("Pause: until %1").arg(when);
 }
 
-BusCommandOutcome status(QDBusConnection &bus) {
+BusCommandOutcome status(QDBusConnection &bus, int callTimeoutMs) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1String(KudorixBus::kService), QLatin1String(KudorixBus::kPath),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
     call << QLatin1String(KudorixBus::kInterface);
-    const QDBusReply<QVariantMap> reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
+    const QDBusReply<QVariantMap> reply = bus.call(call, QDBus::Block, callTimeoutMs);
     if (!reply.isValid())
         return failure(tr("Kudora did not answer: %1").arg(reply.error().message()));
     const QVariantMap properties = reply.value();
@@ -113,7 +110,7 @@ private:
 };
 
 BusCommandOutcome sendOn(QDBusConnection &bus, const MainCommandLine &line,
-                         const QByteArray &startupId, int quitWaitMs) {
+                         const QByteArray &startupId, int callTimeoutMs, int quitWaitMs) {
     using Action = MainCommandLine::Action;
     const bool running =
         bus.isConnected() &&
@@ -131,7 +128,7 @@ BusCommandOutcome sendOn(QDBusConnection &bus, const MainCommandLine &line,
     QDBusMessage call;
     switch (line.action) {
     case Action::Status:
-        return status(bus);
+        return status(bus, callTimeoutMs);
     case Action::Show:
         call = callOf(QStringLiteral("ShowWithStartupId"), {QString::fromLatin1(startupId)});
         break;
@@ -154,7 +151,7 @@ BusCommandOutcome sendOn(QDBusConnection &bus, const MainCommandLine &line,
     default:
         return failure(tr("not a command for the running Kudora"));
     }
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
         return failure(errorText(reply));
     if (line.action == Action::Quit && !waitForEnd(bus, quitWaitMs))
@@ -165,9 +162,9 @@ BusCommandOutcome sendOn(QDBusConnection &bus, const MainCommandLine &line,
 } // namespace
 
 BusCommandOutcome SendBusCommand(const MainCommandLine &line, const QByteArray &startupId,
-                                 int quitWaitMs) {
+                                 int callTimeoutMs, int quitWaitMs) {
     CommandConnection connection;
-    return sendOn(connection.bus(), line, startupId, quitWaitMs);
+    return sendOn(connection.bus(), line, startupId, callTimeoutMs, quitWaitMs);
 }
 
 } // namespace kudora

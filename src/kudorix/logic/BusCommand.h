@@ -18,9 +18,10 @@ struct BusCommandOutcome {
     QString err; // why it failed, one line
 };
 
-// `startupId`: the launch's startup notification id for --show, if any. `quitWaitMs`: how long
-// --quit waits for the program to have saved and let its name go.
+// `startupId`: the launch's startup notification id for --show, if any. `callTimeoutMs`: how
+// long the program may take to answer. `quitWaitMs`: how long --quit waits for the program to
+// have saved and let its name go.
 BusCommandOutcome SendBusCommand(const MainCommandLine &line, const QByteArray &startupId,
-                                 int quitWaitMs = 10000);
+                                 int callTimeoutMs = 15000, int quitWaitMs = 10000);
 
 } // namespace kudora

@@ -28,6 +28,8 @@ using namespace kudora;
 namespace {
 // How long a second start waits for a first that does not answer it to end.
 constexpr int kEndingInstanceWaitMs = 3000;
+// Short, so a second start goes on at once when the running program is busy or ending.
+constexpr int kRunningInstanceAnswerMs = 2000;
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int argc, char *argv[],
@@ -67,7 +69,8 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         MainCommandLine request = line;
         if (request.action == MainCommandLine::Action::RunWindow)
             request.action = MainCommandLine::Action::Show;
-        const BusCommandOutcome asked = SendBusCommand(request, startupId);
+        const BusCommandOutcome asked =
+            SendBusCommand(request, startupId, kRunningInstanceAnswerMs);
         if (!asked.startProgram && asked.exitCode == 0)
             return 0;
         if (ShowRequests::AskToShow(ShowRequests::SocketFor(instance.lockPath()), 500, startupId))
