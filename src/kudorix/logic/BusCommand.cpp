@@ -21,10 +21,6 @@ namespace kudora {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("BusCommand", text);
-}
-
 BusCommandOutcome failure(const QString &why) {
     BusCommandOutcome outcome;
     outcome.exitCode = 1;
@@ -48,13 +44,13 @@ QString errorText(const QDBusMessage &reply) {
 QString pauseLine(const QString &until) {
     const QDateTime moment = QDateTime::fromString(until, Qt::ISODate).toLocalTime();
     if (!moment.isValid())
-        return tr("Pause: none");
+        return QCoreApplication::translate("BusCommand", "Pause: none");
     const QLocale locale;
     // The day only where it is not today: "until 06:00" is read as the coming one.
     const QString when = moment.date() == QDate::currentDate()
                              ? locale.toString(moment.time(), QLocale::ShortFormat)
                              : locale.toString(moment, QLocale::ShortFormat);
-    return tr("Pause: until %1").arg(when);
+    return QCoreApplication::translate("BusCommand", "Pause: until %1").arg(when);
 }
 
 BusCommandOutcome status(QDBusConnection &bus, int callTimeoutMs) {
@@ -64,15 +60,19 @@ BusCommandOutcome status(QDBusConnection &bus, int callTimeoutMs) {
     call << QLatin1String(KudorixBus::kInterface);
     const QDBusReply<QVariantMap> reply = bus.call(call, QDBus::Block, callTimeoutMs);
     if (!reply.isValid())
-        return failure(tr("Kudora did not answer: %1").arg(reply.error().message()));
+        return failure(QCoreApplication::translate("BusCommand", "Kudora did not answer: %1")
+                           .arg(reply.error().message()));
     const QVariantMap properties = reply.value();
     const QString compliment = properties.value(QStringLiteral("Compliment")).toString();
     BusCommandOutcome outcome;
     outcome.out =
-        (properties.value(QStringLiteral("TimerOn")).toBool() ? tr("Timer: on")
-                                                              : tr("Timer: off")) +
+        (properties.value(QStringLiteral("TimerOn")).toBool()
+             ? QCoreApplication::translate("BusCommand", "Timer: on")
+             : QCoreApplication::translate("BusCommand", "Timer: off")) +
         u'\n' + pauseLine(properties.value(QStringLiteral("PausedUntil")).toString()) + u'\n' +
-        (compliment.isEmpty() ? tr("Compliment: none") : tr("Compliment: %1").arg(compliment)) +
+        (compliment.isEmpty()
+             ? QCoreApplication::translate("BusCommand", "Compliment: none")
+             : QCoreApplication::translate("BusCommand", "Compliment: %1").arg(compliment)) +
         u'\n';
     return outcome;
 }
@@ -121,9 +121,11 @@ BusCommandOutcome sendOn(QDBusConnection &bus, const MainCommandLine &line,
             outcome.startProgram = true;
             return outcome;
         }
-        return failure(bus.isConnected()
-                           ? tr("Kudora is not running")
-                           : tr("no session bus, so no running Kudora can be reached"));
+        return failure(
+            bus.isConnected()
+                ? QCoreApplication::translate("BusCommand", "Kudora is not running")
+                : QCoreApplication::translate(
+                      "BusCommand", "no session bus, so no running Kudora can be reached"));
     }
     QDBusMessage call;
     switch (line.action) {
@@ -149,13 +151,15 @@ BusCommandOutcome sendOn(QDBusConnection &bus, const MainCommandLine &line,
         call = callOf(QStringLiteral("Quit"));
         break;
     default:
-        return failure(tr("not a command for the running Kudora"));
+        return failure(
+            QCoreApplication::translate("BusCommand", "not a command for the running Kudora"));
     }
     const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
         return failure(errorText(reply));
     if (line.action == Action::Quit && !waitForEnd(bus, quitWaitMs))
-        return failure(tr("Kudora was asked to quit but is still running"));
+        return failure(QCoreApplication::translate(
+            "BusCommand", "Kudora was asked to quit but is still running"));
     return {};
 }
 

@@ -8,10 +8,6 @@ namespace kudora {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("MainCommandLine", text);
-}
-
 struct Command {
     const char *option;
     MainCommandLine::Action action;
@@ -104,72 +100,84 @@ MainCommandLine MainCommandLine::Parse(const QStringList &arguments) {
             return line;
         } else if (const Command *command = commandOf(arg)) {
             if (!commandGiven.isEmpty())
-                return fail(tr("%1 and %2 cannot go together").arg(commandGiven, arg));
+                return fail(
+                    QCoreApplication::translate("MainCommandLine", "%1 and %2 cannot go together")
+                        .arg(commandGiven, arg));
             commandGiven = arg;
             line.action = command->action;
             if (!command->takesValue)
                 continue;
             if (i + 1 >= arguments.size())
-                return fail(tr("%1 needs a value").arg(arg));
+                return fail(
+                    QCoreApplication::translate("MainCommandLine", "%1 needs a value").arg(arg));
             const QString value = arguments[++i];
             if (command->action == Action::Timer) {
                 if (value.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0)
                     line.timerOn = true;
                 else if (value.compare(QLatin1String("off"), Qt::CaseInsensitive) != 0)
-                    return fail(tr("--timer takes on or off"));
+                    return fail(
+                        QCoreApplication::translate("MainCommandLine", "--timer takes on or off"));
             } else if (value.compare(QLatin1String("tomorrow"), Qt::CaseInsensitive) == 0) {
                 line.pauseUntilTomorrow = true;
             } else {
                 const std::optional<int> seconds = ParsePauseLength(value);
                 if (!seconds)
-                    return fail(tr("--pause takes a length of at most 24 hours (such as 1h, 30m, "
-                                   "90s or 1h30m) or tomorrow"));
+                    return fail(QCoreApplication::translate(
+                        "MainCommandLine",
+                        "--pause takes a length of at most 24 hours (such as 1h, 30m, "
+                        "90s or 1h30m) or tomorrow"));
                 line.pauseSeconds = *seconds;
             }
         } else if (arg == QLatin1String("--sex") || arg == QLatin1String("--type")) {
             if (i + 1 >= arguments.size())
-                return fail(tr("%1 needs a value").arg(arg));
+                return fail(
+                    QCoreApplication::translate("MainCommandLine", "%1 needs a value").arg(arg));
             const QString value = arguments[++i];
             if (arg == QLatin1String("--sex")) {
                 line.sex = GenderFromCode(value.toUpper());
                 if (!line.sex)
-                    return fail(tr("--sex takes M, F or B"));
+                    return fail(
+                        QCoreApplication::translate("MainCommandLine", "--sex takes M, F or B"));
             } else {
                 line.type = value;
             }
         } else {
-            return fail(tr("unknown option \"%1\"").arg(arg));
+            return fail(
+                QCoreApplication::translate("MainCommandLine", "unknown option \"%1\"").arg(arg));
         }
     }
     if (line.action != Action::Tell && (line.sex || !line.type.isEmpty()))
-        return fail(tr("--sex and --type go with --tell"));
+        return fail(
+            QCoreApplication::translate("MainCommandLine", "--sex and --type go with --tell"));
     return line;
 }
 
 QString MainCommandLine::HelpText() {
-    return tr("Usage: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]\n"
-              "       kudorix --show | --tell-now | --pause LENGTH | --resume\n"
-              "       kudorix --timer on|off | --status | --quit\n"
-              "\n"
-              "Without options, Kudora opens its window and its icon in the notification area.\n"
-              "\n"
-              "  --tell         print one compliment and exit, chosen under the stored\n"
-              "                 restriction and never one of the ten shown last\n"
-              "  --sex M|F|B    with --tell: compliments for a man, a woman, or either\n"
-              "  --type NAME    with --tell: only compliments of this type\n"
-              "  -h, --help     show this text\n"
-              "  -V, --version  show the version\n"
-              "\n"
-              "To the running Kudora:\n"
-              "  --show         bring the window back (starts Kudora if it is not running)\n"
-              "  --tell-now     show and speak a new compliment (starts Kudora if needed)\n"
-              "  --pause LENGTH hold the timed compliments back: 1h, 30m, 90s, 1h30m, plain\n"
-              "                 seconds (at most 24 hours), or tomorrow (until 06:00)\n"
-              "  --resume       end a pause\n"
-              "  --timer on|off turn the timed compliments on or off\n"
-              "  --status       print the timer, the pause and the compliment shown\n"
-              "  --quit         save and end, as Exit does\n"
-              "The last five end with status 1 when Kudora is not running.\n");
+    return QCoreApplication::translate(
+        "MainCommandLine",
+        "Usage: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]\n"
+        "       kudorix --show | --tell-now | --pause LENGTH | --resume\n"
+        "       kudorix --timer on|off | --status | --quit\n"
+        "\n"
+        "Without options, Kudora opens its window and its icon in the notification area.\n"
+        "\n"
+        "  --tell         print one compliment and exit, chosen under the stored\n"
+        "                 restriction and never one of the ten shown last\n"
+        "  --sex M|F|B    with --tell: compliments for a man, a woman, or either\n"
+        "  --type NAME    with --tell: only compliments of this type\n"
+        "  -h, --help     show this text\n"
+        "  -V, --version  show the version\n"
+        "\n"
+        "To the running Kudora:\n"
+        "  --show         bring the window back (starts Kudora if it is not running)\n"
+        "  --tell-now     show and speak a new compliment (starts Kudora if needed)\n"
+        "  --pause LENGTH hold the timed compliments back: 1h, 30m, 90s, 1h30m, plain\n"
+        "                 seconds (at most 24 hours), or tomorrow (until 06:00)\n"
+        "  --resume       end a pause\n"
+        "  --timer on|off turn the timed compliments on or off\n"
+        "  --status       print the timer, the pause and the compliment shown\n"
+        "  --quit         save and end, as Exit does\n"
+        "The last five end with status 1 when Kudora is not running.\n");
 }
 
 } // namespace kudora
