@@ -38,6 +38,7 @@ public:
     KudorixCore &core() const { return m_windows->core(); }
     TimedCompliments &timed() const { return m_windows->timed(); }
     ProgramWindows &windows() const { return *m_windows; }
+    KudorixServices &services() const { return *m_services; }
     // Ends both, as the end of the program does.
     void reset() { m_windows.reset(); }
 

@@ -9,12 +9,14 @@
 #include "base/WindowSystemOptions.h"
 #include "base/WindowSystemStart.h"
 #include "compliments/DatabaseLocator.h"
+#include "kudorix/logic/BusCommand.h"
 #include "kudorix/logic/CommandLine.h"
 #include "kudorix/logic/ShowRequests.h"
 #include "kudorix/logic/SingleInstance.h"
 #include "kudorix/ui/KudorixServices.h"
 #include "kudorix/ui/MainForm.h"
 #include "kudorix/ui/ProgramWindows.h"
+#include "kudorix/ui/RemoteCommands.h"
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -28,6 +30,8 @@ using namespace kudora;
 namespace {
 // How long a second start waits for a first that does not answer it to end.
 constexpr int kEndingInstanceWaitMs = 3000;
+// Short, so a second start goes on at once when the running program is busy or ending.
+constexpr int kRunningInstanceAnswerMs = 2000;
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int argc, char *argv[],
@@ -52,7 +56,7 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     const QString language = LoadUserTranslation(QCoreApplication::applicationDirPath(), dataDir);
 
     const MainCommandLine line = MainCommandLine::Parse(app.arguments().mid(1));
-    if (line.action == MainCommandLine::Action::Error) {
+    if (!line.startsProgram()) {
         std::fprintf(stderr, "kudorix: %s\n", qPrintable(line.error));
         return 2;
     }
@@ -61,7 +65,16 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     SingleInstance instance(QStringLiteral("kudorix"));
     SingleInstance::Result held = instance.TryAcquire();
     if (held == SingleInstance::Result::HeldByAnother) {
-        // The user asked for the program: the running one brings its window back.
+        // The user asked for the program: the running one brings its window back (or tells a
+        // compliment, for --tell-now), through its name on the session bus, else through the
+        // socket beside the lock where there is no bus.
+        MainCommandLine request = line;
+        if (request.action == MainCommandLine::Action::RunWindow)
+            request.action = MainCommandLine::Action::Show;
+        const BusCommandOutcome asked =
+            SendBusCommand(request, startupId, kRunningInstanceAnswerMs);
+        if (!asked.startProgram && asked.exitCode == 0)
+            return 0;
         if (ShowRequests::AskToShow(ShowRequests::SocketFor(instance.lockPath()), 500, startupId))
             return 0;
         // No answer: one that is ending lets go once it has saved, and this start takes its
@@ -100,6 +113,11 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
         std::fprintf(stderr, "kudorix: %s\n",
                      qPrintable(QCoreApplication::translate(
                          "WindowMain", "a second start cannot bring this window back")));
+    // The commands of kudorix --show, --pause, --quit and the others, on the session bus.
+    RemoteCommands remote(windows, services);
+    remote.Publish();
+    if (line.action != MainCommandLine::Action::RunWindow)
+        remote.BringWindowForStart();
     QObject::connect(&windows, &ProgramWindows::ended, &app, [&requests, &instance] {
         // Saved and gone from the screen: what is left of the end (a speech service that does
         // not answer) keeps no start out. The socket goes before the lock, so the next
