@@ -2,9 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BusCommand</name>
+    <message>
+        <location filename="../src/kudorix/logic/BusCommand.cpp" line="+47"/>
+        <source>Pause: none</source>
+        <translation>Pause: keine</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pause: until %1</source>
+        <translation>Pause: bis %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kudora did not answer: %1</source>
+        <translation>Kudora hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Timer: on</source>
+        <translation>Zeitgeber: an</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer: off</source>
+        <translation>Zeitgeber: aus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Compliment: none</source>
+        <translation>Kompliment: keines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compliment: %1</source>
+        <translation>Kompliment: %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Kudora is not running</source>
+        <translation>Kudora läuft nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus, so no running Kudora can be reached</source>
+        <translation>kein Sitzungsbus, daher ist kein laufendes Kudora erreichbar</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>not a command for the running Kudora</source>
+        <translation>kein Befehl für das laufende Kudora</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kudora was asked to quit but is still running</source>
+        <translation>Kudora wurde gebeten, sich zu beenden, läuft aber noch</translation>
+    </message>
+</context>
+<context>
+    <name>CommandService</name>
+    <message>
+        <location filename="../src/kudorix/logic/CommandService.cpp" line="+33"/>
+        <source>no session bus: %1</source>
+        <translation>kein Sitzungsbus: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is taken on the bus</source>
+        <translation>%1 ist auf dem Bus schon vergeben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the bus name %1 is another program&apos;s</source>
+        <translation>der Busname %1 gehört einem anderen Programm</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Kudora is ending</source>
+        <translation>Kudora wird gerade beendet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the timer is off: there is nothing to pause</source>
+        <translation>der Zeitgeber ist aus: es gibt nichts anzuhalten</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>a pause lasts from 0 to %1 seconds</source>
+        <translation>eine Pause dauert 0 bis %1 Sekunden</translation>
+    </message>
+</context>
+<context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+81"/>
+        <location filename="../src/compliments/DatabaseFaults.cpp" line="+42"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>die Datenbank führt ein Write-Ahead-Log, das einen beschreibbaren Ordner neben ihr braucht, sie liegt aber auf einem schreibgeschützten Laufwerk oder in einem schreibgeschützten Ordner; kopiere sie in einen beschreibbaren Ordner und führe „kudora-db repair“ auf der Kopie aus, damit sie überall lesbar wird</translation>
     </message>
@@ -56,13 +147,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+391"/>
+        <location line="+147"/>
         <source>the file is damaged (%1)</source>
         <extracomment>%1 is what SQLite&apos;s check found, such as &quot;Page 3: btreeInitPage() returns error&quot;.</extracomment>
         <translation>die Datei ist beschädigt (%1)</translation>
     </message>
     <message>
-        <location line="-386"/>
+        <location line="-142"/>
         <source>the file cannot be opened (%1)</source>
         <translation>die Datei lässt sich nicht öffnen (%1)</translation>
     </message>
@@ -72,7 +163,7 @@
         <translation>die Datei lässt sich nicht lesen (%1)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+28"/>
         <source>it is a folder, not a database file</source>
         <translation>es ist keine Datenbankdatei, sondern ein Ordner</translation>
     </message>
@@ -103,7 +194,7 @@
         <translation>es ist weder eine reguläre Datei noch eine Datenbankdatei</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 beside it is a folder, where SQLite keeps its own file; remove or rename it</source>
         <extracomment>%1 is a file name such as comps.va-journal.</extracomment>
         <translation>%1 daneben ist ein Ordner, wo SQLite seine eigene Datei ablegt; entferne ihn oder benenne ihn um</translation>
@@ -135,7 +226,7 @@
         <translation>%1 daneben ist keine reguläre Datei, wo SQLite seine eigene Datei ablegt; entferne es oder benenne es um</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+31"/>
         <source>the type &quot;%1&quot; has no Type_Designator</source>
         <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
         <translation>der Typ „%1“ hat keinen Type_Designator</translation>
@@ -146,13 +237,13 @@
         <translation>der Typ „%1“ hat einen Type_Designator, der keine ganze Zahl von -32768 bis 32767 ist</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>an index does not match its table (%1); make the database again with kudora-db export and build</source>
         <extracomment>%1 is the first thing SQLite&apos;s check found, such as &quot;row 1 missing from index CompsNumber&quot;. kudora-db export and build are commands, typed as they are.</extracomment>
         <translation>ein Index passt nicht zu seiner Tabelle (%1); erstelle die Datenbank mit kudora-db export und build neu</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+98"/>
         <source>the table %1 holds more than %2 compliments</source>
         <translation>die Tabelle %1 enthält mehr als %2 Komplimente</translation>
     </message>
@@ -168,7 +259,7 @@
         <translation>Die Kompliment-Datenbank „%1“ lässt sich nicht verwenden: %2.</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location filename="../src/compliments/TableLoader.cpp" line="+109"/>
         <source>the table %1 is missing</source>
         <translation>die Tabelle %1 fehlt</translation>
     </message>
@@ -183,12 +274,12 @@
         <translation>der Tabelle %1 fehlt die Spalte %2</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location filename="../src/compliments/DatabaseFaults.cpp" line="-42"/>
         <source>the table Comps holds no compliments</source>
         <translation>die Tabelle Comps enthält keine Komplimente</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="-107"/>
         <source>the file does not exist</source>
         <translation>die Datei existiert nicht</translation>
     </message>
@@ -351,6 +442,15 @@
     </message>
 </context>
 <context>
+    <name>DatabaseLocator</name>
+    <message>
+        <location filename="../src/compliments/DatabaseLocator.cpp" line="+79"/>
+        <source>Your own compliments in &quot;%1&quot; cannot be used: %2. The bundled compliments are shown instead.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, such as &quot;the file is damaged&quot;.</extracomment>
+        <translation>Ihre eigenen Komplimente in „%1“ können nicht verwendet werden: %2. Stattdessen werden die mitgelieferten Komplimente gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <location filename="../src/kudorix/ui/FontChooser.cpp" line="+15"/>
@@ -378,10 +478,10 @@
         <translation>„%1“ ist keine Fenster-ID</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>-type takes Bounce, Appear or Scroll</source>
-        <extracomment>-type and its values are typed as they are.</extracomment>
-        <translation>-type erwartet Bounce, Appear oder Scroll</translation>
+        <location line="+7"/>
+        <source>-type takes %1</source>
+        <extracomment>-type is typed as it is. %1 is the list of its values, such as &quot;Bounce, Appear or Scroll&quot;.</extracomment>
+        <translation>-type nimmt %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -399,6 +499,12 @@
         <source>-root or -window-id is needed</source>
         <extracomment>The options are typed as they are.</extracomment>
         <translation>-root oder -window-id ist nötig</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 or %2</source>
+        <extracomment>The end of a list of choices that are typed as they are: %1 is the choices but the last, such as &quot;Bounce, Appear&quot;, and %2 the last one, such as &quot;Scroll&quot;.</extracomment>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
@@ -548,7 +654,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../src/saver/main.cpp" line="+51"/>
+        <location filename="../src/saver/main.cpp" line="+52"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>es gibt kein Fenster %1 zum Zeichnen</translation>
@@ -557,12 +663,28 @@
 <context>
     <name>MainCommandLine</name>
     <message>
-        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+29"/>
+        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+104"/>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 und %2 gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+22"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
+        <location line="-15"/>
+        <source>--timer takes on or off</source>
+        <translation>--timer nimmt on oder off</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>--pause takes a length of at most 24 hours (such as 1h, 30m, 90s or 1h30m) or tomorrow</source>
+        <translation>--pause nimmt eine Dauer von höchstens 24 Stunden (etwa 1h, 30m, 90s oder 1h30m) oder tomorrow</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>--sex takes M, F or B</source>
         <translation>--sex erwartet M, F oder B</translation>
     </message>
@@ -579,6 +701,8 @@
     <message>
         <location line="+5"/>
         <source>Usage: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+       kudorix --show | --tell-now | --pause LENGTH | --resume
+       kudorix --timer on|off | --status | --quit
 
 Without options, Kudora opens its window and its icon in the notification area.
 
@@ -588,8 +712,21 @@ Without options, Kudora opens its window and its icon in the notification area.
   --type NAME    with --tell: only compliments of this type
   -h, --help     show this text
   -V, --version  show the version
+
+To the running Kudora:
+  --show         bring the window back (starts Kudora if it is not running)
+  --tell-now     show and speak a new compliment (starts Kudora if needed)
+  --pause LENGTH hold the timed compliments back: 1h, 30m, 90s, 1h30m, plain
+                 seconds (at most 24 hours), or tomorrow (until 06:00)
+  --resume       end a pause
+  --timer on|off turn the timed compliments on or off
+  --status       print the timer, the pause and the compliment shown
+  --quit         save and end, as Exit does
+The last five end with status 1 when Kudora is not running.
 </source>
         <translation>Aufruf: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+       kudorix --show | --tell-now | --pause LENGTH | --resume
+       kudorix --timer on|off | --status | --quit
 
 Ohne Optionen öffnet Kudora sein Fenster und zeigt sein Symbol im
 Benachrichtigungsbereich.
@@ -600,7 +737,123 @@ Benachrichtigungsbereich.
   --type NAME    mit --tell: nur Komplimente dieses Typs
   -h, --help     diesen Text zeigen
   -V, --version  die Version zeigen
+
+An das laufende Kudora:
+  --show         das Fenster zurückholen (startet Kudora, wenn es nicht läuft)
+  --tell-now     ein neues Kompliment zeigen und vorlesen (startet Kudora
+                 wenn nötig)
+  --pause LENGTH die Komplimente nach Zeit zurückhalten: 1h, 30m, 90s, 1h30m,
+                 Sekunden (höchstens 24 Stunden) oder tomorrow (bis 06:00)
+  --resume       eine Pause beenden
+  --timer on|off die Komplimente nach Zeit ein- oder ausschalten
+  --status       Zeitgeber, Pause und das gezeigte Kompliment ausgeben
+  --quit         speichern und beenden, wie Beenden
+Die letzten fünf enden mit Status 1, wenn Kudora nicht läuft.
 </translation>
+    </message>
+</context>
+<context>
+    <name>OwnCompliments</name>
+    <message>
+        <location filename="../src/compliments/OwnCompliments.cpp" line="+46"/>
+        <source>A compliment needs a text.</source>
+        <translation>Ein Kompliment braucht einen Text.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A compliment can have at most %1 characters; this one has %2.</source>
+        <extracomment>%1 is the most characters a compliment may have, %2 how many this one has.</extracomment>
+        <translation>Ein Kompliment kann höchstens %1 Zeichen haben; dieses hat %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A compliment can be for at most %1 genders.</source>
+        <translation>Ein Kompliment kann für höchstens %1 Geschlechter sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The gender code &quot;%1&quot; is none of M, F and B.</source>
+        <extracomment>M, F and B are the gender codes as stored, typed as they are.</extracomment>
+        <translation>Der Geschlechtscode „%1“ ist weder M noch F noch B.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+209"/>
+        <source>A compliment can belong to at most %1 types.</source>
+        <translation>Ein Kompliment kann zu höchstens %1 Typen gehören.</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>There can be at most %1 compliments.</source>
+        <translation>Es kann höchstens %1 Komplimente geben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The same compliment is there already (number %1).</source>
+        <extracomment>%1 is the number of the compliment that has the same text.</extracomment>
+        <translation>Dasselbe Kompliment gibt es schon (Nummer %1).</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The compliment shown is not among the compliments in force.</source>
+        <translation>Das gezeigte Kompliment ist nicht unter den geltenden Komplimenten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+100"/>
+        <source>There is no compliment with the number %1.</source>
+        <translation>Es gibt kein Kompliment mit der Nummer %1.</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The last compliment cannot be removed.</source>
+        <translation>Das letzte Kompliment kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>A type needs a name.</source>
+        <translation>Ein Typ braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+19"/>
+        <source>There can be no more types.</source>
+        <translation>Es kann keine weiteren Typen geben.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Your own compliments &quot;%1&quot; cannot be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Ihre eigenen Komplimente „%1“ können nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/compliments/OwnDatabaseFile.cpp" line="+37"/>
+        <location line="+10"/>
+        <source>the drive is full</source>
+        <translation>das Laufwerk ist voll</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>its folder cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>in seinen Ordner kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your compliments cannot be saved in &quot;%1&quot;: %2. Nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason, a clause such as &quot;the drive is full&quot;.</extracomment>
+        <translation>Ihre Komplimente können nicht in „%1“ gespeichert werden: %2. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Your own compliments in &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, such as &quot;the file is damaged&quot;.</extracomment>
+        <translation>Ihre eigenen Komplimente in „%1“ können nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -647,7 +900,13 @@ Benachrichtigungsbereich.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+59"/>
+        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+74"/>
+        <source>Your own compliments are kept in the folder %1; delete it too if you do not want them any more.</source>
+        <extracomment>%1 is a folder, such as /home/ann/.local/share/kudora.</extracomment>
+        <translation>Ihre eigenen Komplimente liegen im Ordner %1; löschen Sie ihn auch, wenn Sie sie nicht mehr möchten.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
         <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
         <translation>Die Kudora-Einstellungen wurden von deinem Computer entfernt. Um auch das Programm zu entfernen, entferne das Paket „kudora“ mit deiner Paketverwaltung (zum Beispiel: sudo apt remove kudora).</translation>
@@ -668,7 +927,7 @@ Benachrichtigungsbereich.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+88"/>
+        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+90"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -684,7 +943,7 @@ picture of the desktop, and can speak them.
 As a display module of XScreenSaver:
   -root            draw on the root window
   -window-id ID    draw in the window ID (also from $XSCREENSAVER_WINDOW)
-  -type TYPE       Bounce, Appear or Scroll
+  -type TYPE       %4
   -speed N         how fast the compliment moves
   -minutes N       minutes between compliments
   -sex M|F|B       compliments for a man, a woman, or either
@@ -698,7 +957,7 @@ given keep the choices stored by the setup dialog.
   -h, --help       show this text
   -V, --version    show the version
 </source>
-        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10).</extracomment>
+        <extracomment>The program&apos;s name, the options and their values (such as M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10); %4 is the list of motion styles, such as &quot;Bounce, Appear or Scroll&quot;.</extracomment>
         <translation>Aufruf: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   oder: kudora-saver -root | -window-id ID [OPTION...]
 
@@ -715,7 +974,7 @@ Kudora Saver bewegt Komplimente über den Bildschirm, auf leerem Hintergrund ode
 Als Anzeigemodul von XScreenSaver:
   -root            ins Root-Fenster zeichnen
   -window-id ID    ins Fenster ID zeichnen (auch aus $XSCREENSAVER_WINDOW)
-  -type TYPE       Bounce, Appear oder Scroll
+  -type TYPE       %4
   -speed N         wie schnell sich das Kompliment bewegt
   -minutes N       Minuten zwischen den Komplimenten
   -sex M|F|B       Komplimente für einen Mann, eine Frau oder beide
@@ -876,6 +1135,15 @@ Nicht angegebene Optionen behalten die Einstellungen aus dem Einrichtungsdialog.
     </message>
 </context>
 <context>
+    <name>ShownComplimentCommands</name>
+    <message>
+        <location filename="../src/kudorix/logic/ShownComplimentCommands.cpp" line="+15"/>
+        <source>Favourites</source>
+        <extracomment>The name of the type of compliment that &quot;Keep&quot; puts the compliment shown into.</extracomment>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../src/kudorix/logic/SingleInstance.cpp" line="+35"/>
@@ -964,7 +1232,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+47"/>
+        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+53"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>es gibt keinen Typ „%1“. Die Typen sind: %2</translation>
     </message>
@@ -999,7 +1267,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+97"/>
+        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+114"/>
         <source>a second start cannot bring this window back</source>
         <translation>ein zweiter Start kann dieses Fenster nicht zurückholen</translation>
     </message>
@@ -1012,7 +1280,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
         <translation>Version %1.%2.%3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>About Kudora</source>
         <translation>Über Kudora</translation>
     </message>
@@ -1058,13 +1326,14 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../src/kudorix/ui/MainForm.cpp" line="+86"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+90"/>
         <location line="+10"/>
+        <location line="+640"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-639"/>
         <source>The Kudora banner</source>
         <translation>Das Kudora-Banner</translation>
     </message>
@@ -1145,7 +1414,7 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
         <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1182,7 +1451,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+226"/>
         <source>No Hits!</source>
         <translation>Keine Treffer!</translation>
     </message>
@@ -1192,7 +1461,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Keine Komplimente für diese Auswahl gefunden</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+114"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora ist jetzt im Infobereich. Starte Kudora noch einmal, um es zurückzuholen.</translation>
     </message>
@@ -1206,11 +1475,41 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <source>About Speech Engine</source>
         <translation>Über die Sprach-Engine</translation>
     </message>
+    <message>
+        <location line="+93"/>
+        <source>&amp;Keep</source>
+        <translation>Beha&amp;lten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Not This One</source>
+        <translation>&amp;Nicht dieses</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undo Not This One</source>
+        <translation>„Nicht dieses“ rückgängi&amp;g</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Kept in %1.</source>
+        <translation>In %1 behalten.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Removed from your compliments. %1 puts it back.</source>
+        <translation>Aus Ihren Komplimenten entfernt. %1 holt es zurück.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Put back.</source>
+        <translation>Zurückgeholt.</translation>
+    </message>
 </context>
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+31"/>
+        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+32"/>
         <source>Kudora Preferences</source>
         <translation>Kudora-Einstellungen</translation>
     </message>
@@ -1311,9 +1610,17 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
     </message>
 </context>
 <context>
+    <name>kudora::RemoteCommands</name>
+    <message>
+        <location filename="../src/kudorix/ui/RemoteCommands.cpp" line="+37"/>
+        <source>commands from the command line cannot reach this Kudora (%1)</source>
+        <translation>Befehle von der Kommandozeile erreichen dieses Kudora nicht (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+23"/>
+        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+22"/>
         <source>Kudora Settings</source>
         <translation>Kudora-Auswahl</translation>
     </message>
@@ -1366,8 +1673,8 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../src/saver/ui/SaverWindow.cpp" line="+37"/>
-        <location line="+119"/>
+        <location filename="../src/saver/ui/SaverWindow.cpp" line="+38"/>
+        <location line="+117"/>
         <source>Kudora Saver</source>
         <translation>Kudora-Bildschirmschoner</translation>
     </message>
@@ -1375,7 +1682,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../src/saver/ui/SetupDialog.cpp" line="+89"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+92"/>
         <source>Kudora Saver Setup</source>
         <translation>Kudora-Bildschirmschoner einrichten</translation>
     </message>
@@ -1484,25 +1791,25 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>&amp;Darstellung</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/settings/SaverStyles.cpp" line="+16"/>
         <source>&amp;Bounce</source>
         <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
         <translation>&amp;Hüpfen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>&amp;Disa/Reappear</source>
         <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
         <translation>&amp;Auftauchen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>&amp;Scroll</source>
         <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
         <translation>&amp;Laufen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+23"/>
         <source>&amp;Compliment a</source>
         <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
         <translation>&amp;Kompliment für</translation>
@@ -1545,22 +1852,22 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <translation>Wähle die Stimme aus</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/settings/SaverStyles.cpp" line="-24"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>Das Kompliment „hüpft“ von Rand zu Rand</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Compliment disappears, then reappears</source>
         <translation>Das Kompliment verschwindet und taucht wieder auf</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Compliment scrolls by</source>
         <translation>Das Kompliment läuft durchs Bild</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+32"/>
         <source>Restrict your compliment to a male, female, or either</source>
         <translation>Schränke dein Kompliment auf Mann, Frau oder beide ein</translation>
     </message>
@@ -1606,7 +1913,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../src/speech/Speech.cpp" line="+41"/>
+        <location filename="../src/speech/Speech.cpp" line="+43"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>Es ist keine Sprach-Engine installiert. Installiere unter Debian die Pakete qt6-speech-speechd-plugin, speech-dispatcher und espeak-ng.</translation>

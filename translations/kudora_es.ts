@@ -2,9 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BusCommand</name>
+    <message>
+        <location filename="../src/kudorix/logic/BusCommand.cpp" line="+47"/>
+        <source>Pause: none</source>
+        <translation>Pausa: ninguna</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pause: until %1</source>
+        <translation>Pausa: hasta %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kudora did not answer: %1</source>
+        <translation>Kudora no ha respondido: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Timer: on</source>
+        <translation>Temporizador: activado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer: off</source>
+        <translation>Temporizador: desactivado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Compliment: none</source>
+        <translation>Cumplido: ninguno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compliment: %1</source>
+        <translation>Cumplido: %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Kudora is not running</source>
+        <translation>Kudora no está en marcha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus, so no running Kudora can be reached</source>
+        <translation>no hay bus de sesión, así que no se puede llegar a ningún Kudora en marcha</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>not a command for the running Kudora</source>
+        <translation>no es una orden para el Kudora en marcha</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kudora was asked to quit but is still running</source>
+        <translation>Se pidió a Kudora que saliera, pero sigue en marcha</translation>
+    </message>
+</context>
+<context>
+    <name>CommandService</name>
+    <message>
+        <location filename="../src/kudorix/logic/CommandService.cpp" line="+33"/>
+        <source>no session bus: %1</source>
+        <translation>no hay bus de sesión: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is taken on the bus</source>
+        <translation>%1 ya está ocupado en el bus</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the bus name %1 is another program&apos;s</source>
+        <translation>el nombre de bus %1 es de otro programa</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Kudora is ending</source>
+        <translation>Kudora se está cerrando</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the timer is off: there is nothing to pause</source>
+        <translation>el temporizador está desactivado: no hay nada que pausar</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>a pause lasts from 0 to %1 seconds</source>
+        <translation>una pausa dura de 0 a %1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+81"/>
+        <location filename="../src/compliments/DatabaseFaults.cpp" line="+42"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>la base de datos lleva un registro de escritura anticipada (write-ahead log), que necesita a su lado una carpeta con permiso de escritura, pero está en una unidad o carpeta de solo lectura; cópiala a una carpeta con permiso de escritura y ejecuta «kudora-db repair» sobre la copia para que se pueda leer en cualquier sitio</translation>
     </message>
@@ -56,13 +147,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+391"/>
+        <location line="+147"/>
         <source>the file is damaged (%1)</source>
         <extracomment>%1 is what SQLite&apos;s check found, such as &quot;Page 3: btreeInitPage() returns error&quot;.</extracomment>
         <translation>el archivo está dañado (%1)</translation>
     </message>
     <message>
-        <location line="-386"/>
+        <location line="-142"/>
         <source>the file cannot be opened (%1)</source>
         <translation>no se puede abrir el archivo (%1)</translation>
     </message>
@@ -72,7 +163,7 @@
         <translation>no se puede leer el archivo (%1)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+28"/>
         <source>it is a folder, not a database file</source>
         <translation>es una carpeta, no un archivo de base de datos</translation>
     </message>
@@ -103,7 +194,7 @@
         <translation>no es un archivo normal ni un archivo de base de datos</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 beside it is a folder, where SQLite keeps its own file; remove or rename it</source>
         <extracomment>%1 is a file name such as comps.va-journal.</extracomment>
         <translation>%1, a su lado, es una carpeta, donde SQLite guarda su propio archivo; quítala o cámbiale el nombre</translation>
@@ -135,7 +226,7 @@
         <translation>%1, a su lado, no es un archivo normal, donde SQLite guarda su propio archivo; quítalo o cámbiale el nombre</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+31"/>
         <source>the type &quot;%1&quot; has no Type_Designator</source>
         <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
         <translation>el tipo «%1» no tiene Type_Designator</translation>
@@ -146,13 +237,13 @@
         <translation>el tipo «%1» tiene un Type_Designator que no es un número entero de -32768 a 32767</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>an index does not match its table (%1); make the database again with kudora-db export and build</source>
         <extracomment>%1 is the first thing SQLite&apos;s check found, such as &quot;row 1 missing from index CompsNumber&quot;. kudora-db export and build are commands, typed as they are.</extracomment>
         <translation>un índice no coincide con su tabla (%1); vuelve a crear la base de datos con kudora-db export y build</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+98"/>
         <source>the table %1 holds more than %2 compliments</source>
         <translation>la tabla %1 contiene más de %2 cumplidos</translation>
     </message>
@@ -168,7 +259,7 @@
         <translation>No se puede usar la base de datos de cumplidos «%1»: %2.</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location filename="../src/compliments/TableLoader.cpp" line="+109"/>
         <source>the table %1 is missing</source>
         <translation>falta la tabla %1</translation>
     </message>
@@ -183,12 +274,12 @@
         <translation>a la tabla %1 le falta la columna %2</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location filename="../src/compliments/DatabaseFaults.cpp" line="-42"/>
         <source>the table Comps holds no compliments</source>
         <translation>la tabla Comps no contiene ningún cumplido</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="-107"/>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
     </message>
@@ -351,6 +442,15 @@
     </message>
 </context>
 <context>
+    <name>DatabaseLocator</name>
+    <message>
+        <location filename="../src/compliments/DatabaseLocator.cpp" line="+79"/>
+        <source>Your own compliments in &quot;%1&quot; cannot be used: %2. The bundled compliments are shown instead.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, such as &quot;the file is damaged&quot;.</extracomment>
+        <translation>Sus propios cumplidos en «%1» no se pueden usar: %2. En su lugar se muestran los cumplidos incluidos.</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <location filename="../src/kudorix/ui/FontChooser.cpp" line="+15"/>
@@ -378,10 +478,10 @@
         <translation>«%1» no es un identificador de ventana</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>-type takes Bounce, Appear or Scroll</source>
-        <extracomment>-type and its values are typed as they are.</extracomment>
-        <translation>-type admite Bounce, Appear o Scroll</translation>
+        <location line="+7"/>
+        <source>-type takes %1</source>
+        <extracomment>-type is typed as it is. %1 is the list of its values, such as &quot;Bounce, Appear or Scroll&quot;.</extracomment>
+        <translation>-type admite %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -399,6 +499,12 @@
         <source>-root or -window-id is needed</source>
         <extracomment>The options are typed as they are.</extracomment>
         <translation>hace falta -root o -window-id</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 or %2</source>
+        <extracomment>The end of a list of choices that are typed as they are: %1 is the choices but the last, such as &quot;Bounce, Appear&quot;, and %2 the last one, such as &quot;Scroll&quot;.</extracomment>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
@@ -549,7 +655,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../src/saver/main.cpp" line="+51"/>
+        <location filename="../src/saver/main.cpp" line="+52"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>no existe ninguna ventana %1 en la que dibujar</translation>
@@ -558,12 +664,28 @@
 <context>
     <name>MainCommandLine</name>
     <message>
-        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+29"/>
+        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+104"/>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 y %2 no pueden ir juntos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+22"/>
         <source>%1 needs a value</source>
         <translation>%1 necesita un valor</translation>
     </message>
     <message>
+        <location line="-15"/>
+        <source>--timer takes on or off</source>
+        <translation>--timer admite on u off</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>--pause takes a length of at most 24 hours (such as 1h, 30m, 90s or 1h30m) or tomorrow</source>
+        <translation>--pause admite una duración de 24 horas como máximo (como 1h, 30m, 90s o 1h30m) o tomorrow</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>--sex takes M, F or B</source>
         <translation>--sex admite M, F o B</translation>
     </message>
@@ -580,6 +702,8 @@
     <message>
         <location line="+5"/>
         <source>Usage: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+       kudorix --show | --tell-now | --pause LENGTH | --resume
+       kudorix --timer on|off | --status | --quit
 
 Without options, Kudora opens its window and its icon in the notification area.
 
@@ -589,8 +713,21 @@ Without options, Kudora opens its window and its icon in the notification area.
   --type NAME    with --tell: only compliments of this type
   -h, --help     show this text
   -V, --version  show the version
+
+To the running Kudora:
+  --show         bring the window back (starts Kudora if it is not running)
+  --tell-now     show and speak a new compliment (starts Kudora if needed)
+  --pause LENGTH hold the timed compliments back: 1h, 30m, 90s, 1h30m, plain
+                 seconds (at most 24 hours), or tomorrow (until 06:00)
+  --resume       end a pause
+  --timer on|off turn the timed compliments on or off
+  --status       print the timer, the pause and the compliment shown
+  --quit         save and end, as Exit does
+The last five end with status 1 when Kudora is not running.
 </source>
         <translation>Uso: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+       kudorix --show | --tell-now | --pause LENGTH | --resume
+       kudorix --timer on|off | --status | --quit
 
 Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
 
@@ -600,7 +737,122 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
   --type NAME    con --tell: solo cumplidos de este tipo
   -h, --help     muestra este texto
   -V, --version  muestra la versión
+
+Al Kudora en marcha:
+  --show         traer de vuelta la ventana (inicia Kudora si no está en marcha)
+  --tell-now     mostrar y decir un cumplido nuevo (inicia Kudora si hace falta)
+  --pause LENGTH retener los cumplidos temporizados: 1h, 30m, 90s, 1h30m,
+                 segundos (24 horas como máximo) o tomorrow (hasta las 06:00)
+  --resume       terminar una pausa
+  --timer on|off activar o desactivar los cumplidos temporizados
+  --status       mostrar el temporizador, la pausa y el cumplido mostrado
+  --quit         guardar y salir, como Salir
+Las cinco últimas terminan con estado 1 si Kudora no está en marcha.
 </translation>
+    </message>
+</context>
+<context>
+    <name>OwnCompliments</name>
+    <message>
+        <location filename="../src/compliments/OwnCompliments.cpp" line="+46"/>
+        <source>A compliment needs a text.</source>
+        <translation>Un cumplido necesita un texto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A compliment can have at most %1 characters; this one has %2.</source>
+        <extracomment>%1 is the most characters a compliment may have, %2 how many this one has.</extracomment>
+        <translation>Un cumplido puede tener como máximo %1 caracteres; este tiene %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A compliment can be for at most %1 genders.</source>
+        <translation>Un cumplido puede ser para %1 géneros como máximo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The gender code &quot;%1&quot; is none of M, F and B.</source>
+        <extracomment>M, F and B are the gender codes as stored, typed as they are.</extracomment>
+        <translation>El código de género «%1» no es ni M, ni F, ni B.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+209"/>
+        <source>A compliment can belong to at most %1 types.</source>
+        <translation>Un cumplido puede pertenecer a %1 tipos como máximo.</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>There can be at most %1 compliments.</source>
+        <translation>Puede haber como máximo %1 cumplidos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The same compliment is there already (number %1).</source>
+        <extracomment>%1 is the number of the compliment that has the same text.</extracomment>
+        <translation>El mismo cumplido ya existe (número %1).</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The compliment shown is not among the compliments in force.</source>
+        <translation>El cumplido mostrado no está entre los cumplidos en uso.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+100"/>
+        <source>There is no compliment with the number %1.</source>
+        <translation>No hay ningún cumplido con el número %1.</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The last compliment cannot be removed.</source>
+        <translation>El último cumplido no se puede quitar.</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>A type needs a name.</source>
+        <translation>Un tipo necesita un nombre.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+19"/>
+        <source>There can be no more types.</source>
+        <translation>No puede haber más tipos.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Your own compliments &quot;%1&quot; cannot be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Sus propios cumplidos «%1» no se pueden quitar: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/compliments/OwnDatabaseFile.cpp" line="+37"/>
+        <location line="+10"/>
+        <source>the drive is full</source>
+        <translation>la unidad está llena</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>its folder cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>no se puede escribir en su carpeta (%1)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your compliments cannot be saved in &quot;%1&quot;: %2. Nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason, a clause such as &quot;the drive is full&quot;.</extracomment>
+        <translation>Sus cumplidos no se pueden guardar en «%1»: %2. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Your own compliments in &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, such as &quot;the file is damaged&quot;.</extracomment>
+        <translation>Sus propios cumplidos en «%1» no se pueden leer: %2.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
     </message>
 </context>
 <context>
@@ -647,7 +899,13 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+59"/>
+        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+74"/>
+        <source>Your own compliments are kept in the folder %1; delete it too if you do not want them any more.</source>
+        <extracomment>%1 is a folder, such as /home/ann/.local/share/kudora.</extracomment>
+        <translation>Sus propios cumplidos se guardan en la carpeta %1; bórrela también si ya no los quiere.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
         <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
         <translation>Los ajustes de Kudora se han eliminado de tu equipo.  Para quitar también el programa, quita el paquete «kudora» con tu gestor de paquetes (por ejemplo: sudo apt remove kudora).</translation>
@@ -668,7 +926,7 @@ Sin opciones, Kudora abre su ventana y su icono en el área de notificación.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+88"/>
+        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+90"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -684,7 +942,7 @@ picture of the desktop, and can speak them.
 As a display module of XScreenSaver:
   -root            draw on the root window
   -window-id ID    draw in the window ID (also from $XSCREENSAVER_WINDOW)
-  -type TYPE       Bounce, Appear or Scroll
+  -type TYPE       %4
   -speed N         how fast the compliment moves
   -minutes N       minutes between compliments
   -sex M|F|B       compliments for a man, a woman, or either
@@ -698,7 +956,7 @@ given keep the choices stored by the setup dialog.
   -h, --help       show this text
   -V, --version    show the version
 </source>
-        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10).</extracomment>
+        <extracomment>The program&apos;s name, the options and their values (such as M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10); %4 is the list of motion styles, such as &quot;Bounce, Appear or Scroll&quot;.</extracomment>
         <translation>Uso: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   o: kudora-saver -root | -window-id ID [OPTION...]
 
@@ -715,7 +973,7 @@ imagen fija del escritorio, y puede leerlos en voz alta.
 Como módulo de visualización de XScreenSaver:
   -root            dibuja en la ventana raíz
   -window-id ID    dibuja en la ventana ID (también desde $XSCREENSAVER_WINDOW)
-  -type TYPE       Bounce, Appear o Scroll
+  -type TYPE       %4
   -speed N         lo rápido que se mueve el cumplido
   -minutes N       minutos entre cumplidos
   -sex M|F|B       cumplidos para un hombre, una mujer o ambos
@@ -876,6 +1134,15 @@ Las opciones no indicadas conservan lo elegido en el diálogo de configuración.
     </message>
 </context>
 <context>
+    <name>ShownComplimentCommands</name>
+    <message>
+        <location filename="../src/kudorix/logic/ShownComplimentCommands.cpp" line="+15"/>
+        <source>Favourites</source>
+        <extracomment>The name of the type of compliment that &quot;Keep&quot; puts the compliment shown into.</extracomment>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../src/kudorix/logic/SingleInstance.cpp" line="+35"/>
@@ -964,7 +1231,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+47"/>
+        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+53"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>no existe el tipo «%1». Los tipos son: %2</translation>
     </message>
@@ -999,7 +1266,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+97"/>
+        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+114"/>
         <source>a second start cannot bring this window back</source>
         <translation>si se vuelve a iniciar, no podrá traer de vuelta esta ventana</translation>
     </message>
@@ -1012,7 +1279,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
         <translation>Versión %1.%2.%3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>About Kudora</source>
         <translation>Acerca de Kudora</translation>
     </message>
@@ -1058,13 +1325,14 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../src/kudorix/ui/MainForm.cpp" line="+86"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+90"/>
         <location line="+10"/>
+        <location line="+640"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-639"/>
         <source>The Kudora banner</source>
         <translation>El banner de Kudora</translation>
     </message>
@@ -1145,7 +1413,7 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
         <translation>&amp;Preferencias...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
@@ -1182,7 +1450,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+226"/>
         <source>No Hits!</source>
         <translation>¡Sin resultados!</translation>
     </message>
@@ -1192,7 +1460,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>No se han encontrado cumplidos con esos criterios</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+114"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora está ahora en el área de notificación. Vuelve a iniciar Kudora para recuperarlo.</translation>
     </message>
@@ -1206,11 +1474,41 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <source>About Speech Engine</source>
         <translation>Acerca del motor de voz</translation>
     </message>
+    <message>
+        <location line="+93"/>
+        <source>&amp;Keep</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Not This One</source>
+        <translation>&amp;Este no</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undo Not This One</source>
+        <translation>Des&amp;hacer «Este no»</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Kept in %1.</source>
+        <translation>Guardado en %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Removed from your compliments. %1 puts it back.</source>
+        <translation>Quitado de sus cumplidos. %1 lo devuelve.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Put back.</source>
+        <translation>Devuelto.</translation>
+    </message>
 </context>
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+31"/>
+        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+32"/>
         <source>Kudora Preferences</source>
         <translation>Preferencias de Kudora</translation>
     </message>
@@ -1311,9 +1609,17 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
     </message>
 </context>
 <context>
+    <name>kudora::RemoteCommands</name>
+    <message>
+        <location filename="../src/kudorix/ui/RemoteCommands.cpp" line="+37"/>
+        <source>commands from the command line cannot reach this Kudora (%1)</source>
+        <translation>las órdenes de la línea de órdenes no pueden llegar a este Kudora (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+23"/>
+        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+22"/>
         <source>Kudora Settings</source>
         <translation>Ajustes de Kudora</translation>
     </message>
@@ -1366,8 +1672,8 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../src/saver/ui/SaverWindow.cpp" line="+37"/>
-        <location line="+119"/>
+        <location filename="../src/saver/ui/SaverWindow.cpp" line="+38"/>
+        <location line="+117"/>
         <source>Kudora Saver</source>
         <translation>Salvapantallas Kudora</translation>
     </message>
@@ -1375,7 +1681,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../src/saver/ui/SetupDialog.cpp" line="+89"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+92"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurar el salvapantallas Kudora</translation>
     </message>
@@ -1484,25 +1790,25 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>&amp;Cómo mostrar</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/settings/SaverStyles.cpp" line="+16"/>
         <source>&amp;Bounce</source>
         <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
         <translation>&amp;Rebotar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>&amp;Disa/Reappear</source>
         <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
         <translation>&amp;Aparecer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>&amp;Scroll</source>
         <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
         <translation>&amp;Desplazar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+23"/>
         <source>&amp;Compliment a</source>
         <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
         <translation>Cumplido &amp;para</translation>
@@ -1545,22 +1851,22 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <translation>Elige la voz que quieres usar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/settings/SaverStyles.cpp" line="-24"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>El cumplido «rebota» contra las paredes</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Compliment disappears, then reappears</source>
         <translation>El cumplido desaparece y vuelve a aparecer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Compliment scrolls by</source>
         <translation>El cumplido se desplaza por la pantalla</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+32"/>
         <source>Restrict your compliment to a male, female, or either</source>
         <translation>Limita tu cumplido a hombre, mujer o ambos</translation>
     </message>
@@ -1606,7 +1912,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../src/speech/Speech.cpp" line="+41"/>
+        <location filename="../src/speech/Speech.cpp" line="+43"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>No hay ningún motor de voz instalado. En Debian, instala los paquetes qt6-speech-speechd-plugin, speech-dispatcher y espeak-ng.</translation>

@@ -2,9 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BusCommand</name>
+    <message>
+        <location filename="../src/kudorix/logic/BusCommand.cpp" line="+47"/>
+        <source>Pause: none</source>
+        <translation>Pause : aucune</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pause: until %1</source>
+        <translation>Pause : jusqu’à %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Kudora did not answer: %1</source>
+        <translation>Kudora n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Timer: on</source>
+        <translation>Minuterie : activée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer: off</source>
+        <translation>Minuterie : désactivée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Compliment: none</source>
+        <translation>Compliment : aucun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compliment: %1</source>
+        <translation>Compliment : %1</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Kudora is not running</source>
+        <translation>Kudora n’est pas lancé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus, so no running Kudora can be reached</source>
+        <translation>pas de bus de session : aucun Kudora lancé ne peut être joint</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>not a command for the running Kudora</source>
+        <translation>ce n’est pas une commande pour le Kudora lancé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kudora was asked to quit but is still running</source>
+        <translation>Kudora a été prié de quitter mais tourne encore</translation>
+    </message>
+</context>
+<context>
+    <name>CommandService</name>
+    <message>
+        <location filename="../src/kudorix/logic/CommandService.cpp" line="+33"/>
+        <source>no session bus: %1</source>
+        <translation>pas de bus de session : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is taken on the bus</source>
+        <translation>%1 est déjà pris sur le bus</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the bus name %1 is another program&apos;s</source>
+        <translation>le nom de bus %1 appartient à un autre programme</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Kudora is ending</source>
+        <translation>Kudora est en train de se terminer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the timer is off: there is nothing to pause</source>
+        <translation>la minuterie est désactivée : il n’y a rien à mettre en pause</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>a pause lasts from 0 to %1 seconds</source>
+        <translation>une pause dure de 0 à %1 secondes</translation>
+    </message>
+</context>
+<context>
     <name>ComplimentDatabase</name>
     <message>
-        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+81"/>
+        <location filename="../src/compliments/DatabaseFaults.cpp" line="+42"/>
         <source>the database keeps a write-ahead log, which needs a writable folder beside it, but it lies on a read-only drive or folder; copy it to a writable folder and run &quot;kudora-db repair&quot; on the copy to make it readable anywhere</source>
         <translation>la base de données tient un journal WAL (write-ahead log), qui demande un dossier accessible en écriture à côté d’elle, mais elle se trouve sur un disque ou dans un dossier en lecture seule&#xa0;; copie-la dans un dossier accessible en écriture et lance «&#xa0;kudora-db repair&#xa0;» sur la copie pour la rendre lisible partout</translation>
     </message>
@@ -56,13 +147,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+391"/>
+        <location line="+147"/>
         <source>the file is damaged (%1)</source>
         <extracomment>%1 is what SQLite&apos;s check found, such as &quot;Page 3: btreeInitPage() returns error&quot;.</extracomment>
         <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
-        <location line="-386"/>
+        <location line="-142"/>
         <source>the file cannot be opened (%1)</source>
         <translation>impossible d’ouvrir le fichier (%1)</translation>
     </message>
@@ -72,7 +163,7 @@
         <translation>impossible de lire le fichier (%1)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+28"/>
         <source>it is a folder, not a database file</source>
         <translation>c’est un dossier, pas un fichier de base de données</translation>
     </message>
@@ -103,7 +194,7 @@
         <translation>ce n’est ni un fichier ordinaire ni un fichier de base de données</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>%1 beside it is a folder, where SQLite keeps its own file; remove or rename it</source>
         <extracomment>%1 is a file name such as comps.va-journal.</extracomment>
         <translation>%1 à côté est un dossier, là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
@@ -135,7 +226,7 @@
         <translation>%1 à côté n’est pas un fichier ordinaire, là où SQLite garde son propre fichier&#xa0;; supprime-le ou renomme-le</translation>
     </message>
     <message>
-        <location line="+261"/>
+        <location line="+31"/>
         <source>the type &quot;%1&quot; has no Type_Designator</source>
         <extracomment>Type_Designator is a column&apos;s name, typed as it is.</extracomment>
         <translation>le type «&#xa0;%1&#xa0;» n’a pas de Type_Designator</translation>
@@ -146,13 +237,13 @@
         <translation>le type «&#xa0;%1&#xa0;» a un Type_Designator qui n’est pas un nombre entier de -32768 à 32767</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>an index does not match its table (%1); make the database again with kudora-db export and build</source>
         <extracomment>%1 is the first thing SQLite&apos;s check found, such as &quot;row 1 missing from index CompsNumber&quot;. kudora-db export and build are commands, typed as they are.</extracomment>
         <translation>un index ne correspond pas à sa table (%1) ; refais la base avec kudora-db export puis build</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="+98"/>
         <source>the table %1 holds more than %2 compliments</source>
         <translation>la table %1 contient plus de %2 compliments</translation>
     </message>
@@ -168,7 +259,7 @@
         <translation>La base de compliments «&#xa0;%1&#xa0;» est inutilisable&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location filename="../src/compliments/TableLoader.cpp" line="+109"/>
         <source>the table %1 is missing</source>
         <translation>la table %1 est absente</translation>
     </message>
@@ -183,12 +274,12 @@
         <translation>la table %1 n’a pas la colonne %2</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location filename="../src/compliments/DatabaseFaults.cpp" line="-42"/>
         <source>the table Comps holds no compliments</source>
         <translation>la table Comps ne contient aucun compliment</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../src/compliments/ComplimentDatabase.cpp" line="-107"/>
         <source>the file does not exist</source>
         <translation>le fichier n’existe pas</translation>
     </message>
@@ -351,6 +442,15 @@
     </message>
 </context>
 <context>
+    <name>DatabaseLocator</name>
+    <message>
+        <location filename="../src/compliments/DatabaseLocator.cpp" line="+79"/>
+        <source>Your own compliments in &quot;%1&quot; cannot be used: %2. The bundled compliments are shown instead.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, such as &quot;the file is damaged&quot;.</extracomment>
+        <translation>Vos propres compliments dans « %1 » ne peuvent pas être utilisés : %2. Les compliments fournis sont affichés à la place.</translation>
+    </message>
+</context>
+<context>
     <name>FontChooser</name>
     <message>
         <location filename="../src/kudorix/ui/FontChooser.cpp" line="+15"/>
@@ -378,10 +478,10 @@
         <translation>«&#xa0;%1&#xa0;» n’est pas un identifiant de fenêtre</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>-type takes Bounce, Appear or Scroll</source>
-        <extracomment>-type and its values are typed as they are.</extracomment>
-        <translation>-type accepte Bounce, Appear ou Scroll</translation>
+        <location line="+7"/>
+        <source>-type takes %1</source>
+        <extracomment>-type is typed as it is. %1 is the list of its values, such as &quot;Bounce, Appear or Scroll&quot;.</extracomment>
+        <translation>-type accepte %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -399,6 +499,12 @@
         <source>-root or -window-id is needed</source>
         <extracomment>The options are typed as they are.</extracomment>
         <translation>-root ou -window-id est nécessaire</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 or %2</source>
+        <extracomment>The end of a list of choices that are typed as they are: %1 is the choices but the last, such as &quot;Bounce, Appear&quot;, and %2 the last one, such as &quot;Scroll&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -548,7 +654,7 @@
 <context>
     <name>KudoraSaver</name>
     <message>
-        <location filename="../src/saver/main.cpp" line="+51"/>
+        <location filename="../src/saver/main.cpp" line="+52"/>
         <source>there is no window %1 to draw in</source>
         <extracomment>%1 is the window&apos;s number, such as 0x2a00007.</extracomment>
         <translation>il n’y a pas de fenêtre %1 où dessiner</translation>
@@ -557,12 +663,28 @@
 <context>
     <name>MainCommandLine</name>
     <message>
-        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+29"/>
+        <location filename="../src/kudorix/logic/CommandLine.cpp" line="+104"/>
+        <source>%1 and %2 cannot go together</source>
+        <translation>%1 et %2 ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+22"/>
         <source>%1 needs a value</source>
         <translation>%1 demande une valeur</translation>
     </message>
     <message>
+        <location line="-15"/>
+        <source>--timer takes on or off</source>
+        <translation>--timer accepte on ou off</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>--pause takes a length of at most 24 hours (such as 1h, 30m, 90s or 1h30m) or tomorrow</source>
+        <translation>--pause accepte une durée d’au plus 24 heures (comme 1h, 30m, 90s ou 1h30m) ou tomorrow</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>--sex takes M, F or B</source>
         <translation>--sex accepte M, F ou B</translation>
     </message>
@@ -579,6 +701,8 @@
     <message>
         <location line="+5"/>
         <source>Usage: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+       kudorix --show | --tell-now | --pause LENGTH | --resume
+       kudorix --timer on|off | --status | --quit
 
 Without options, Kudora opens its window and its icon in the notification area.
 
@@ -588,8 +712,21 @@ Without options, Kudora opens its window and its icon in the notification area.
   --type NAME    with --tell: only compliments of this type
   -h, --help     show this text
   -V, --version  show the version
+
+To the running Kudora:
+  --show         bring the window back (starts Kudora if it is not running)
+  --tell-now     show and speak a new compliment (starts Kudora if needed)
+  --pause LENGTH hold the timed compliments back: 1h, 30m, 90s, 1h30m, plain
+                 seconds (at most 24 hours), or tomorrow (until 06:00)
+  --resume       end a pause
+  --timer on|off turn the timed compliments on or off
+  --status       print the timer, the pause and the compliment shown
+  --quit         save and end, as Exit does
+The last five end with status 1 when Kudora is not running.
 </source>
         <translation>Utilisation&#xa0;: kudorix [--tell [--sex M|F|B] [--type NAME]] [--help] [--version]
+       kudorix --show | --tell-now | --pause LENGTH | --resume
+       kudorix --timer on|off | --status | --quit
 
 Sans option, Kudora ouvre sa fenêtre et affiche son icône dans la zone de
 notification.
@@ -600,7 +737,123 @@ notification.
   --type NAME    avec --tell&#xa0;: seulement les compliments de ce type
   -h, --help     affiche ce texte
   -V, --version  affiche la version
+
+Au Kudora lancé :
+  --show         ramener la fenêtre (lance Kudora s’il ne tourne pas)
+  --tell-now     afficher et dire un nouveau compliment (lance Kudora
+                 si besoin)
+  --pause LENGTH retenir les compliments minutés : 1h, 30m, 90s, 1h30m,
+                 des secondes (24 heures au plus) ou tomorrow (jusqu’à 06:00)
+  --resume       finir une pause
+  --timer on|off activer ou désactiver les compliments minutés
+  --status       afficher la minuterie, la pause et le compliment affiché
+  --quit         enregistrer et quitter, comme Quitter
+Les cinq dernières finissent avec le statut 1 si Kudora n’est pas lancé.
 </translation>
+    </message>
+</context>
+<context>
+    <name>OwnCompliments</name>
+    <message>
+        <location filename="../src/compliments/OwnCompliments.cpp" line="+46"/>
+        <source>A compliment needs a text.</source>
+        <translation>Un compliment a besoin d’un texte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A compliment can have at most %1 characters; this one has %2.</source>
+        <extracomment>%1 is the most characters a compliment may have, %2 how many this one has.</extracomment>
+        <translation>Un compliment peut avoir au plus %1 caractères ; celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A compliment can be for at most %1 genders.</source>
+        <translation>Un compliment peut être pour au plus %1 genres.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The gender code &quot;%1&quot; is none of M, F and B.</source>
+        <extracomment>M, F and B are the gender codes as stored, typed as they are.</extracomment>
+        <translation>Le code de genre « %1 » n’est ni M, ni F, ni B.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+209"/>
+        <source>A compliment can belong to at most %1 types.</source>
+        <translation>Un compliment peut appartenir à au plus %1 types.</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>There can be at most %1 compliments.</source>
+        <translation>Il peut y avoir au plus %1 compliments.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The same compliment is there already (number %1).</source>
+        <extracomment>%1 is the number of the compliment that has the same text.</extracomment>
+        <translation>Le même compliment existe déjà (numéro %1).</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The compliment shown is not among the compliments in force.</source>
+        <translation>Le compliment affiché ne fait pas partie des compliments en vigueur.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+100"/>
+        <source>There is no compliment with the number %1.</source>
+        <translation>Il n’y a pas de compliment numéro %1.</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The last compliment cannot be removed.</source>
+        <translation>Le dernier compliment ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>A type needs a name.</source>
+        <translation>Un type a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+19"/>
+        <source>There can be no more types.</source>
+        <translation>Il ne peut pas y avoir plus de types.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Your own compliments &quot;%1&quot; cannot be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Vos propres compliments « %1 » ne peuvent pas être supprimés : %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/compliments/OwnDatabaseFile.cpp" line="+37"/>
+        <location line="+10"/>
+        <source>the drive is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>its folder cannot be written (%1)</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>son dossier n’est pas accessible en écriture (%1)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Your compliments cannot be saved in &quot;%1&quot;: %2. Nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason, a clause such as &quot;the drive is full&quot;.</extracomment>
+        <translation>Vos compliments ne peuvent pas être enregistrés dans « %1 » : %2. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Your own compliments in &quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 what is wrong with it, such as &quot;the file is damaged&quot;.</extracomment>
+        <translation>Vos propres compliments dans « %1 » ne peuvent pas être lus : %2.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -647,7 +900,13 @@ notification.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+59"/>
+        <location filename="../src/kudorix/logic/RemovalAdvice.cpp" line="+74"/>
+        <source>Your own compliments are kept in the folder %1; delete it too if you do not want them any more.</source>
+        <extracomment>%1 is a folder, such as /home/ann/.local/share/kudora.</extracomment>
+        <translation>Vos propres compliments sont conservés dans le dossier %1 ; supprimez-le aussi si vous n’en voulez plus.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Kudora settings have been removed from your computer.  To remove the program too, remove the package &quot;kudora&quot; with your package manager (for example: sudo apt remove kudora).</source>
         <extracomment>&quot;kudora&quot; and the command are typed as they are.</extracomment>
         <translation>Les paramètres de Kudora ont été supprimés de ton ordinateur. Pour supprimer aussi le programme, supprime le paquet «&#xa0;kudora&#xa0;» avec ton gestionnaire de paquets (par exemple&#xa0;: sudo apt remove kudora).</translation>
@@ -668,7 +927,7 @@ notification.
 <context>
     <name>SaverCommandLine</name>
     <message>
-        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+88"/>
+        <location filename="../src/saver/logic/SaverCommandLine.cpp" line="+90"/>
         <source>Usage: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
   or:  kudora-saver -root | -window-id ID [OPTION...]
 
@@ -684,7 +943,7 @@ picture of the desktop, and can speak them.
 As a display module of XScreenSaver:
   -root            draw on the root window
   -window-id ID    draw in the window ID (also from $XSCREENSAVER_WINDOW)
-  -type TYPE       Bounce, Appear or Scroll
+  -type TYPE       %4
   -speed N         how fast the compliment moves
   -minutes N       minutes between compliments
   -sex M|F|B       compliments for a man, a woman, or either
@@ -698,7 +957,7 @@ given keep the choices stored by the setup dialog.
   -h, --help       show this text
   -V, --version    show the version
 </source>
-        <extracomment>The program&apos;s name, the options and their values (such as Bounce, M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10).</extracomment>
+        <extracomment>The program&apos;s name, the options and their values (such as M|F|B) and the upper-case placeholders are typed as they are; keep the explanations in their column. %1 is the number of the mouse click that ends the saver (4), %2 how many mouse movements end it (50) and %3 within how many seconds (10); %4 is the list of motion styles, such as &quot;Bounce, Appear or Scroll&quot;.</extracomment>
         <translation>Utilisation&#xa0;: kudora-saver [/s | /c | /p HANDLE | /a HANDLE]
          ou&#xa0;: kudora-saver -root | -window-id ID [OPTION...]
 
@@ -716,7 +975,7 @@ image figée du bureau, et peut les dire à voix haute.
 En tant que module d’affichage de XScreenSaver&#xa0;:
   -root            dessine sur la fenêtre racine
   -window-id ID    dessine dans la fenêtre ID (ou celle de $XSCREENSAVER_WINDOW)
-  -type TYPE       Bounce, Appear ou Scroll
+  -type TYPE       %4
   -speed N         vitesse du compliment
   -minutes N       minutes entre deux compliments
   -sex M|F|B       compliments pour un homme, une femme ou tout le monde
@@ -877,6 +1136,15 @@ Une option absente garde le choix enregistré par la fenêtre de configuration.
     </message>
 </context>
 <context>
+    <name>ShownComplimentCommands</name>
+    <message>
+        <location filename="../src/kudorix/logic/ShownComplimentCommands.cpp" line="+15"/>
+        <source>Favourites</source>
+        <extracomment>The name of the type of compliment that &quot;Keep&quot; puts the compliment shown into.</extracomment>
+        <translation>Favoris</translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <location filename="../src/kudorix/logic/SingleInstance.cpp" line="+35"/>
@@ -965,7 +1233,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>TellCommand</name>
     <message>
-        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+47"/>
+        <location filename="../src/kudorix/logic/TellCommand.cpp" line="+53"/>
         <source>there is no type &quot;%1&quot;. The types are: %2</source>
         <translation>il n’y a pas de type «&#xa0;%1&#xa0;». Les types sont&#xa0;: %2</translation>
     </message>
@@ -1000,7 +1268,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>WindowMain</name>
     <message>
-        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+97"/>
+        <location filename="../src/kudorix/ui/WindowMain.cpp" line="+114"/>
         <source>a second start cannot bring this window back</source>
         <translation>un second lancement ne peut pas faire revenir cette fenêtre</translation>
     </message>
@@ -1013,7 +1281,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
         <translation>Version %1.%2.%3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>About Kudora</source>
         <translation>À propos de Kudora</translation>
     </message>
@@ -1059,13 +1327,14 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../src/kudorix/ui/MainForm.cpp" line="+86"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+90"/>
         <location line="+10"/>
+        <location line="+640"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-639"/>
         <source>The Kudora banner</source>
         <translation>La bannière Kudora</translation>
     </message>
@@ -1146,7 +1415,7 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
         <translation>Préférence&amp;s...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -1183,7 +1452,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora fonctionne sans compliments tant que la base de données ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+226"/>
         <source>No Hits!</source>
         <translation>Aucun résultat&#xa0;!</translation>
     </message>
@@ -1193,7 +1462,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Aucun compliment ne correspond à ces critères</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+114"/>
         <source>Kudora is now in the notification area. Start Kudora again to bring it back.</source>
         <translation>Kudora est maintenant dans la zone de notification. Relance Kudora pour le faire revenir.</translation>
     </message>
@@ -1207,11 +1476,41 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <source>About Speech Engine</source>
         <translation>À propos du moteur de synthèse vocale</translation>
     </message>
+    <message>
+        <location line="+93"/>
+        <source>&amp;Keep</source>
+        <translation>&amp;Garder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Not This One</source>
+        <translation>Pas cel&amp;ui-ci</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undo Not This One</source>
+        <translation>A&amp;nnuler « Pas celui-ci »</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Kept in %1.</source>
+        <translation>Gardé dans %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Removed from your compliments. %1 puts it back.</source>
+        <translation>Retiré de vos compliments. %1 le remet.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Put back.</source>
+        <translation>Remis.</translation>
+    </message>
 </context>
 <context>
     <name>kudora::PreferencesDialog</name>
     <message>
-        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+31"/>
+        <location filename="../src/kudorix/ui/PreferencesDialog.cpp" line="+32"/>
         <source>Kudora Preferences</source>
         <translation>Préférences de Kudora</translation>
     </message>
@@ -1312,9 +1611,17 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     </message>
 </context>
 <context>
+    <name>kudora::RemoteCommands</name>
+    <message>
+        <location filename="../src/kudorix/ui/RemoteCommands.cpp" line="+37"/>
+        <source>commands from the command line cannot reach this Kudora (%1)</source>
+        <translation>les commandes de la ligne de commande ne peuvent pas joindre ce Kudora (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kudora::RestrictionDialog</name>
     <message>
-        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+23"/>
+        <location filename="../src/kudorix/ui/RestrictionDialog.cpp" line="+22"/>
         <source>Kudora Settings</source>
         <translation>Paramètres de Kudora</translation>
     </message>
@@ -1367,8 +1674,8 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::SaverWindow</name>
     <message>
-        <location filename="../src/saver/ui/SaverWindow.cpp" line="+37"/>
-        <location line="+119"/>
+        <location filename="../src/saver/ui/SaverWindow.cpp" line="+38"/>
+        <location line="+117"/>
         <source>Kudora Saver</source>
         <translation>Économiseur d’écran Kudora</translation>
     </message>
@@ -1376,7 +1683,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::SetupDialog</name>
     <message>
-        <location filename="../src/saver/ui/SetupDialog.cpp" line="+89"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+92"/>
         <source>Kudora Saver Setup</source>
         <translation>Configurer l’économiseur Kudora</translation>
     </message>
@@ -1485,25 +1792,25 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>&amp;Animation</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/settings/SaverStyles.cpp" line="+16"/>
         <source>&amp;Bounce</source>
         <extracomment>How the compliment moves: off the edges of the screen.</extracomment>
         <translation>&amp;Rebondir</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>&amp;Disa/Reappear</source>
         <extracomment>How the compliment moves: it disappears and reappears elsewhere (&quot;Disappear/Reappear&quot;).</extracomment>
         <translation>Réa&amp;pparaître</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
         <source>&amp;Scroll</source>
         <extracomment>How the compliment moves: it scrolls across the screen.</extracomment>
         <translation>&amp;Défiler</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+23"/>
         <source>&amp;Compliment a</source>
         <extracomment>The title of the group whose choices are &quot;Male&quot;, &quot;Female&quot; and &quot;Either&quot;.</extracomment>
         <translation>&amp;Compliment pour</translation>
@@ -1546,22 +1853,22 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <translation>Choisir la voix à utiliser</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/settings/SaverStyles.cpp" line="-24"/>
         <source>Compliment &quot;bounces&quot; off the walls</source>
         <translation>Le compliment «&#xa0;rebondit&#xa0;» sur les bords</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Compliment disappears, then reappears</source>
         <translation>Le compliment disparaît, puis réapparaît ailleurs</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Compliment scrolls by</source>
         <translation>Le compliment défile</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/saver/ui/SetupDialog.cpp" line="+32"/>
         <source>Restrict your compliment to a male, female, or either</source>
         <translation>Réserve ton compliment à un homme, à une femme ou à tout le monde</translation>
     </message>
@@ -1607,7 +1914,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
 <context>
     <name>kudora::Speech</name>
     <message>
-        <location filename="../src/speech/Speech.cpp" line="+41"/>
+        <location filename="../src/speech/Speech.cpp" line="+43"/>
         <source>No speech engine is installed. On Debian, install the packages qt6-speech-speechd-plugin, speech-dispatcher and espeak-ng.</source>
         <extracomment>The names of the packages are typed as they are.</extracomment>
         <translation>Aucun moteur de synthèse vocale n’est installé. Sous Debian, installe les paquets qt6-speech-speechd-plugin, speech-dispatcher et espeak-ng.</translation>
