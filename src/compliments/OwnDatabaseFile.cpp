@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 Kudora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compliments/OwnDatabaseFile.h"
+
+#include "compliments/ComplimentDatabase.h"
+#include "compliments/DatabaseSchema.h"
+#include "compliments/SqliteStatement.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace kudora::OwnDatabaseFile {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("OwnCompliments", text);
+}
+
+OwnResult failed(const QString &message) {
+    return {OwnResult::Status::Failed, message, 0};
+}
+
+// What stopped a write, as a clause: a full drive and a folder that may not be written are
+// said plainly, anything else in the system's words.
+QString reasonForErrno(int error) {
+    if (error == ENOSPC || error == EDQUOT)
+        return tr("the drive is full");
+    if (error == EACCES || error == EPERM || error == EROFS)
+        //: %1 is the system's reason, such as "Permission denied".
+        return tr("its folder cannot be written (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString reasonForSqlite(sqlite3 *db, int code) {
+    if ((code & 0xFF) == SQLITE_FULL)
+        return tr("the drive is full");
+    if (const int error = sqlite3_system_errno(db); error != 0)
+        return reasonForErrno(error);
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+QString notSaved(const QString &path, const QString &reason) {
+    //: %1 is the file's path, %2 the reason, a clause such as "the drive is full".
+    return QCoreApplication::translate("OwnCompliments",
+                                       "Your compliments cannot be saved in \"%1\": %2. Nothing "
+                                       "was changed.")
+        .arg(path, reason);
+}
+
+bool exec(sqlite3 *db, const char *sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QString createComps() {
+    QStringList columns{QStringLiteral("Number INTEGER NOT NULL"),
+                        QStringLiteral("Compliment TEXT")};
+    for (int i = 1; i <= schema::kGenderFields; ++i)
+        columns << schema::GenderField(i) + QStringLiteral(" TEXT");
+    for (int i = 1; i <= schema::kTypeFields; ++i)
+        columns << schema::TypeField(i) + QStringLiteral(" INTEGER");
+    return QStringLiteral("CREATE TABLE Comps (%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
+// Everything into an empty database in one transaction; SQLite's result code, or SQLITE_OK.
+int writeTables(sqlite3 *db, const OwnContent &content) {
+    const QByteArray comps = createComps().toUtf8();
+    if (!exec(db, comps.constData()) ||
+        !exec(db, "CREATE TABLE Types (Type_text TEXT, Type_Designator INTEGER)") ||
+        !exec(db, "BEGIN"))
+        return sqlite3_extended_errcode(db);
+    const QStringList columns = schema::CompsColumns();
+    SqliteStatement insert(db, QStringLiteral("INSERT INTO Comps (%1) VALUES (?%2)")
+                                   .arg(columns.join(QStringLiteral(", ")),
+                                        QStringLiteral(", ?").repeated(int(columns.size()) - 1)));
+    int number = 0;
+    for (const OwnCompliment &compliment : content.compliments) {
+        insert.reset();
+        insert.bind(1, qlonglong(++number));
+        insert.bind(2, compliment.text);
+        for (int i = 0; i < schema::kGenderFields; ++i)
+            insert.bind(3 + i, i < compliment.genders.size() ? QVariant(compliment.genders[i])
+                                                             : QVariant());
+        for (int i = 0; i < schema::kTypeFields; ++i)
+            insert.bind(3 + schema::kGenderFields + i,
+                        i < compliment.types.size() ? QVariant(qlonglong(compliment.types[i]))
+                                                    : QVariant());
+        insert.step();
+        if (insert.errorCode() != 0)
+            return insert.errorCode();
+    }
+    SqliteStatement type(db, QStringLiteral("INSERT INTO Types (Type_text, Type_Designator) "
+                                            "VALUES (?1, ?2)"));
+    for (const OwnType &row : content.types) {
+        type.reset();
+        type.bind(1, row.name);
+        type.bind(2, qlonglong(row.designator));
+        type.step();
+        if (type.errorCode() != 0)
+            return type.errorCode();
+    }
+    // The picker finds a compliment by its number.
+    if (!exec(db, "CREATE UNIQUE INDEX CompsNumber ON Comps (Number)") || !exec(db, "COMMIT"))
+        return sqlite3_extended_errcode(db);
+    return SQLITE_OK;
+}
+
+// Flushes a file or folder to the drive; errno on failure, else 0.
+int flush(const QString &path, bool folder) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int result = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
+}
+
+} // namespace
+
+OwnResult Read(const QString &path, bool own, OwnContent &content) {
+    const ComplimentDatabase db = ComplimentDatabase::Open(path);
+    if (!db.isOpen()) {
+        if (own)
+            //: %1 is the file's path, %2 what is wrong with it, such as "the file is damaged".
+            return failed(QCoreApplication::translate("OwnCompliments",
+                                                      "Your own compliments in \"%1\" cannot be "
+                                                      "read: %2.")
+                              .arg(path, db.faults().first()));
+        return failed(db.errorText());
+    }
+    const TableData &comps = *db.comps();
+    const int number = comps.columnIndex(QString::fromLatin1(schema::kNumber));
+    const int text = comps.columnIndex(QString::fromLatin1(schema::kCompliment));
+    QVector<int> order(comps.rows.size());
+    for (int row = 0; row < order.size(); ++row)
+        order[row] = row;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return comps.rows[a].value(number).toLongLong() < comps.rows[b].value(number).toLongLong();
+    });
+    content = {};
+    for (const int row : order) {
+        OwnCompliment compliment;
+        compliment.number = int(content.compliments.size()) + 1;
+        compliment.text = comps.value(row, text).toString();
+        for (int i = 1; i <= schema::kGenderFields; ++i) {
+            const QVariant value = comps.value(row, comps.columnIndex(schema::GenderField(i)));
+            if (!value.isNull() && !value.toString().isEmpty())
+                compliment.genders << value.toString();
+        }
+        for (int i = 1; i <= schema::kTypeFields; ++i) {
+            const QVariant value = comps.value(row, comps.columnIndex(schema::TypeField(i)));
+            if (!value.isNull())
+                compliment.types << int(value.toLongLong());
+        }
+        content.compliments << compliment;
+    }
+    const TableData &types = *db.types();
+    const int name = types.columnIndex(QString::fromLatin1(schema::kTypeText));
+    const int designator = types.columnIndex(QString::fromLatin1(schema::kTypeDesignator));
+    for (const auto &row : types.rows)
+        content.types << OwnType{row.value(name).toString(),
+                                 int(row.value(designator).toLongLong())};
+    return {};
+}
+
+OwnResult Write(const QString &path, const OwnContent &content) {
+    const QFileInfo target(path);
+    if (!QDir().mkpath(target.absolutePath()))
+        return failed(notSaved(path, tr("its folder cannot be made")));
+    // Beside the database, so the rename stays on one drive and cannot half happen.
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral("-XXXXXX"));
+    if (!temporary.open())
+        return failed(notSaved(path, reasonForErrno(errno)));
+    temporary.close();
+    const QString temporaryPath = temporary.fileName();
+
+    sqlite3 *db = nullptr;
+    int rc =
+        sqlite3_open_v2(temporaryPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        // A failed write throws the whole file away: no journal is needed for it.
+        exec(db, "PRAGMA journal_mode = OFF");
+        rc = writeTables(db, content);
+    }
+    const QString reason = rc == SQLITE_OK ? QString() : reasonForSqlite(db, rc);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK)
+        return failed(notSaved(path, reason));
+    if (const int error = flush(temporaryPath, false); error != 0)
+        return failed(notSaved(path, reasonForErrno(error)));
+    if (std::rename(QFile::encodeName(temporaryPath).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        return failed(notSaved(path, reasonForErrno(errno)));
+    temporary.setAutoRemove(false);
+    // The rename itself reaches the drive with its folder.
+    flush(target.absolutePath(), true);
+    return {};
+}
+
+} // namespace kudora::OwnDatabaseFile
