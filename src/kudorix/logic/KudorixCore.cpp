@@ -8,8 +8,9 @@
 namespace kudora {
 
 KudorixCore::KudorixCore(const KudorixOptions &options, RandomSource &random)
-    : m_programDir(options.programDir),
-      m_session(options.databasePath, ComplimentPicker::Variant::MainProgram, m_memory, random) {
+    : m_programDir(options.programDir), m_random(random),
+      m_session(std::make_unique<ComplimentSession>(
+          options.databasePath, ComplimentPicker::Variant::MainProgram, m_memory, random)) {
     LoadSettings(m_store, m_memory, m_values);
     m_speech = std::make_unique<Speech>(nullptr, options.speechEngine);
     m_speech->SelectStartupVoice();
@@ -25,7 +26,16 @@ KudorixCore::~KudorixCore() = default;
 PickResult KudorixCore::Tell(const QString &typeName) {
     if (!m_values.Sex)
         m_values.Sex = Gender::Either;
-    return m_session.Tell(*m_values.Sex, typeName);
+    return m_session->Tell(*m_values.Sex, typeName);
+}
+
+bool KudorixCore::ReopenCompliments(const QString &path) {
+    auto reopened = std::make_unique<ComplimentSession>(
+        path, ComplimentPicker::Variant::MainProgram, m_memory, m_random);
+    if (!reopened->isOpen())
+        return false;
+    m_session = std::move(reopened);
+    return true;
 }
 
 bool KudorixCore::Save(const QString &pausedUntil) {

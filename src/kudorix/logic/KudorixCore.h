@@ -29,12 +29,17 @@ public:
     MainSettings &settings() { return m_values; }
     const RecentCompliments &memory() const { return m_memory; }
     SettingsStore &store() { return m_store; }
-    ComplimentSession &session() { return m_session; }
+    ComplimentSession &session() { return *m_session; }
     Speech &speech() const { return *m_speech; }
 
     // A compliment for the chosen gender and the type named; the first pick stores "B" where
     // no gender was chosen yet.
     PickResult Tell(const QString &typeName);
+
+    // The compliments at `path` in place of those read so far, the memory kept: the user
+    // changed them. False, keeping the old ones, when the file cannot be used; the view of the
+    // picks is to be set again.
+    bool ReopenCompliments(const QString &path);
 
     // Writes the settings, the memory and `pausedUntil` (the timer's pause, stored form).
     // False when any of it could not be written; saveFailure() then says why, naming the file.
@@ -46,7 +51,8 @@ private:
     SettingsStore m_store;
     MainSettings m_values;
     RecentCompliments m_memory;
-    ComplimentSession m_session;
+    RandomSource &m_random;
+    std::unique_ptr<ComplimentSession> m_session;
     std::unique_ptr<Speech> m_speech;
     QString m_saveFailure;
 };

@@ -4,6 +4,7 @@
 
 #include "base/PathText.h"
 #include "base/Twips.h"
+#include "compliments/OwnCompliments.h"
 #include "kudorix/logic/KudorixCore.h"
 #include "kudorix/logic/MainLayout.h"
 #include "kudorix/logic/TypingGuard.h"
@@ -12,6 +13,7 @@
 #include "kudorix/ui/Announcer.h"
 #include "kudorix/ui/DeferredExtensionIcon.h"
 #include "kudorix/ui/KudorixServices.h"
+#include "kudorix/ui/MyComplimentsDialog.h"
 #include "kudorix/ui/ProgramCommands.h"
 #include "kudorix/ui/RestrictionDialog.h"
 #include "kudorix/ui/StoredFont.h"
@@ -78,6 +80,7 @@ MainForm::~MainForm() {
     m_core.session().SetView(nullptr);
     delete m_restriction;
     delete m_preferences;
+    delete m_myCompliments;
     delete m_about;
 }
 
@@ -157,6 +160,8 @@ void MainForm::buildMenus() {
     options->addSeparator();
     connect(item(options, "mnuPreferences", tr("&Preferences...")), &QAction::triggered, this,
             &MainForm::ShowPreferences);
+    connect(item(options, "mnuMyCompliments", tr("&My Compliments...")), &QAction::triggered, this,
+            &MainForm::ShowMyCompliments);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *helpTopics = item(help, "mnuHelp", tr("&Help Topics"));
@@ -354,6 +359,44 @@ void MainForm::ShowAbout() {
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+MyComplimentsDialog *MainForm::myCompliments() {
+    if (!m_myCompliments) {
+        // The database read at start stays the one in force until the user's own exists.
+        if (!m_own) {
+            m_inForceAtStart = m_core.session().database().path();
+            m_own =
+                std::make_unique<OwnCompliments>(OwnCompliments::DefaultPath(), m_inForceAtStart);
+        }
+        m_myCompliments = new MyComplimentsDialog(*m_own, nullptr, this);
+        connect(m_myCompliments, &MyComplimentsDialog::complimentsChanged, this,
+                &MainForm::useChangedCompliments);
+    }
+    return m_myCompliments;
+}
+
+void MainForm::ShowMyCompliments() {
+    MyComplimentsDialog *dialog = myCompliments();
+    if (!dialog->isVisible())
+        dialog->reload(); // another change may have come meanwhile
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MainForm::useChangedCompliments() {
+    if (!m_core.ReopenCompliments(m_own->exists() ? m_own->path() : m_inForceAtStart))
+        return;
+    m_core.session().SetView(this);
+    // The type list anew, the choice in it kept; an open list is renewed when it next opens.
+    if (m_restriction && !m_restriction->isVisible()) {
+        const QString type = m_restriction->typeText();
+        const Gender gender = m_restriction->selectedGender();
+        delete m_restriction;
+        restrictionDialog()->setTypeText(type);
+        restrictionDialog()->selectGender(gender);
+    }
 }
 
 void MainForm::StartSaver(const QString &argument) {

@@ -24,6 +24,8 @@ class ActivationTracker;
 class Announcer;
 class KudorixCore;
 class KudorixServices;
+class MyComplimentsDialog;
+class OwnCompliments;
 class ProgramCommands;
 class RestrictionDialog;
 class TimedCompliments;
@@ -61,6 +63,9 @@ public:
     PreferencesDialog *preferences();
     void ShowPreferences();
     void ShowAbout();
+    // "&My Compliments...": the user's own compliments, made when first wanted.
+    MyComplimentsDialog *myCompliments();
+    void ShowMyCompliments();
     // The commands that reach outside the program.
     void StartSaver(const QString &argument);
     void OpenHelp();
@@ -164,6 +169,11 @@ private:
     QPointer<RestrictionDialog> m_restriction;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<AboutBox> m_about;
+    // The picks come from the user's own compliments once they changed them.
+    void useChangedCompliments();
+    std::unique_ptr<OwnCompliments> m_own;
+    QString m_inForceAtStart;
+    QPointer<MyComplimentsDialog> m_myCompliments;
     std::unique_ptr<ProgramCommands> m_commands;
     QLabel *m_banner = nullptr;
     QTextEdit *m_text = nullptr;

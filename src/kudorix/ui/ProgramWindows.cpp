@@ -135,6 +135,7 @@ void ProgramWindows::connectIcon() {
         form->Restore();
     });
     connect(tray, &TrayController::preferences, form, &MainForm::ShowPreferences);
+    connect(tray, &TrayController::myCompliments, form, &MainForm::ShowMyCompliments);
     connect(tray, &TrayController::startSaver, form,
             [form] { form->StartSaver(QStringLiteral("/s")); });
     connect(tray, &TrayController::saverSetup, form,
