@@ -3,6 +3,7 @@
 #include "kudorix/ui/ComplimentEditor.h"
 
 #include "kudorix/logic/ForWhom.h"
+#include "kudorix/ui/YesNoQuestion.h"
 #include "widgets/GenderButtons.h"
 #include "widgets/RadioGroupFocus.h"
 #include "widgets/TwipsGeometry.h"
@@ -69,6 +70,8 @@ ComplimentEditor::ComplimentEditor(const QVector<OwnType> &types, const OwnCompl
     m_types->setObjectName(QStringLiteral("lstTypes"));
     m_types->setGeometry(at(240, 2850, 5520, 1035));
     typesLabel->setBuddy(m_types);
+    // A list, unlike a text box, is not named by its label for a screen reader.
+    m_types->setAccessibleName(QString(typesLabel->text()).remove(u'&'));
     for (const OwnType &type : types) {
         // Designator 0 is "no restriction", no type a compliment can belong to.
         if (type.designator == 0)
@@ -125,13 +128,10 @@ void ComplimentEditor::accept() {
     const OwnCompliment wanted = compliment();
     OwnResult stored = m_store(wanted, OwnCompliments::Duplicates::Warn);
     if (stored.status == OwnResult::Status::Duplicate) {
-        const auto answer =
-            QMessageBox::question(this, QStringLiteral("Kudora"),
-                                  stored.message + QStringLiteral("\n\n") +
-                                      (m_start.number > 0 ? tr("Keep the change all the same?")
-                                                          : tr("Add it all the same?")),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        const QString question =
+            stored.message + QStringLiteral("\n\n") +
+            (m_start.number > 0 ? tr("Keep the change all the same?") : tr("Add it all the same?"));
+        if (!AskYesNo(this, question))
             return;
         stored = m_store(wanted, OwnCompliments::Duplicates::Allow);
     }

@@ -8,6 +8,7 @@
 #include "kudorix/logic/ForWhom.h"
 #include "kudorix/ui/ComplimentEditor.h"
 #include "kudorix/ui/ComplimentFileChooser.h"
+#include "kudorix/ui/YesNoQuestion.h"
 #include "widgets/TwipsGeometry.h"
 
 #include <QAction>
@@ -101,6 +102,9 @@ MyComplimentsDialog::MyComplimentsDialog(OwnCompliments &own, ComplimentFileChoo
 
     connect(m_find, &QLineEdit::textChanged, this, [this](const QString &typed) {
         m_filter->setWords(typed);
+        // The one selected may be filtered out: the first shown is then the one to act on.
+        if (m_list->selectionModel()->selectedRows().isEmpty())
+            selectNumber(0);
         updateCount();
         updateButtons();
     });
@@ -195,9 +199,10 @@ void MyComplimentsDialog::updateButtons() {
 void MyComplimentsDialog::updateCount() {
     const int all = m_model->rowCount();
     const int shown = m_filter->rowCount();
-    m_count->setText(shown == all ? tr("%n compliments", nullptr, all)
-                                  //: %1 how many the filter lets through, %n all of them.
-                                  : tr("%1 of %n compliments", nullptr, all).arg(shown));
+    // Counts after a colon read right in every language, one included.
+    m_count->setText(shown == all ? tr("Compliments: %1").arg(all)
+                                  //: %1 how many the filter lets through, %2 all of them.
+                                  : tr("Shown: %1 of %2").arg(shown).arg(all));
 }
 
 void MyComplimentsDialog::sayFault(const QString &message) {
@@ -253,9 +258,7 @@ void MyComplimentsDialog::removeCompliments() {
     const QString question = numbers.size() == 1
                                  ? tr("Remove this compliment?\n\n%1").arg(selected().text)
                                  : tr("Remove these %n compliments?", nullptr, int(numbers.size()));
-    if (QMessageBox::question(this, QStringLiteral("Kudora"), question,
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    if (!AskYesNo(this, question))
         return;
     // From the last: a removal moves the numbers after it down.
     OwnResult result;
@@ -275,10 +278,9 @@ void MyComplimentsDialog::importCompliments() {
     changed(imported.result, imported.added > 0 ? firstNew : 0);
     if (!imported.result.ok())
         return;
-    QString said = tr("%n compliments added.", nullptr, imported.added);
+    QString said = tr("Compliments added: %1.").arg(imported.added);
     if (imported.alreadyThere > 0)
-        said +=
-            u' ' + tr("%n were there already and were left out.", nullptr, imported.alreadyThere);
+        said += u'\n' + tr("Left out, as they were there already: %1.").arg(imported.alreadyThere);
     QMessageBox::information(this, QStringLiteral("Kudora"), said);
 }
 
@@ -297,9 +299,7 @@ void MyComplimentsDialog::restoreBundled() {
         tr("Restore the compliments that came with Kudora?\n\nYour own compliments in \"%1\" "
            "are removed; export them first to keep a copy.")
             .arg(m_own.path());
-    if (QMessageBox::question(this, QStringLiteral("Kudora"), question,
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+    if (!AskYesNo(this, question))
         return;
     changed(m_own.RestoreBundled(), 1);
 }
