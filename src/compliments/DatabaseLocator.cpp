@@ -3,7 +3,11 @@
 #include "compliments/DatabaseLocator.h"
 
 #include "base/PathText.h"
+#include "compliments/ComplimentDatabase.h"
 #include "compliments/DatabaseSchema.h"
+#include "compliments/OwnCompliments.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,17 +22,22 @@ QString inDir(const QString &dir) {
 }
 } // namespace
 
-QStringList MainProgramCandidates(const QString &workingDir, const QString &programDir,
-                                  const QString &dataDir) {
-    QStringList list{inDir(workingDir), inDir(programDir), inDir(dataDir)};
+QString OwnFolder() {
+    return QFileInfo(OwnCompliments::DefaultPath()).absolutePath();
+}
+
+QStringList MainProgramCandidates(const QString &workingDir, const QString &ownDir,
+                                  const QString &programDir, const QString &dataDir) {
+    QStringList list{inDir(workingDir), inDir(ownDir), inDir(programDir), inDir(dataDir)};
     list.removeDuplicates();
     return list;
 }
 
-QStringList SaverCandidates(const QString &appPath, const QString &workingDir,
-                            const QString &programDir, const QString &dataDir) {
-    QStringList list{FileInFolder(appPath, QString::fromLatin1(schema::kFileName))};
-    list << MainProgramCandidates(workingDir, programDir, dataDir);
+QStringList SaverCandidates(const QString &ownDir, const QString &appPath,
+                            const QString &workingDir, const QString &programDir,
+                            const QString &dataDir) {
+    QStringList list{inDir(ownDir), FileInFolder(appPath, QString::fromLatin1(schema::kFileName))};
+    list << MainProgramCandidates(workingDir, ownDir, programDir, dataDir);
     list.removeDuplicates();
     return list;
 }
@@ -51,6 +60,33 @@ QString FindInLanguage(const QStringList &candidates, const QString &language) {
             return candidate;
     }
     return FirstExisting(candidates);
+}
+
+Choice ChooseDatabase(const QStringList &candidates, const QString &language,
+                      const QString &ownDir) {
+    QStringList left = candidates;
+    Choice choice;
+    const QString own = QFileInfo(ownDir).absoluteFilePath();
+    while (true) {
+        choice.path = FindInLanguage(left, language);
+        if (QFileInfo(choice.path).absolutePath() != own || left.size() < 2)
+            return choice;
+        const ComplimentDatabase db = ComplimentDatabase::Open(choice.path);
+        if (db.isOpen())
+            return choice;
+        if (choice.ownFault.isEmpty())
+            //: %1 is the file's path, %2 what is wrong with it, such as "the file is damaged".
+            choice.ownFault = QCoreApplication::translate("DatabaseLocator",
+                                                          "Your own compliments in \"%1\" cannot "
+                                                          "be used: %2. The bundled compliments "
+                                                          "are shown instead.")
+                                  .arg(choice.path, db.faults().value(0));
+        // The place of the own database is passed over: its language database and comps.va.
+        const int place = int(left.indexOf(inDir(ownDir)));
+        if (place < 0)
+            return choice;
+        left.removeAt(place);
+    }
 }
 
 } // namespace DatabaseLocator

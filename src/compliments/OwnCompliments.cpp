@@ -127,6 +127,14 @@ QString OwnCompliments::DefaultPath() {
         .filePath(QStringLiteral("kudora/") + QString::fromLatin1(schema::kFileName));
 }
 
+QString OwnCompliments::PathFor(const QString &inForce) {
+    const QString standard = DefaultPath();
+    if (!inForce.isEmpty() &&
+        QFileInfo(inForce).absolutePath() == QFileInfo(standard).absolutePath())
+        return QFileInfo(inForce).absoluteFilePath();
+    return standard;
+}
+
 OwnCompliments::OwnCompliments(QString ownPath, QString inForce)
     : m_ownPath(std::move(ownPath)), m_inForce(std::move(inForce)) {}
 

@@ -4,7 +4,7 @@
 
 // The user's own compliment database and every change to it. How to use it:
 //
-//   OwnCompliments own(OwnCompliments::DefaultPath(), databaseInForce);
+//   OwnCompliments own(OwnCompliments::PathFor(databaseInForce), databaseInForce);
 //   OwnContent content;
 //   if (OwnResult read = own.Read(content); !read.ok()) show(read.message);
 //   OwnResult added = own.Add({0, text, {"M", "F", "B"}, {designator}});
@@ -74,6 +74,9 @@ public:
 
     // $XDG_DATA_HOME/kudora/comps.va (~/.local/share/kudora/comps.va).
     static QString DefaultPath();
+    // The own file to change when `inForce` is read: `inForce` itself when it is one of the
+    // own folder's (comps.de.va there, say), else DefaultPath().
+    static QString PathFor(const QString &inForce);
 
     // `ownPath`: where the user's own database is kept; `inForce`: the database read until the
     // own one exists (when the locator found the own one, the two are the same path).

@@ -6,8 +6,9 @@
 
 namespace kudora::test {
 
-// A throw-away settings and data folder for one test program: XDG_CONFIG_HOME points into it,
-// so no test ever reads or writes the user's own settings.
+// A throw-away settings and data folder for one test program: XDG_CONFIG_HOME and
+// XDG_DATA_HOME point into it, so no test ever reads or writes the user's own settings or
+// compliments.
 class TestEnvironment {
 public:
     TestEnvironment();

@@ -406,26 +406,29 @@ private slots:
     }
 
     void locations() {
+        const QString own = "/home/ann/.local/share/kudora";
         QCOMPARE(
-            DatabaseLocator::MainProgramCandidates("/home/ann", "/opt/k/bin", "/usr/share/k"),
-            QStringList({"/home/ann/comps.va", "/opt/k/bin/comps.va", "/usr/share/k/comps.va"}));
-        QCOMPARE(
-            DatabaseLocator::SaverCandidates("/opt/k/bin", "/home/ann", "/usr/bin", "/usr/share/k")
-                .first(),
-            QStringLiteral("/opt/k/bin/comps.va"));
-        QCOMPARE(
-            DatabaseLocator::SaverCandidates("/opt/k/bin/", "/home/ann", "/usr/bin", "/usr/share/k")
-                .first(),
-            QStringLiteral("/opt/k/bin/comps.va"));
-        QCOMPARE(DatabaseLocator::SaverCandidates("C:\\program files\\kudora", "/home/ann",
+            DatabaseLocator::MainProgramCandidates("/home/ann", own, "/opt/k/bin", "/usr/share/k"),
+            QStringList({"/home/ann/comps.va", own + "/comps.va", "/opt/k/bin/comps.va",
+                         "/usr/share/k/comps.va"}));
+        // The user's own first, then the stored folder, with or without its separator.
+        QCOMPARE(DatabaseLocator::SaverCandidates(own, "/opt/k/bin", "/home/ann", "/usr/bin",
+                                                  "/usr/share/k")
+                     .mid(0, 2),
+                 QStringList({own + "/comps.va", "/opt/k/bin/comps.va"}));
+        QCOMPARE(DatabaseLocator::SaverCandidates(own, "/opt/k/bin/", "/home/ann", "/usr/bin",
+                                                  "/usr/share/k")
+                     .at(1),
+                 QStringLiteral("/opt/k/bin/comps.va"));
+        QCOMPARE(DatabaseLocator::SaverCandidates(own, "C:\\program files\\kudora", "/home/ann",
                                                   "/usr/bin", "/d")
-                     .first(),
+                     .at(1),
                  QStringLiteral("C:\\program files\\kudora/comps.va"));
         // After the stored folder, the main program's places: the working folder first.
-        QCOMPARE(
-            DatabaseLocator::SaverCandidates("/opt/k/bin", "/home/ann", "/usr/bin", "/usr/share/k"),
-            QStringList({"/opt/k/bin/comps.va", "/home/ann/comps.va", "/usr/bin/comps.va",
-                         "/usr/share/k/comps.va"}));
+        QCOMPARE(DatabaseLocator::SaverCandidates(own, "/opt/k/bin", "/home/ann", "/usr/bin",
+                                                  "/usr/share/k"),
+                 QStringList({own + "/comps.va", "/opt/k/bin/comps.va", "/home/ann/comps.va",
+                              "/usr/bin/comps.va", "/usr/share/k/comps.va"}));
 
         // The first that exists wins; the working directory comes first.
         const QString work = m_env.filePath("work");
@@ -433,7 +436,8 @@ private slots:
         QDir().mkpath(work);
         QDir().mkpath(program);
         QFile(program + "/comps.va").open(QIODevice::WriteOnly);
-        const auto list = DatabaseLocator::MainProgramCandidates(work, program, "/nonexistent");
+        const auto list = DatabaseLocator::MainProgramCandidates(work, "/nonexistent/own", program,
+                                                                 "/nonexistent");
         QCOMPARE(DatabaseLocator::FirstExisting(list), program + "/comps.va");
         QFile(work + "/comps.va").open(QIODevice::WriteOnly);
         QCOMPARE(DatabaseLocator::FirstExisting(list), work + "/comps.va");
@@ -477,8 +481,8 @@ private slots:
             QDir().mkpath(QFileInfo(root + "/" + file).path());
             QFile(root + "/" + file).open(QIODevice::WriteOnly);
         }
-        const auto list =
-            DatabaseLocator::MainProgramCandidates(root + "/work", root + "/program", "/none");
+        const auto list = DatabaseLocator::MainProgramCandidates(root + "/work", "/none/own",
+                                                                 root + "/program", "/none");
         QCOMPARE(DatabaseLocator::FindInLanguage(list, language), root + "/" + found);
     }
 

@@ -79,8 +79,8 @@ private slots:
 
         KudorixOptions options = test::ProgramUnderTest::Options();
         options.databasePath = DatabaseLocator::FindInLanguage(
-            DatabaseLocator::MainProgramCandidates(KUDORA_TEST_BIN_DIR, KUDORA_TEST_BIN_DIR,
-                                                   "/nonexistent"),
+            DatabaseLocator::MainProgramCandidates(KUDORA_TEST_BIN_DIR, "/nonexistent/own",
+                                                   KUDORA_TEST_BIN_DIR, "/nonexistent"),
             chosen);
         options.trayHost = &m_host;
         test::ProgramUnderTest form(options);

@@ -172,10 +172,11 @@ private slots:
     void init() {
         m_env.clearSettings();
         QDir(m_env.filePath("bundled")).removeRecursively();
-        QDir(m_env.filePath("own")).removeRecursively();
+        QDir(m_env.filePath("share")).removeRecursively();
         QDir().mkpath(m_env.filePath("bundled"));
         m_bundled = m_env.filePath("bundled/comps.va");
-        m_own = m_env.filePath("own/kudora/comps.va");
+        // Where the program keeps the user's own: the test environment's data folder.
+        m_own = m_env.filePath("share/kudora/comps.va");
         test::FixtureDatabase(m_bundled)
             .createSchema()
             .addType("No Restriction", 0)
@@ -692,7 +693,6 @@ private slots:
     // From the window's Options menu and the icon's menu; a change there is what the window
     // picks from next.
     void theProgramOpensItAndPicksFromTheChange() {
-        qputenv("XDG_DATA_HOME", m_env.filePath("own").toLocal8Bit());
         KudorixOptions options = test::ProgramUnderTest::Options();
         options.databasePath = m_bundled;
         FixedTrayHost host(true);
@@ -724,7 +724,6 @@ private slots:
         QCOMPARE(program.core().session().RestrictionChoices(),
                  QStringList({"No Restriction", "Kindness", "Work"}));
         QCOMPARE(digest(m_bundled), m_bundledBytes);
-        qunsetenv("XDG_DATA_HOME");
     }
 };
 

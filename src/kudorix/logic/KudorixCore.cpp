@@ -8,7 +8,7 @@
 namespace kudora {
 
 KudorixCore::KudorixCore(const KudorixOptions &options, RandomSource &random)
-    : m_programDir(options.programDir), m_random(random),
+    : m_programDir(options.programDir), m_random(random), m_databasePath(options.databasePath),
       m_session(std::make_unique<ComplimentSession>(
           options.databasePath, ComplimentPicker::Variant::MainProgram, m_memory, random)) {
     LoadSettings(m_store, m_memory, m_values);
@@ -29,13 +29,12 @@ PickResult KudorixCore::Tell(const QString &typeName) {
     return m_session->Tell(*m_values.Sex, typeName);
 }
 
-bool KudorixCore::ReopenCompliments(const QString &path) {
-    auto reopened = std::make_unique<ComplimentSession>(
-        path, ComplimentPicker::Variant::MainProgram, m_memory, m_random);
-    if (!reopened->isOpen())
-        return false;
-    m_session = std::move(reopened);
-    return true;
+void KudorixCore::OpenDatabase(const QString &path, PickerView *view) {
+    auto session = std::make_unique<ComplimentSession>(path, ComplimentPicker::Variant::MainProgram,
+                                                       m_memory, m_random, view);
+    m_session->SetView(nullptr);
+    m_session = std::move(session);
+    m_databasePath = path;
 }
 
 bool KudorixCore::Save(const QString &pausedUntil) {

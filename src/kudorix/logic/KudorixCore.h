@@ -30,16 +30,16 @@ public:
     const RecentCompliments &memory() const { return m_memory; }
     SettingsStore &store() { return m_store; }
     ComplimentSession &session() { return *m_session; }
+    // The database the window reads now: where it started, or where it was opened since.
+    const QString &databasePath() const { return m_databasePath; }
+    // Opens the database at `path` in place of the one read so far (the user's own, after a
+    // change), its picks shown in `view`.
+    void OpenDatabase(const QString &path, PickerView *view);
     Speech &speech() const { return *m_speech; }
 
     // A compliment for the chosen gender and the type named; the first pick stores "B" where
     // no gender was chosen yet.
     PickResult Tell(const QString &typeName);
-
-    // The compliments at `path` in place of those read so far, the memory kept: the user
-    // changed them. False, keeping the old ones, when the file cannot be used; the view of the
-    // picks is to be set again.
-    bool ReopenCompliments(const QString &path);
 
     // Writes the settings, the memory and `pausedUntil` (the timer's pause, stored form).
     // False when any of it could not be written; saveFailure() then says why, naming the file.
@@ -52,6 +52,7 @@ private:
     MainSettings m_values;
     RecentCompliments m_memory;
     RandomSource &m_random;
+    QString m_databasePath;
     std::unique_ptr<ComplimentSession> m_session;
     std::unique_ptr<Speech> m_speech;
     QString m_saveFailure;

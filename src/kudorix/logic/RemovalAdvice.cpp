@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kudorix/logic/RemovalAdvice.h"
 
+#include "compliments/DatabaseLocator.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,22 +39,45 @@ bool packageHolds(const QString &packageInfoDir, const QString &program) {
     return false;
 }
 
+RemovalAdvice findInstallation(const QString &programDir, const QString &installedDir,
+                               const QString &packageInfoDir) {
+    using Installation = RemovalAdvice::Installation;
+    const QString here = canonical(programDir);
+    if (packageHolds(packageInfoDir, QDir(here).filePath(QStringLiteral("kudorix"))))
+        return {Installation::Package, {}, {}};
+    if (here == canonical(installedDir))
+        return {Installation::Installed, {}, {}};
+    // A build folder holds the program in a folder of its own: the whole build goes.
+    const QString parent = QFileInfo(here).path();
+    const bool built = QFileInfo::exists(QDir(parent).filePath(QStringLiteral("CMakeCache.txt")));
+    return {Installation::OwnFolder, QDir::toNativeSeparators(built ? parent : here), {}};
+}
+
 } // namespace
 
 RemovalAdvice RemovalAdvice::Find(const QString &programDir, const QString &installedDir,
                                   const QString &packageInfoDir) {
-    const QString here = canonical(programDir);
-    if (packageHolds(packageInfoDir, QDir(here).filePath(QStringLiteral("kudorix"))))
-        return {Installation::Package, {}};
-    if (here == canonical(installedDir))
-        return {Installation::Installed, {}};
-    // A build folder holds the program in a folder of its own: the whole build goes.
-    const QString parent = QFileInfo(here).path();
-    const bool built = QFileInfo::exists(QDir(parent).filePath(QStringLiteral("CMakeCache.txt")));
-    return {Installation::OwnFolder, QDir::toNativeSeparators(built ? parent : here)};
+    RemovalAdvice advice = findInstallation(programDir, installedDir, packageInfoDir);
+    // comps.va, or one in a language beside it.
+    const QString own = DatabaseLocator::OwnFolder();
+    if (!QDir(own).entryList({QStringLiteral("comps*.va")}, QDir::Files).isEmpty())
+        advice.ownCompliments = QDir::toNativeSeparators(own);
+    return advice;
 }
 
 QString RemovalAdvice::CompletionText() const {
+    const QString done = installationText();
+    if (ownCompliments.isEmpty())
+        return done;
+    //: %1 is a folder, such as /home/ann/.local/share/kudora.
+    return done + QStringLiteral("\n\n") +
+           QCoreApplication::translate("ProgramCommands",
+                                       "Your own compliments are kept in the folder %1; delete "
+                                       "it too if you do not want them any more.")
+               .arg(ownCompliments);
+}
+
+QString RemovalAdvice::installationText() const {
     switch (installation) {
     case Installation::Package:
         //: "kudora" and the command are typed as they are.

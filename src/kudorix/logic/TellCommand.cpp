@@ -18,8 +18,13 @@ namespace kudora {
 
 int RunTellCommand(const MainCommandLine &line, const QString &workingDir,
                    const QString &programDir, const QString &dataDir, const QString &language) {
-    const QString path = DatabaseLocator::FindInLanguage(
-        DatabaseLocator::MainProgramCandidates(workingDir, programDir, dataDir), language);
+    const QString ownDir = DatabaseLocator::OwnFolder();
+    const DatabaseLocator::Choice choice = DatabaseLocator::ChooseDatabase(
+        DatabaseLocator::MainProgramCandidates(workingDir, ownDir, programDir, dataDir), language,
+        ownDir);
+    if (!choice.ownFault.isEmpty())
+        std::fprintf(stderr, "kudorix: %s\n", qPrintable(choice.ownFault));
+    const QString &path = choice.path;
     SettingsStore store;
     RecentCompliments memory;
     ClockSeededRandom random;

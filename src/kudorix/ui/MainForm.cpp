@@ -4,9 +4,12 @@
 
 #include "base/PathText.h"
 #include "base/Twips.h"
+#include "compliments/DatabaseLocator.h"
+#include "compliments/DatabaseSchema.h"
 #include "compliments/OwnCompliments.h"
 #include "kudorix/logic/KudorixCore.h"
 #include "kudorix/logic/MainLayout.h"
+#include "kudorix/logic/ShownComplimentCommands.h"
 #include "kudorix/logic/TypingGuard.h"
 #include "kudorix/ui/AboutBox.h"
 #include "kudorix/ui/ActivationTracker.h"
@@ -31,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -39,6 +43,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <utility>
 namespace kudora {
@@ -162,6 +167,7 @@ void MainForm::buildMenus() {
             &MainForm::ShowPreferences);
     connect(item(options, "mnuMyCompliments", tr("&My Compliments...")), &QAction::triggered, this,
             &MainForm::ShowMyCompliments);
+    buildShownComplimentMenu(options);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *helpTopics = item(help, "mnuHelp", tr("&Help Topics"));
@@ -363,12 +369,18 @@ void MainForm::ShowAbout() {
 
 MyComplimentsDialog *MainForm::myCompliments() {
     if (!m_myCompliments) {
-        // The database read at start stays the one in force until the user's own exists.
-        if (!m_own) {
-            m_inForceAtStart = m_core.session().database().path();
-            m_own =
-                std::make_unique<OwnCompliments>(OwnCompliments::DefaultPath(), m_inForceAtStart);
+        // Made afresh each time: a Keep since may have put the user's own database in force.
+        const QString reading = m_core.databasePath();
+        const QString ownFolder = DatabaseLocator::OwnFolder();
+        m_withoutOwn = reading;
+        if (QFileInfo(reading).absolutePath() == QFileInfo(ownFolder).absoluteFilePath()) {
+            // What the window read were the user's own compliments not there, as at start.
+            QStringList candidates = DatabaseLocator::MainProgramCandidates(
+                QDir::currentPath(), ownFolder, m_options.programDir, m_options.dataDir);
+            candidates.removeAll(QDir(ownFolder).filePath(QString::fromLatin1(schema::kFileName)));
+            m_withoutOwn = DatabaseLocator::FindInLanguage(candidates, m_options.language);
         }
+        m_own = std::make_unique<OwnCompliments>(OwnCompliments::PathFor(reading), m_withoutOwn);
         m_myCompliments = new MyComplimentsDialog(*m_own, nullptr, this);
         connect(m_myCompliments, &MyComplimentsDialog::complimentsChanged, this,
                 &MainForm::useChangedCompliments);
@@ -377,26 +389,17 @@ MyComplimentsDialog *MainForm::myCompliments() {
 }
 
 void MainForm::ShowMyCompliments() {
+    if (m_myCompliments && !m_myCompliments->isVisible())
+        delete m_myCompliments;
     MyComplimentsDialog *dialog = myCompliments();
-    if (!dialog->isVisible())
-        dialog->reload(); // another change may have come meanwhile
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
 }
 
 void MainForm::useChangedCompliments() {
-    if (!m_core.ReopenCompliments(m_own->exists() ? m_own->path() : m_inForceAtStart))
-        return;
-    m_core.session().SetView(this);
-    // The type list anew, the choice in it kept; an open list is renewed when it next opens.
-    if (m_restriction && !m_restriction->isVisible()) {
-        const QString type = m_restriction->typeText();
-        const Gender gender = m_restriction->selectedGender();
-        delete m_restriction;
-        restrictionDialog()->setTypeText(type);
-        restrictionDialog()->selectGender(gender);
-    }
+    m_core.OpenDatabase(m_own->exists() ? m_own->path() : m_withoutOwn, this);
+    afterOwnChange(OwnResult{});
 }
 
 void MainForm::StartSaver(const QString &argument) {
@@ -748,6 +751,84 @@ void MainForm::closeEvent(QCloseEvent *event) {
     // The close box behaves like "E&xit".
     event->accept();
     emit exitRequested();
+}
+
+// The user's own compliments, from the compliment shown.
+
+void MainForm::buildShownComplimentMenu(QMenu *options) {
+    m_shownCommands =
+        std::make_unique<ShownComplimentCommands>(m_core, static_cast<PickerView *>(this));
+    options->addSeparator();
+    auto add = [this, options](const char *name, const QString &text, const QKeySequence &keys,
+                               bool (MainForm::*handler)()) {
+        QAction *action = options->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    QAction *keep =
+        add("mnuKeep", tr("&Keep"), QKeySequence(Qt::CTRL | Qt::Key_K), &MainForm::KeepShown);
+    QAction *notThisOne = add("mnuNotThisOne", tr("&Not This One"),
+                              QKeySequence(Qt::CTRL | Qt::Key_D), &MainForm::NotThisOne);
+    QAction *undo = add("mnuUndoNotThisOne", tr("&Undo Not This One"),
+                        QKeySequence(QKeySequence::Undo), &MainForm::UndoNotThisOne);
+    // Shown greyed where they would do nothing; the keys reach the handlers, which check.
+    connect(options, &QMenu::aboutToShow, this, [this, keep, notThisOne, undo] {
+        const QString shown = shownCompliment();
+        keep->setEnabled(!shown.isEmpty());
+        notThisOne->setEnabled(!shown.isEmpty());
+        undo->setEnabled(m_shownCommands->CanUndo(shown));
+    });
+    connect(this, &MainForm::complimentShown, this,
+            [this](const QString &text) { m_shownCommands->Shown(text); });
+}
+
+QString MainForm::shownCompliment() const {
+    return m_text->isVisible() && m_core.session().isOpen() ? m_text->toPlainText() : QString();
+}
+
+bool MainForm::afterOwnChange(const OwnResult &result) {
+    if (!result.ok()) {
+        QMessageBox box(QMessageBox::Warning, tr("Kudora"), result.message, QMessageBox::Ok, this);
+        box.exec();
+        return false;
+    }
+    // The type list read again from the own database, the choices kept.
+    if (m_restriction && !m_restriction->isVisible()) {
+        const QString type = m_restriction->typeText();
+        delete m_restriction;
+        restrictionDialog()->setTypeText(type);
+        restrictionDialog()->selectGender(m_core.settings().Sex);
+    }
+    return true;
+}
+
+bool MainForm::KeepShown() {
+    const QString shown = shownCompliment();
+    if (shown.isEmpty() || !afterOwnChange(m_shownCommands->Keep(shown)))
+        return false;
+    m_announcer->Announce(tr("Kept in %1.").arg(ShownComplimentCommands::FavouritesName()));
+    return true;
+}
+
+bool MainForm::NotThisOne() {
+    const QString shown = shownCompliment();
+    if (shown.isEmpty() || !afterOwnChange(m_shownCommands->NotThisOne(shown)))
+        return false;
+    const QString note =
+        tr("Removed from your compliments. %1 puts it back.")
+            .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    m_announcer->Announce(note);
+    QToolTip::showText(m_text->mapToGlobal(m_text->rect().center()), note, m_text);
+    return true;
+}
+
+bool MainForm::UndoNotThisOne() {
+    if (!m_shownCommands->CanUndo(shownCompliment()) || !afterOwnChange(m_shownCommands->Undo()))
+        return false;
+    m_announcer->Announce(tr("Put back."));
+    return true;
 }
 
 } // namespace kudora

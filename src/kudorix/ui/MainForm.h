@@ -14,6 +14,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTextEdit;
 class QTimer;
@@ -28,6 +29,8 @@ class MyComplimentsDialog;
 class OwnCompliments;
 class ProgramCommands;
 class RestrictionDialog;
+class ShownComplimentCommands;
+struct OwnResult;
 class TimedCompliments;
 
 // "Kudora": the window that shows a compliment and takes the user's commands. What it shows
@@ -86,6 +89,13 @@ public:
     void NotificationAreaChanged(bool present);
     // Applies the resize rule to the present size.
     void ApplyLayout();
+
+    // The compliment shown, in the user's own compliments: "&Keep" puts it into Favourites,
+    // "&Not This One" removes it, and Undo puts it back while it is still shown. False when
+    // nothing was changed (nothing shown, or a fault the user has been told).
+    bool KeepShown();
+    bool NotThisOne();
+    bool UndoNotThisOne();
 
 signals:
     void complimentShown(const QString &text);
@@ -157,6 +167,12 @@ private:
     void showFromTray();
     QRect screenForTimedCompliment() const;
 
+    void buildShownComplimentMenu(QMenu *options);
+    // The compliment the box shows; empty when it shows none.
+    QString shownCompliment() const;
+    // A change to the user's own compliments: the fault told, or the type list read again.
+    bool afterOwnChange(const OwnResult &result);
+
     KudorixCore &m_core;
     KudorixServices &m_services;
     TimedCompliments &m_timed;
@@ -172,9 +188,11 @@ private:
     // The picks come from the user's own compliments once they changed them.
     void useChangedCompliments();
     std::unique_ptr<OwnCompliments> m_own;
-    QString m_inForceAtStart;
+    // The database in force were the user's own not there: what a restore brings back.
+    QString m_withoutOwn;
     QPointer<MyComplimentsDialog> m_myCompliments;
     std::unique_ptr<ProgramCommands> m_commands;
+    std::unique_ptr<ShownComplimentCommands> m_shownCommands;
     QLabel *m_banner = nullptr;
     QTextEdit *m_text = nullptr;
     Announcer *m_announcer = nullptr;

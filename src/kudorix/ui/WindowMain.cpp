@@ -17,7 +17,9 @@
 #include "kudorix/ui/ProgramWindows.h"
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QSessionManager>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -81,9 +83,12 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     options.programDir = QCoreApplication::applicationDirPath();
     options.programPath = QCoreApplication::applicationFilePath();
     // The compliments in the language the windows speak, where there is such a database.
-    options.databasePath = DatabaseLocator::FindInLanguage(
-        DatabaseLocator::MainProgramCandidates(QDir::currentPath(), options.programDir, dataDir),
-        language);
+    const QString ownDir = DatabaseLocator::OwnFolder();
+    const DatabaseLocator::Choice database = DatabaseLocator::ChooseDatabase(
+        DatabaseLocator::MainProgramCandidates(QDir::currentPath(), ownDir, options.programDir,
+                                               dataDir),
+        language, ownDir);
+    options.databasePath = database.path;
     options.dataDir = dataDir;
     options.language = language;
 
@@ -120,5 +125,14 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
                      &ProgramWindows::EndWithSession);
     // Qt ends the process with exit() when the display server goes; what was picked is kept.
     ForcedExitSave lastSave([&windows] { windows.SaveWithoutEnding(); });
+    // The user's own compliments cannot be used: said once, while the window shows the
+    // bundled ones.
+    if (!database.ownFault.isEmpty()) {
+        std::fprintf(stderr, "kudorix: %s\n", qPrintable(database.ownFault));
+        auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kudora"),
+                                    database.ownFault, QMessageBox::Ok, &form);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, box, [box] { box->open(); });
+    }
     return app.exec();
 }

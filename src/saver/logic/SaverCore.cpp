@@ -7,6 +7,8 @@
 #include "saver/logic/SaverServices.h"
 #include "speech/Speech.h"
 
+#include <cstdio>
+
 namespace kudora {
 
 namespace {
@@ -48,10 +50,17 @@ void SaverCore::Load() {
 
 ComplimentSession &SaverCore::compliments() {
     if (m_reopen || !m_compliments) {
-        const QString path = DatabaseLocator::FindInLanguage(
-            DatabaseLocator::SaverCandidates(m_settings.AppPath, m_context.workingDir,
-                                             m_context.programDir, m_context.dataDir),
-            m_context.language);
+        const DatabaseLocator::Choice choice = DatabaseLocator::ChooseDatabase(
+            DatabaseLocator::SaverCandidates(m_context.ownDir, m_settings.AppPath,
+                                             m_context.workingDir, m_context.programDir,
+                                             m_context.dataDir),
+            m_context.language, m_context.ownDir);
+        // Once a process: the preview opens the database again at every change of the setup.
+        if (!choice.ownFault.isEmpty() && !m_ownFaultSaid) {
+            std::fprintf(stderr, "kudora-saver: %s\n", qPrintable(choice.ownFault));
+            m_ownFaultSaid = true;
+        }
+        const QString &path = choice.path;
         m_compliments.reset();
         m_compliments = std::make_unique<ComplimentSession>(path, ComplimentPicker::Variant::Saver,
                                                             m_memory, m_context.random);

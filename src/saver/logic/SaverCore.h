@@ -75,6 +75,7 @@ private:
     std::unique_ptr<Speech> m_speech;
     std::unique_ptr<ComplimentSession> m_compliments;
     bool m_reopen = true; // the settings were read since the database was opened
+    bool m_ownFaultSaid = false;
     int m_settingsReads = 0;
     int m_databaseOpens = 0;
 };

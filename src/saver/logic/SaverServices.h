@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "compliments/DatabaseLocator.h"
 #include "compliments/RandomSource.h"
 #include "platform/NativeWindows.h"
 #include "saver/logic/SaverInput.h"
@@ -29,6 +30,8 @@ struct SaverServices {
     std::unique_ptr<NativeWindows> windows = NativeWindows::ForThisSession();
     // Held while this process runs a saver, where a running one cannot be found by its windows.
     SaverRunLock running{SaverRunLock::PathForThisSession()};
+    // The user's own database, found before any other.
+    QString ownDir = DatabaseLocator::OwnFolder();
     // Where the database is looked for after "AppPath", in this order (the last two also for
     // the preview's picture).
     QString workingDir; // where the saver started; empty: the current folder
