@@ -720,9 +720,21 @@ private slots:
         QCOMPARE(comps.rows.size(), 5);
         QCOMPARE(comps.value(4, comps.columnIndex("Compliment")).toString(),
                  QStringLiteral("Only mine."));
-        // The type list of the restriction dialog is the new database's.
-        QCOMPARE(program.core().session().RestrictionChoices(),
-                 QStringList({"No Restriction", "Kindness", "Work"}));
+        // Closed and opened again with the user's own in force, a restore brings back the one
+        // before.
+        button(dialog, "cmdClose")->click();
+        QVERIFY(!dialog->isVisible());
+        program->ShowMyCompliments();
+        dialog = program->myCompliments();
+        QCOMPARE(list(dialog)->model()->rowCount(), 5);
+        test::BoxSeen box;
+        test::AnswerNextBox(&box, QMessageBox::Yes);
+        button(dialog, "cmdRestore")->click();
+        QVERIFY(box.seen);
+        QVERIFY(!QFile::exists(m_own));
+        QCOMPARE(program.core().session().database().path(), m_bundled);
+        QCOMPARE(program.core().session().database().comps()->rows.size(), 4);
+        QCOMPARE(list(dialog)->model()->rowCount(), 4);
         QCOMPARE(digest(m_bundled), m_bundledBytes);
     }
 };

@@ -371,10 +371,14 @@ MyComplimentsDialog *MainForm::myCompliments() {
     if (!m_myCompliments) {
         // Made afresh each time: a Keep since may have put the user's own database in force.
         const QString reading = m_core.databasePath();
-        const QString ownFolder = DatabaseLocator::OwnFolder();
-        m_withoutOwn = reading;
-        if (QFileInfo(reading).absolutePath() == QFileInfo(ownFolder).absoluteFilePath()) {
-            // What the window read were the user's own compliments not there, as at start.
+        const QString ownFolder = QFileInfo(DatabaseLocator::OwnFolder()).absoluteFilePath();
+        auto isOwn = [&](const QString &path) {
+            return QFileInfo(path).absolutePath() == ownFolder;
+        };
+        // What the window read were the user's own compliments not there: what it started
+        // with, or where it started with the user's own, what the locator finds without them.
+        m_withoutOwn = m_options.databasePath;
+        if (isOwn(m_withoutOwn)) {
             QStringList candidates = DatabaseLocator::MainProgramCandidates(
                 QDir::currentPath(), ownFolder, m_options.programDir, m_options.dataDir);
             candidates.removeAll(QDir(ownFolder).filePath(QString::fromLatin1(schema::kFileName)));
