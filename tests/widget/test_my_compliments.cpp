@@ -482,6 +482,31 @@ private slots:
         QVERIFY(!QFile::exists(m_own));
     }
 
+    // A type is the same type by its name, whatever its number in the file; a number the file
+    // names no type for would stand for whichever type gets it later, so it is left out.
+    void importMatchesTypesByName() {
+        auto own = owner();
+        MyComplimentsDialog dialog(*own, &m_files);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        m_files.toImport = writeFile("types.tsv", "[Types]\n"
+                                                  "5\tKindness\n"
+                                                  "[Comps]\n"
+                                                  "F\t5, 9\tA new one.\n"
+                                                  "M\t5\tA new one.\n");
+        test::BoxSeen box;
+        test::AnswerNextBox(&box);
+        button(&dialog, "cmdImport")->click();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("Compliments added: 1.\nLeft out, as they were there "
+                                          "already: 1."));
+        OwnContent content;
+        QVERIFY(own->Read(content).ok());
+        QCOMPARE(content.types.size(), 3);
+        QCOMPARE(content.compliments.last(), (OwnCompliment{5, "A new one.", {"F"}, {1}}));
+        QCOMPARE(rows(list(&dialog)).last(), QStringLiteral("A new one. | A woman | Kindness"));
+    }
+
     void exportAndImportFaultsAreSaid_data() {
         QTest::addColumn<bool>("import");
         QTest::addColumn<QString>("file");
