@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -458,6 +459,43 @@ private slots:
         // The filter stays; the edited one still matches it.
         QCOMPARE(dialog.findChild<QLineEdit *>("txtFind")->text(), QStringLiteral("smile"));
         QCOMPARE(dialog.selected().text, QStringLiteral("What a lovely smile!"));
+    }
+
+    // Where the desktop opens items on one click, a click still only selects: editing is a
+    // double click or Enter.
+    void aSingleClickOnlySelects() {
+        class OneClickStyle : public QProxyStyle {
+        public:
+            int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *data) const override {
+                if (hint == SH_ItemView_ActivateItemOnSingleClick)
+                    return 1;
+                return QProxyStyle::styleHint(hint, option, widget, data);
+            }
+        };
+        auto own = owner();
+        MyComplimentsDialog dialog(*own, &m_files);
+        OneClickStyle style;
+        list(&dialog)->setStyle(&style);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // An editor the click opened runs its own loop inside the click: this closes it there.
+        bool edited = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto *editor =
+                    qobject_cast<ComplimentEditor *>(QApplication::activeModalWidget())) {
+                edited = true;
+                editor->reject();
+            }
+        });
+        closer.start(20);
+        QTreeView *view = list(&dialog);
+        const QRect third = view->visualRect(view->model()->index(2, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, third.center());
+        closer.stop();
+        QVERIFY(!edited);
+        QCOMPARE(dialog.selected().text, QStringLiteral("What a lovely smile."));
     }
 
     // Out in the text form, and in again into an empty own copy: the same compliments, their

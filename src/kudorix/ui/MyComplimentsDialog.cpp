@@ -110,7 +110,14 @@ MyComplimentsDialog::MyComplimentsDialog(OwnCompliments &own, ComplimentFileChoo
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MyComplimentsDialog::updateButtons);
-    connect(m_list, &QTreeView::activated, this, &MyComplimentsDialog::editCompliment);
+    // A double click or Enter edits; not Qt's "activated", which a desktop set to open on one
+    // click sends for every click.
+    connect(m_list, &QTreeView::doubleClicked, this, &MyComplimentsDialog::editCompliment);
+    auto *editKey = new QAction(m_list);
+    editKey->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    editKey->setShortcutContext(Qt::WidgetShortcut);
+    m_list->addAction(editKey);
+    connect(editKey, &QAction::triggered, this, &MyComplimentsDialog::editCompliment);
     auto *removeKey = new QAction(m_list);
     removeKey->setShortcut(QKeySequence::Delete);
     removeKey->setShortcutContext(Qt::WidgetShortcut);
