@@ -404,6 +404,27 @@ private slots:
         QCOMPARE(texts(*own), QStringList({"Good work today.", "Either way, well done."}));
     }
 
+    // Not This One in the main window moves the numbers after it: back in the dialog, an edit
+    // still meets the compliment the user sees there.
+    void aChangeElsewhereIsReadOnReturn() {
+        auto own = owner();
+        MyComplimentsDialog dialog(*own, &m_files);
+        QWidget elsewhere;
+        dialog.show();
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        QApplication::setActiveWindow(&dialog);
+        QTRY_VERIFY(dialog.isActiveWindow());
+        QApplication::setActiveWindow(&elsewhere);
+        QTRY_VERIFY(!dialog.isActiveWindow());
+        QVERIFY(OwnCompliments(m_own, m_bundled).RemoveText("You are kind to everyone.").ok());
+        QApplication::setActiveWindow(&dialog);
+        QTRY_VERIFY(dialog.isActiveWindow());
+        QCOMPARE(list(&dialog)->model()->rowCount(), 3);
+        select(&dialog, "What a lovely smile.");
+        QCOMPARE(dialog.selected().number, 2);
+    }
+
     // Words in any order and letter case, in the text or the type names; what is done to the
     // rows shown is done to those compliments, not to the rows in the same places unfiltered.
     void theFilter_data() {

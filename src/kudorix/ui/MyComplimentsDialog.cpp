@@ -12,6 +12,7 @@
 #include "widgets/TwipsGeometry.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -160,6 +161,12 @@ void MyComplimentsDialog::showEvent(QShowEvent *event) {
             if (!m_readable && isVisible())
                 sayFault(m_readFault);
         });
+}
+
+void MyComplimentsDialog::changeEvent(QEvent *event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        reload();
 }
 
 OwnCompliment MyComplimentsDialog::selected() const {

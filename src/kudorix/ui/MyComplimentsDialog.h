@@ -38,6 +38,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Back from the main window, where Keep or Not This One may have changed the compliments
+    // and their numbers: read again, so an edit or removal meets the compliment the user sees.
+    void changeEvent(QEvent *event) override;
 
 signals:
     // The compliments in force changed: the program's picks should come from them now.
