@@ -23,9 +23,9 @@ namespace {
 
 constexpr int kMaxDesignator = 32767;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("OwnCompliments", text);
-}
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(OwnCompliments)
+};
 
 OwnResult refused(const QString &message) {
     return {OwnResult::Status::Refused, message, 0};
@@ -43,32 +43,35 @@ int findText(const QVector<OwnCompliment> &compliments, const QString &text, int
 // What a compliment must be to be stored; empty when it may be.
 QString faultOf(const OwnCompliment &compliment) {
     if (compliment.text.trimmed().isEmpty())
-        return tr("A compliment needs a text.");
+        return Messages::tr("A compliment needs a text.");
     if (compliment.text.size() > OwnCompliments::kMaxTextLength)
         //: %1 is the most characters a compliment may have, %2 how many this one has.
-        return tr("A compliment can have at most %1 characters; this one has %2.")
+        return Messages::tr("A compliment can have at most %1 characters; this one has %2.")
             .arg(OwnCompliments::kMaxTextLength)
             .arg(compliment.text.size());
     if (compliment.genders.size() > schema::kGenderFields)
-        return tr("A compliment can be for at most %1 genders.").arg(schema::kGenderFields);
+        return Messages::tr("A compliment can be for at most %1 genders.")
+            .arg(schema::kGenderFields);
     for (const QString &code : compliment.genders) {
         if (code != u"M" && code != u"F" && code != u"B")
             //: M, F and B are the gender codes as stored, typed as they are.
-            return tr("The gender code \"%1\" is none of M, F and B.").arg(code);
+            return Messages::tr("The gender code \"%1\" is none of M, F and B.").arg(code);
     }
     if (compliment.types.size() > schema::kTypeFields)
-        return tr("A compliment can belong to at most %1 types.").arg(schema::kTypeFields);
+        return Messages::tr("A compliment can belong to at most %1 types.")
+            .arg(schema::kTypeFields);
     return {};
 }
 
 QString tooMany() {
-    return tr("There can be at most %1 compliments.").arg(schema::kMaxCompliments);
+    return Messages::tr("There can be at most %1 compliments.").arg(schema::kMaxCompliments);
 }
 
 OwnResult duplicate(int index) {
     //: %1 is the number of the compliment that has the same text.
     return {OwnResult::Status::Duplicate,
-            tr("The same compliment is there already (number %1).").arg(index + 1), index + 1};
+            Messages::tr("The same compliment is there already (number %1).").arg(index + 1),
+            index + 1};
 }
 
 // Writers in turn: two programs changing at once would each lose the other's change.
@@ -96,15 +99,15 @@ private:
 };
 
 QString notInForce() {
-    return tr("The compliment shown is not among the compliments in force.");
+    return Messages::tr("The compliment shown is not among the compliments in force.");
 }
 
 OwnResult removeAt(OwnContent &content, int index, OwnCompliment *removed) {
     if (index < 0 || index >= content.compliments.size())
-        return refused(tr("There is no compliment with the number %1.").arg(index + 1));
+        return refused(Messages::tr("There is no compliment with the number %1.").arg(index + 1));
     // The picker needs one compliment at least.
     if (content.compliments.size() == 1)
-        return refused(tr("The last compliment cannot be removed."));
+        return refused(Messages::tr("The last compliment cannot be removed."));
     if (removed)
         *removed = content.compliments[index];
     content.compliments.removeAt(index);
@@ -200,7 +203,8 @@ OwnResult OwnCompliments::Edit(const OwnCompliment &compliment, Duplicates dupli
     return change([&](OwnContent &content) -> OwnResult {
         const int index = compliment.number - 1;
         if (index < 0 || index >= content.compliments.size())
-            return refused(tr("There is no compliment with the number %1.").arg(compliment.number));
+            return refused(
+                Messages::tr("There is no compliment with the number %1.").arg(compliment.number));
         if (duplicates == Duplicates::Warn) {
             if (const int there = findText(content.compliments, compliment.text, index); there >= 0)
                 return duplicate(there);
@@ -230,7 +234,7 @@ OwnResult OwnCompliments::Reinsert(const OwnCompliment &compliment) {
 
 OwnResult OwnCompliments::AddType(const QString &name) {
     if (name.trimmed().isEmpty())
-        return refused(tr("A type needs a name."));
+        return refused(Messages::tr("A type needs a name."));
     return change([&](OwnContent &content) -> OwnResult {
         for (const OwnType &type : content.types) {
             if (type.name == name)
@@ -238,7 +242,7 @@ OwnResult OwnCompliments::AddType(const QString &name) {
         }
         const int designator = nextDesignator(content.types);
         if (designator > kMaxDesignator || content.types.size() >= schema::kMaxCompliments)
-            return refused(tr("There can be no more types."));
+            return refused(Messages::tr("There can be no more types."));
         content.types << OwnType{name, designator};
         return {OwnResult::Status::Done, {}, designator};
     });
@@ -257,14 +261,14 @@ OwnResult OwnCompliments::Keep(const QString &text, const QString &typeName) {
         if (designator < 0) {
             designator = nextDesignator(content.types);
             if (designator > kMaxDesignator)
-                return refused(tr("There can be no more types."));
+                return refused(Messages::tr("There can be no more types."));
             content.types << OwnType{typeName, designator};
         }
         QList<int> &types = content.compliments[index].types;
         if (!types.contains(designator)) {
             if (types.size() >= schema::kTypeFields)
-                return refused(
-                    tr("A compliment can belong to at most %1 types.").arg(schema::kTypeFields));
+                return refused(Messages::tr("A compliment can belong to at most %1 types.")
+                                   .arg(schema::kTypeFields));
             types << designator;
         }
         return {OwnResult::Status::Done, {}, index + 1};

@@ -22,9 +22,9 @@ namespace kudora::OwnDatabaseFile {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("OwnCompliments", text);
-}
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(OwnCompliments)
+};
 
 OwnResult failed(const QString &message) {
     return {OwnResult::Status::Failed, message, 0};
@@ -34,17 +34,17 @@ OwnResult failed(const QString &message) {
 // said plainly, anything else in the system's words.
 QString reasonForErrno(int error) {
     if (error == ENOSPC || error == EDQUOT)
-        return tr("the drive is full");
+        return Messages::tr("the drive is full");
     if (error == EACCES || error == EPERM || error == EROFS)
         //: %1 is the system's reason, such as "Permission denied".
-        return tr("its folder cannot be written (%1)")
+        return Messages::tr("its folder cannot be written (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString reasonForSqlite(sqlite3 *db, int code) {
     if ((code & 0xFF) == SQLITE_FULL)
-        return tr("the drive is full");
+        return Messages::tr("the drive is full");
     if (const int error = sqlite3_system_errno(db); error != 0)
         return reasonForErrno(error);
     return QString::fromUtf8(sqlite3_errmsg(db));
@@ -177,7 +177,7 @@ OwnResult Read(const QString &path, bool own, OwnContent &content) {
 OwnResult Write(const QString &path, const OwnContent &content) {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
-        return failed(notSaved(path, tr("its folder cannot be made")));
+        return failed(notSaved(path, Messages::tr("its folder cannot be made")));
     // Beside the database, so the rename stays on one drive and cannot half happen.
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral("-XXXXXX"));

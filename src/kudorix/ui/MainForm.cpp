@@ -812,7 +812,9 @@ bool MainForm::KeepShown() {
     const QString shown = shownCompliment();
     if (shown.isEmpty() || !afterOwnChange(m_shownCommands->Keep(shown)))
         return false;
-    m_announcer->Announce(tr("Kept in %1.").arg(ShownComplimentCommands::FavouritesName()));
+    const QString note = tr("Kept in %1.").arg(ShownComplimentCommands::FavouritesName());
+    m_announcer->Announce(note);
+    QToolTip::showText(m_text->mapToGlobal(m_text->rect().center()), note, m_text);
     return true;
 }
 
