@@ -50,7 +50,7 @@ QVariant ComplimentListModel::data(const QModelIndex &index, int role) const {
     const OwnCompliment &compliment = m_content.compliments[index.row()];
     switch (index.column()) {
     case TextColumn:
-        // A line break of the text would make the row as high as the text: it reads as a blank.
+        // One line a row: the text after a line break would not show.
         return role == Qt::ToolTipRole ? compliment.text
                                        : QString(compliment.text).replace(u'\n', u' ');
     case ForWhomColumn:
