@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "kudora-db/ComplimentText.h"
+#include "compliments/ComplimentText.h"
 
 namespace kudora {
 

@@ -4,7 +4,7 @@
 #include "KudoraVersion.h"
 #include "base/Translations.h"
 #include "compliments/ComplimentDatabase.h"
-#include "kudora-db/ComplimentText.h"
+#include "compliments/ComplimentText.h"
 #include "kudora-db/DatabaseBuilder.h"
 
 #include <QCoreApplication>

@@ -101,7 +101,7 @@ menu_reads() { [[ $(menu_layout) == *"$1"* ]]; }
 menu_holds_the_programs_items() {
     local expected labels
     expected='Show Compliment|Timer On|Pause|For an hour|Until tomorrow|Resume|Start Screen Saver|-|'
-    expected+='Screen Saver Setup...|Preferences...|-|Close'
+    expected+='Screen Saver Setup...|Preferences...|My Compliments...|-|Close'
     labels=$(menu_layout | sed 's/ ([a-z]*)//g')
     [[ $labels == "$expected" ]] || fail "the icon's exported menu reads \"$labels\""
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compliments/ComplimentDatabase.h"
-#include "kudora-db/ComplimentText.h"
+#include "compliments/ComplimentText.h"
 #include "kudora-db/DatabaseBuilder.h"
 #include "support/FixtureDatabase.h"
 #include "support/TestEnvironment.h"

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window at the desktop's own text size (Qt's 9 pt where the desktop names none), a
 // little larger, and large: no caption cut, no control over another, all inside the window.
+#include "compliments/OwnCompliments.h"
 #include "kudorix/ui/AboutBox.h"
+#include "kudorix/ui/ComplimentEditor.h"
+#include "kudorix/ui/MyComplimentsDialog.h"
 #include "kudorix/ui/PreferencesDialog.h"
 #include "kudorix/ui/RestrictionDialog.h"
 #include "platform/TrayHost.h"
@@ -28,7 +31,7 @@ using namespace kudora;
 
 namespace {
 
-enum class Window { Main, Restriction, Preferences, About, SaverSetup };
+enum class Window { Main, Restriction, Preferences, About, SaverSetup, MyCompliments, Editor };
 
 QString withoutMnemonics(QString text) {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -212,9 +215,10 @@ private slots:
         QTest::addColumn<Window>("window");
         QTest::addColumn<double>("points");
         const std::pair<const char *, Window> windows[] = {
-            {"main window", Window::Main},        {"restriction dialog", Window::Restriction},
-            {"preferences", Window::Preferences}, {"About box", Window::About},
-            {"saver setup", Window::SaverSetup},
+            {"main window", Window::Main},         {"restriction dialog", Window::Restriction},
+            {"preferences", Window::Preferences},  {"About box", Window::About},
+            {"saver setup", Window::SaverSetup},   {"My Compliments", Window::MyCompliments},
+            {"compliment editor", Window::Editor},
         };
         for (const auto &[name, window] : windows) {
             QTest::addRow("%s, default", name) << window << 0.0;
@@ -266,6 +270,24 @@ private slots:
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             checkWindow(&box, points);
+            break;
+        }
+        case Window::MyCompliments:
+        case Window::Editor: {
+            // The bundled compliments, read only: no change is made.
+            OwnCompliments own(m_env.filePath("own/comps.va"), KUDORA_TEST_BIN_DIR "/comps.va");
+            OwnContent content;
+            QVERIFY(own.Read(content).ok());
+            std::unique_ptr<QDialog> dialog;
+            if (window == Window::MyCompliments)
+                dialog = std::make_unique<MyComplimentsDialog>(own);
+            else
+                dialog = std::make_unique<ComplimentEditor>(
+                    content.types, content.compliments.first(),
+                    [](const OwnCompliment &, OwnCompliments::Duplicates) { return OwnResult{}; });
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            checkWindow(dialog.get(), points);
             break;
         }
         case Window::SaverSetup: {

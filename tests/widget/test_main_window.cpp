@@ -90,9 +90,9 @@ private slots:
         QStringList popup;
         for (QAction *action : form.tray()->menu()->actions())
             popup << (action->isSeparator() ? "-" : action->text());
-        QCOMPARE(popup,
-                 QStringList({"Show &Compliment", "&Timer On", "Pause", "&Start Screen Saver", "-",
-                              "Screen Sa&ver Setup...", "&Preferences...", "-", "&Close"}));
+        QCOMPARE(popup, QStringList({"Show &Compliment", "&Timer On", "Pause",
+                                     "&Start Screen Saver", "-", "Screen Sa&ver Setup...",
+                                     "&Preferences...", "&My Compliments...", "-", "&Close"}));
         QStringList pause;
         for (QAction *action : form.tray()->pauseMenu()->actions())
             pause << action->text();

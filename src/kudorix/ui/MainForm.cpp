@@ -4,6 +4,9 @@
 
 #include "base/PathText.h"
 #include "base/Twips.h"
+#include "compliments/DatabaseLocator.h"
+#include "compliments/DatabaseSchema.h"
+#include "compliments/OwnCompliments.h"
 #include "kudorix/logic/ComplimentDelivery.h"
 #include "kudorix/logic/KudorixCore.h"
 #include "kudorix/logic/MainLayout.h"
@@ -15,6 +18,7 @@
 #include "kudorix/ui/Announcer.h"
 #include "kudorix/ui/DeferredExtensionIcon.h"
 #include "kudorix/ui/KudorixServices.h"
+#include "kudorix/ui/MyComplimentsDialog.h"
 #include "kudorix/ui/ProgramCommands.h"
 #include "kudorix/ui/RestrictionDialog.h"
 #include "kudorix/ui/StoredFont.h"
@@ -31,6 +35,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -82,6 +87,7 @@ MainForm::~MainForm() {
     m_delivery.SetWindow(nullptr);
     delete m_restriction;
     delete m_preferences;
+    delete m_myCompliments;
     delete m_about;
 }
 
@@ -161,6 +167,8 @@ void MainForm::buildMenus() {
     options->addSeparator();
     connect(item(options, "mnuPreferences", tr("&Preferences...")), &QAction::triggered, this,
             &MainForm::ShowPreferences);
+    connect(item(options, "mnuMyCompliments", tr("&My Compliments...")), &QAction::triggered, this,
+            &MainForm::ShowMyCompliments);
     buildShownComplimentMenu(options);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
@@ -354,6 +362,45 @@ void MainForm::ShowAbout() {
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+MyComplimentsDialog *MainForm::myCompliments() {
+    if (!m_myCompliments) {
+        // Made afresh each time: a Keep since may have put the user's own database in force.
+        const QString reading = m_core.databasePath();
+        const QString ownFolder = QFileInfo(DatabaseLocator::OwnFolder()).absoluteFilePath();
+        auto isOwn = [&](const QString &path) {
+            return QFileInfo(path).absolutePath() == ownFolder;
+        };
+        // What the window read were the user's own compliments not there: what it started
+        // with, or where it started with the user's own, what the locator finds without them.
+        m_withoutOwn = m_options.databasePath;
+        if (isOwn(m_withoutOwn)) {
+            QStringList candidates = DatabaseLocator::MainProgramCandidates(
+                QDir::currentPath(), ownFolder, m_options.programDir, m_options.dataDir);
+            candidates.removeAll(QDir(ownFolder).filePath(QString::fromLatin1(schema::kFileName)));
+            m_withoutOwn = DatabaseLocator::FindInLanguage(candidates, m_options.language);
+        }
+        m_own = std::make_unique<OwnCompliments>(OwnCompliments::PathFor(reading), m_withoutOwn);
+        m_myCompliments = new MyComplimentsDialog(*m_own, nullptr, this);
+        connect(m_myCompliments, &MyComplimentsDialog::complimentsChanged, this,
+                &MainForm::useChangedCompliments);
+    }
+    return m_myCompliments;
+}
+
+void MainForm::ShowMyCompliments() {
+    if (m_myCompliments && !m_myCompliments->isVisible())
+        delete m_myCompliments;
+    MyComplimentsDialog *dialog = myCompliments();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MainForm::useChangedCompliments() {
+    m_core.OpenDatabase(m_own->exists() ? m_own->path() : m_withoutOwn);
+    afterOwnChange(OwnResult{});
 }
 
 void MainForm::StartSaver(const QString &argument) {

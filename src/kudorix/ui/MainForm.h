@@ -26,6 +26,8 @@ class Announcer;
 class ComplimentDelivery;
 class KudorixCore;
 class KudorixServices;
+class MyComplimentsDialog;
+class OwnCompliments;
 class ProgramCommands;
 class RestrictionDialog;
 class ShownComplimentCommands;
@@ -64,6 +66,9 @@ public:
     PreferencesDialog *preferences();
     void ShowPreferences();
     void ShowAbout();
+    // "&My Compliments...": the user's own compliments, made when first wanted.
+    MyComplimentsDialog *myCompliments();
+    void ShowMyCompliments();
     // The commands that reach outside the program.
     void StartSaver(const QString &argument);
     void OpenHelp();
@@ -187,6 +192,12 @@ private:
     QPointer<RestrictionDialog> m_restriction;
     QPointer<PreferencesDialog> m_preferences;
     QPointer<AboutBox> m_about;
+    // The picks come from the user's own compliments once they changed them.
+    void useChangedCompliments();
+    std::unique_ptr<OwnCompliments> m_own;
+    // The database in force were the user's own not there: what a restore brings back.
+    QString m_withoutOwn;
+    QPointer<MyComplimentsDialog> m_myCompliments;
     std::unique_ptr<ProgramCommands> m_commands;
     std::unique_ptr<ShownComplimentCommands> m_shownCommands;
     QLabel *m_banner = nullptr;

@@ -137,6 +137,7 @@ void ProgramWindows::connectIcon() {
         tray->PrepareMenu(timed->on(), timed->paused(), !form->restrictionDialogVisible());
     });
     connect(tray, &TrayController::preferences, form, &MainForm::ShowPreferences);
+    connect(tray, &TrayController::myCompliments, form, &MainForm::ShowMyCompliments);
     connect(tray, &TrayController::startSaver, form,
             [form] { form->StartSaver(QStringLiteral("/s")); });
     connect(tray, &TrayController::saverSetup, form,

@@ -42,6 +42,7 @@ TrayController::TrayController(const QIcon &icon, TrayHost &host, QObject *paren
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSepBar2"));
     item("mnuPopSaverSetup", tr("Screen Sa&ver Setup..."), &TrayController::saverSetup);
     item("mnuPopPref", tr("&Preferences..."), &TrayController::preferences);
+    item("mnuPopMyCompliments", tr("&My Compliments..."), &TrayController::myCompliments);
     m_menu->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
     item("mnuPopClose", tr("&Close"), &TrayController::closeProgram);
     connect(&m_host, &TrayHost::hostChanged, this, &TrayController::onHostChanged);

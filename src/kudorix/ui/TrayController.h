@@ -56,6 +56,7 @@ signals:
     void startSaver();
     void saverSetup();
     void preferences();
+    void myCompliments();
     void closeProgram();
     // A notification area appeared or went while the icon was added.
     void hostChanged(bool present);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kudora-db/ComplimentText.h"
+#include "compliments/ComplimentText.h"
 
 #include "base/TextEscape.h"
 
