@@ -285,9 +285,28 @@
     </message>
 </context>
 <context>
+    <name>ComplimentFileChooser</name>
+    <message>
+        <location filename="../src/kudorix/ui/ComplimentFileChooser.cpp" line="+18"/>
+        <source>Compliments as text (*.tsv *.txt);;All files (*)</source>
+        <extracomment>The kind of file offered in the file dialogs; keep the patterns as they are.</extracomment>
+        <translation>Komplimente als Text (*.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import Compliments</source>
+        <translation>Komplimente importieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export Compliments</source>
+        <translation>Komplimente exportieren</translation>
+    </message>
+</context>
+<context>
     <name>ComplimentText</name>
     <message>
-        <location filename="../src/kudora-db/ComplimentText.cpp" line="+98"/>
+        <location filename="../src/compliments/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
         <translation>Zeile %1: ein Typ braucht eine Kennzahl und einen Namen, getrennt durch einen Tabulator</translation>
@@ -348,6 +367,26 @@
         <location line="+1"/>
         <source>Kudora Timer Off</source>
         <translation>Kudora-Timer aus</translation>
+    </message>
+</context>
+<context>
+    <name>ComplimentTransfer</name>
+    <message>
+        <location filename="../src/kudorix/logic/ComplimentTransfer.cpp" line="+48"/>
+        <source>The compliments cannot be written to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Komplimente können nicht in „%1“ geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; cannot be imported: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 where and what the fault is (&quot;line 3: ...&quot;).</extracomment>
+        <translation>„%1“ kann nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +500,25 @@
         <location line="+5"/>
         <source>Colour of the compliment</source>
         <translation>Farbe des Kompliments</translation>
+    </message>
+</context>
+<context>
+    <name>ForWhom</name>
+    <message>
+        <location filename="../src/kudorix/logic/ForWhom.cpp" line="+46"/>
+        <source>A man</source>
+        <extracomment>For whom a compliment is.</extracomment>
+        <translation>Ein Mann</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A woman</source>
+        <translation>Eine Frau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Anyone</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1364,87 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
     </message>
 </context>
 <context>
+    <name>kudora::ComplimentEditor</name>
+    <message>
+        <location filename="../src/kudorix/ui/ComplimentEditor.cpp" line="+31"/>
+        <source>Edit Compliment</source>
+        <translation>Kompliment bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add Compliment</source>
+        <translation>Kompliment hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compliment &amp;text:</source>
+        <translation>Kompliment&amp;text:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>For whom</source>
+        <translation>Für wen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A &amp;man</source>
+        <translation>Ein &amp;Mann</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A &amp;woman</source>
+        <translation>Eine &amp;Frau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Anyone</source>
+        <translation>&amp;Alle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ty&amp;pes:</source>
+        <translation>T&amp;ypen:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Keep the change all the same?</source>
+        <translation>Die Änderung trotzdem behalten?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add it all the same?</source>
+        <translation>Trotzdem hinzufügen?</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::ComplimentListModel</name>
+    <message>
+        <location filename="../src/kudorix/logic/ComplimentListModel.cpp" line="+70"/>
+        <source>Compliment</source>
+        <translation>Kompliment</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For whom</source>
+        <translation>Für wen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Types</source>
+        <translation>Typen</translation>
+    </message>
+</context>
+<context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
         <location filename="../src/platform/dbus/FreedesktopNotifier.cpp" line="+93"/>
@@ -1326,14 +1465,14 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../src/kudorix/ui/MainForm.cpp" line="+90"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+96"/>
         <location line="+10"/>
-        <location line="+640"/>
+        <location line="+681"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="-639"/>
+        <location line="-680"/>
         <source>The Kudora banner</source>
         <translation>Das Kudora-Banner</translation>
     </message>
@@ -1414,6 +1553,11 @@ Der Sprachdienst hat %n-mal nicht mehr geantwortet; das Vorlesen ging mit dem n�
         <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;My Compliments...</source>
+        <translation>Meine &amp;Komplimente...</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
@@ -1451,7 +1595,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+265"/>
         <source>No Hits!</source>
         <translation>Keine Treffer!</translation>
     </message>
@@ -1504,6 +1648,131 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <location line="+10"/>
         <source>Put back.</source>
         <translation>Zurückgeholt.</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::MyComplimentsDialog</name>
+    <message>
+        <location filename="../src/kudorix/ui/MyComplimentsDialog.cpp" line="+39"/>
+        <source>My Compliments</source>
+        <translation>Meine Komplimente</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show only the compliments with these words in their text or types</source>
+        <translation>Nur die Komplimente zeigen, deren Text oder Typen diese Wörter enthalten</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Compliments</source>
+        <translation>Komplimente</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restore the &amp;Bundled Compliments...</source>
+        <translation>Die &amp;mitgelieferten Komplimente wiederherstellen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a compliment of your own</source>
+        <translation>Ein eigenes Kompliment hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add the compliments of a text file, as kudora-db writes it</source>
+        <translation>Die Komplimente einer Textdatei hinzufügen, wie kudora-db sie schreibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write all these compliments to a text file</source>
+        <translation>Alle diese Komplimente in eine Textdatei schreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give up your own compliments for those that came with Kudora</source>
+        <translation>Die eigenen Komplimente gegen die mit Kudora gelieferten tauschen</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Compliments: %1</source>
+        <translation>Komplimente: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shown: %1 of %2</source>
+        <translation>Gezeigt: %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Remove this compliment?
+
+%1</source>
+        <translation>Dieses Kompliment entfernen?
+
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Remove these %n compliments?</source>
+        <translation>
+            <numerusform>Dieses Kompliment entfernen?</numerusform>
+            <numerusform>Diese %n Komplimente entfernen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Compliments added: %1.</source>
+        <translation>Hinzugefügte Komplimente: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left out, as they were there already: %1.</source>
+        <translation>Ausgelassen, weil schon vorhanden: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Restore the compliments that came with Kudora?
+
+Your own compliments in &quot;%1&quot; are removed; export them first to keep a copy.</source>
+        <extracomment>%1 is the path of the user&apos;s own compliment database.</extracomment>
+        <translation>Die mit Kudora gelieferten Komplimente wiederherstellen?
+
+Ihre eigenen Komplimente in „%1“ werden entfernt; exportieren Sie sie vorher, um eine Kopie zu behalten.</translation>
     </message>
 </context>
 <context>
@@ -2035,6 +2304,11 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
         <location line="+1"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;My Compliments...</source>
+        <translation>&amp;Meine Komplimente...</translation>
     </message>
     <message>
         <location line="+2"/>

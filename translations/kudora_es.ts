@@ -285,9 +285,28 @@
     </message>
 </context>
 <context>
+    <name>ComplimentFileChooser</name>
+    <message>
+        <location filename="../src/kudorix/ui/ComplimentFileChooser.cpp" line="+18"/>
+        <source>Compliments as text (*.tsv *.txt);;All files (*)</source>
+        <extracomment>The kind of file offered in the file dialogs; keep the patterns as they are.</extracomment>
+        <translation>Cumplidos como texto (*.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import Compliments</source>
+        <translation>Importar cumplidos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export Compliments</source>
+        <translation>Exportar cumplidos</translation>
+    </message>
+</context>
+<context>
     <name>ComplimentText</name>
     <message>
-        <location filename="../src/kudora-db/ComplimentText.cpp" line="+98"/>
+        <location filename="../src/compliments/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
         <translation>línea %1: un tipo necesita un designador y un nombre, separados por un tabulador</translation>
@@ -348,6 +367,26 @@
         <location line="+1"/>
         <source>Kudora Timer Off</source>
         <translation>Temporizador de Kudora desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>ComplimentTransfer</name>
+    <message>
+        <location filename="../src/kudorix/logic/ComplimentTransfer.cpp" line="+48"/>
+        <source>The compliments cannot be written to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Los cumplidos no se pueden escribir en «%1»: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; cannot be imported: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 where and what the fault is (&quot;line 3: ...&quot;).</extracomment>
+        <translation>«%1» no se puede importar: %2.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>«%1» no se puede leer: %2.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +500,25 @@
         <location line="+5"/>
         <source>Colour of the compliment</source>
         <translation>Color del cumplido</translation>
+    </message>
+</context>
+<context>
+    <name>ForWhom</name>
+    <message>
+        <location filename="../src/kudorix/logic/ForWhom.cpp" line="+46"/>
+        <source>A man</source>
+        <extracomment>For whom a compliment is.</extracomment>
+        <translation>Un hombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A woman</source>
+        <translation>Una mujer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Anyone</source>
+        <translation>Cualquiera</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1363,87 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
     </message>
 </context>
 <context>
+    <name>kudora::ComplimentEditor</name>
+    <message>
+        <location filename="../src/kudorix/ui/ComplimentEditor.cpp" line="+31"/>
+        <source>Edit Compliment</source>
+        <translation>Editar cumplido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add Compliment</source>
+        <translation>Añadir cumplido</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compliment &amp;text:</source>
+        <translation>&amp;Texto del cumplido:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>For whom</source>
+        <translation>Para quién</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A &amp;man</source>
+        <translation>Un &amp;hombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A &amp;woman</source>
+        <translation>Una &amp;mujer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Anyone</source>
+        <translation>&amp;Cualquiera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ty&amp;pes:</source>
+        <translation>T&amp;ipos:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Keep the change all the same?</source>
+        <translation>¿Conservar el cambio de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add it all the same?</source>
+        <translation>¿Añadirlo de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::ComplimentListModel</name>
+    <message>
+        <location filename="../src/kudorix/logic/ComplimentListModel.cpp" line="+70"/>
+        <source>Compliment</source>
+        <translation>Cumplido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For whom</source>
+        <translation>Para quién</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Types</source>
+        <translation>Tipos</translation>
+    </message>
+</context>
+<context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
         <location filename="../src/platform/dbus/FreedesktopNotifier.cpp" line="+93"/>
@@ -1325,14 +1464,14 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../src/kudorix/ui/MainForm.cpp" line="+90"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+96"/>
         <location line="+10"/>
-        <location line="+640"/>
+        <location line="+681"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="-639"/>
+        <location line="-680"/>
         <source>The Kudora banner</source>
         <translation>El banner de Kudora</translation>
     </message>
@@ -1413,6 +1552,11 @@ El servicio de voz dejó de responder %n veces; la lectura siguió con el siguie
         <translation>&amp;Preferencias...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;My Compliments...</source>
+        <translation>Mis cump&amp;lidos...</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
@@ -1450,7 +1594,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+265"/>
         <source>No Hits!</source>
         <translation>¡Sin resultados!</translation>
     </message>
@@ -1503,6 +1647,131 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <location line="+10"/>
         <source>Put back.</source>
         <translation>Devuelto.</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::MyComplimentsDialog</name>
+    <message>
+        <location filename="../src/kudorix/ui/MyComplimentsDialog.cpp" line="+39"/>
+        <source>My Compliments</source>
+        <translation>Mis cumplidos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show only the compliments with these words in their text or types</source>
+        <translation>Mostrar solo los cumplidos con estas palabras en su texto o sus tipos</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Compliments</source>
+        <translation>Cumplidos</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restore the &amp;Bundled Compliments...</source>
+        <translation>Restaurar los cumplidos inc&amp;luidos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a compliment of your own</source>
+        <translation>Añadir un cumplido propio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add the compliments of a text file, as kudora-db writes it</source>
+        <translation>Añadir los cumplidos de un archivo de texto, como lo escribe kudora-db</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write all these compliments to a text file</source>
+        <translation>Escribir todos estos cumplidos en un archivo de texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give up your own compliments for those that came with Kudora</source>
+        <translation>Dejar sus propios cumplidos por los que venían con Kudora</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Compliments: %1</source>
+        <translation>Cumplidos: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shown: %1 of %2</source>
+        <translation>Mostrados: %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Remove this compliment?
+
+%1</source>
+        <translation>¿Quitar este cumplido?
+
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Remove these %n compliments?</source>
+        <translation>
+            <numerusform>¿Quitar este cumplido?</numerusform>
+            <numerusform>¿Quitar estos %n cumplidos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Compliments added: %1.</source>
+        <translation>Cumplidos añadidos: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left out, as they were there already: %1.</source>
+        <translation>Omitidos por estar ya: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Restore the compliments that came with Kudora?
+
+Your own compliments in &quot;%1&quot; are removed; export them first to keep a copy.</source>
+        <extracomment>%1 is the path of the user&apos;s own compliment database.</extracomment>
+        <translation>¿Restaurar los cumplidos que venían con Kudora?
+
+Sus propios cumplidos en «%1» se quitarán; expórtelos antes para guardar una copia.</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2303,11 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
         <location line="+1"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Preferencias...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;My Compliments...</source>
+        <translation>Mis cump&amp;lidos...</translation>
     </message>
     <message>
         <location line="+2"/>

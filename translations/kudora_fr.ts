@@ -285,9 +285,28 @@
     </message>
 </context>
 <context>
+    <name>ComplimentFileChooser</name>
+    <message>
+        <location filename="../src/kudorix/ui/ComplimentFileChooser.cpp" line="+18"/>
+        <source>Compliments as text (*.tsv *.txt);;All files (*)</source>
+        <extracomment>The kind of file offered in the file dialogs; keep the patterns as they are.</extracomment>
+        <translation>Compliments en texte (*.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Import Compliments</source>
+        <translation>Importer des compliments</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export Compliments</source>
+        <translation>Exporter les compliments</translation>
+    </message>
+</context>
+<context>
     <name>ComplimentText</name>
     <message>
-        <location filename="../src/kudora-db/ComplimentText.cpp" line="+98"/>
+        <location filename="../src/compliments/ComplimentText.cpp" line="+98"/>
         <source>line %1: a type needs a designator and a name, separated by a tab</source>
         <extracomment>A line of the [Types] block: &quot;designator&lt;TAB&gt;name&quot;.</extracomment>
         <translation>ligne %1&#xa0;: un type demande un désignateur et un nom, séparés par une tabulation</translation>
@@ -348,6 +367,26 @@
         <location line="+1"/>
         <source>Kudora Timer Off</source>
         <translation>Minuteur Kudora désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>ComplimentTransfer</name>
+    <message>
+        <location filename="../src/kudorix/logic/ComplimentTransfer.cpp" line="+48"/>
+        <source>The compliments cannot be written to &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Les compliments ne peuvent pas être écrits dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; cannot be imported: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 where and what the fault is (&quot;line 3: ...&quot;).</extracomment>
+        <translation>« %1 » ne peut pas être importé : %2.</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>« %1 » ne peut pas être lu : %2.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +500,25 @@
         <location line="+5"/>
         <source>Colour of the compliment</source>
         <translation>Couleur du compliment</translation>
+    </message>
+</context>
+<context>
+    <name>ForWhom</name>
+    <message>
+        <location filename="../src/kudorix/logic/ForWhom.cpp" line="+46"/>
+        <source>A man</source>
+        <extracomment>For whom a compliment is.</extracomment>
+        <translation>Un homme</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A woman</source>
+        <translation>Une femme</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Anyone</source>
+        <translation>N’importe qui</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1365,87 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
     </message>
 </context>
 <context>
+    <name>kudora::ComplimentEditor</name>
+    <message>
+        <location filename="../src/kudorix/ui/ComplimentEditor.cpp" line="+31"/>
+        <source>Edit Compliment</source>
+        <translation>Modifier le compliment</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add Compliment</source>
+        <translation>Ajouter un compliment</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Compliment &amp;text:</source>
+        <translation>&amp;Texte du compliment :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>For whom</source>
+        <translation>Pour qui</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A &amp;man</source>
+        <translation>Un &amp;homme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A &amp;woman</source>
+        <translation>Une &amp;femme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Anyone</source>
+        <translation>N’importe &amp;qui</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ty&amp;pes:</source>
+        <translation>T&amp;ypes :</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Keep the change all the same?</source>
+        <translation>Garder quand même la modification ?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add it all the same?</source>
+        <translation>L’ajouter quand même ?</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::ComplimentListModel</name>
+    <message>
+        <location filename="../src/kudorix/logic/ComplimentListModel.cpp" line="+70"/>
+        <source>Compliment</source>
+        <translation>Compliment</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>For whom</source>
+        <translation>Pour qui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Types</source>
+        <translation>Types</translation>
+    </message>
+</context>
+<context>
     <name>kudora::FreedesktopNotifier</name>
     <message>
         <location filename="../src/platform/dbus/FreedesktopNotifier.cpp" line="+93"/>
@@ -1327,14 +1466,14 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
 <context>
     <name>kudora::MainForm</name>
     <message>
-        <location filename="../src/kudorix/ui/MainForm.cpp" line="+90"/>
+        <location filename="../src/kudorix/ui/MainForm.cpp" line="+96"/>
         <location line="+10"/>
-        <location line="+640"/>
+        <location line="+681"/>
         <source>Kudora</source>
         <translation>Kudora</translation>
     </message>
     <message>
-        <location line="-639"/>
+        <location line="-680"/>
         <source>The Kudora banner</source>
         <translation>La bannière Kudora</translation>
     </message>
@@ -1415,6 +1554,11 @@ Le service de synthèse vocale a cessé de répondre %n fois&#xa0;; la lecture a
         <translation>Préférence&amp;s...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;My Compliments...</source>
+        <translation>Mes compl&amp;iments...</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
@@ -1452,7 +1596,7 @@ Kudora runs without compliments until the database can be read.</source>
 Kudora fonctionne sans compliments tant que la base de données ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+265"/>
         <source>No Hits!</source>
         <translation>Aucun résultat&#xa0;!</translation>
     </message>
@@ -1505,6 +1649,131 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <location line="+10"/>
         <source>Put back.</source>
         <translation>Remis.</translation>
+    </message>
+</context>
+<context>
+    <name>kudora::MyComplimentsDialog</name>
+    <message>
+        <location filename="../src/kudorix/ui/MyComplimentsDialog.cpp" line="+39"/>
+        <source>My Compliments</source>
+        <translation>Mes compliments</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show only the compliments with these words in their text or types</source>
+        <translation>N’afficher que les compliments dont le texte ou les types contiennent ces mots</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Compliments</source>
+        <translation>Compliments</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restore the &amp;Bundled Compliments...</source>
+        <translation>Rétablir les compliments &amp;fournis...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>Fe&amp;rmer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a compliment of your own</source>
+        <translation>Ajouter un compliment à vous</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add the compliments of a text file, as kudora-db writes it</source>
+        <translation>Ajouter les compliments d’un fichier texte, tel que kudora-db l’écrit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write all these compliments to a text file</source>
+        <translation>Écrire tous ces compliments dans un fichier texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Give up your own compliments for those that came with Kudora</source>
+        <translation>Abandonner vos compliments pour ceux fournis avec Kudora</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Compliments: %1</source>
+        <translation>Compliments : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shown: %1 of %2</source>
+        <translation>Affichés : %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Remove this compliment?
+
+%1</source>
+        <translation>Supprimer ce compliment ?
+
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Remove these %n compliments?</source>
+        <translation>
+            <numerusform>Supprimer ce compliment ?</numerusform>
+            <numerusform>Supprimer ces %n compliments ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Compliments added: %1.</source>
+        <translation>Compliments ajoutés : %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Left out, as they were there already: %1.</source>
+        <translation>Laissés de côté, car déjà présents : %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Restore the compliments that came with Kudora?
+
+Your own compliments in &quot;%1&quot; are removed; export them first to keep a copy.</source>
+        <extracomment>%1 is the path of the user&apos;s own compliment database.</extracomment>
+        <translation>Rétablir les compliments fournis avec Kudora ?
+
+Vos propres compliments dans « %1 » seront supprimés ; exportez-les d’abord pour en garder une copie.</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2305,11 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
         <location line="+1"/>
         <source>&amp;Preferences...</source>
         <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;My Compliments...</source>
+        <translation>Mes compl&amp;iments...</translation>
     </message>
     <message>
         <location line="+2"/>
