@@ -1700,7 +1700,7 @@ Kudora läuft ohne Komplimente, bis sich die Datenbank lesen lässt.</translatio
     <message>
         <location line="+2"/>
         <source>Restore the &amp;Bundled Compliments...</source>
-        <translation>Die &amp;mitgelieferten Komplimente wiederherstellen...</translation>
+        <translation>&amp;Mitgelieferte wiederherstellen...</translation>
     </message>
     <message>
         <location line="+1"/>

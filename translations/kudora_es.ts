@@ -1699,7 +1699,7 @@ Kudora funciona sin cumplidos hasta que pueda leer la base de datos.</translatio
     <message>
         <location line="+2"/>
         <source>Restore the &amp;Bundled Compliments...</source>
-        <translation>Restaurar los cumplidos inc&amp;luidos...</translation>
+        <translation>Restaurar los &amp;originales...</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1701,7 +1701,7 @@ Kudora fonctionne sans compliments tant que la base de données ne peut pas êtr
     <message>
         <location line="+2"/>
         <source>Restore the &amp;Bundled Compliments...</source>
-        <translation>Rétablir les compliments &amp;fournis...</translation>
+        <translation>Rétablir les &amp;originaux...</translation>
     </message>
     <message>
         <location line="+1"/>
