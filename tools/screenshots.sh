@@ -25,7 +25,7 @@ desk() { # picture, file
 focus() { xdotool windowactivate --sync "$(visible_window "^$1\$")" 2>/dev/null || :; sleep 0.3; }
 
 ./kudorix >"$e2e_work/kudorix.log" 2>&1 &
-e2e_pids+=($!)
+e2e_pids+=("$!")
 shoot Kudora main-window.png
 desk main-window.png appstream-main-window.png
 
@@ -49,7 +49,7 @@ xdotool key Return
 sleep 0.5
 
 "$bin/kudora-saver" /c >"$e2e_work/setup.log" 2>&1 &
-e2e_pids+=($!)
+e2e_pids+=("$!")
 shoot "Kudora Saver Setup" saver-setup.png
 focus "Kudora Saver Setup"
 xdotool key Escape
@@ -64,7 +64,7 @@ cat "$XDG_CONFIG_HOME/Kudorix/rest.part" "$XDG_CONFIG_HOME/Kudorix/saver.part" \
     >"$XDG_CONFIG_HOME/Kudorix/Kudorix.conf"
 "$bin/kudora-saver" /s >"$e2e_work/saver.log" 2>&1 &
 saver=$!
-e2e_pids+=($saver)
+e2e_pids+=("$saver")
 wait_for 15 visible_window '^KDSaver Main Form$' || fail "the saver did not appear"
 sleep 1
 for i in $(seq -w 1 16); do
@@ -81,6 +81,6 @@ kudorix_pid=$(pgrep -x -n kudorix)
 kill -TERM "$kudorix_pid"
 wait_for 15 bash -c "! kill -0 $kudorix_pid 2>/dev/null" || fail "kudorix did not end"
 LANGUAGE=de ./kudorix >"$e2e_work/kudorix-de.log" 2>&1 &
-e2e_pids+=($!)
+e2e_pids+=("$!")
 shoot Kudora main-window-de.png
 echo "Pictures written to $out"

@@ -7,6 +7,7 @@
 #   Usage: check-installed.sh [VERSION]     (VERSION: the upstream version expected)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../e2e/x11-session.sh
 source "$here/../e2e/x11-session.sh"
 version=${1:-$(dpkg-query -W -f='${Version}' kudora)}
 version=${version%-*}
@@ -43,27 +44,23 @@ appstreamcli validate --no-net "$metainfo" >"$e2e_work/appstream.log" 2>&1 ||
 grep -q '<launchable type="desktop-id">org.kudora.Kudorix.desktop</launchable>' "$metainfo" ||
     fail "the AppStream entry does not launch org.kudora.Kudorix.desktop"
 # Each screenshot the entry names is shipped, 16:9 and at least 620 pixels wide.
-for picture in $(grep -o 'images/appstream-[a-z-]*\.png' "$metainfo"); do
+pictures=0
+while read -r picture; do
     size=$(identify -format '%w %h' "/usr/share/kudora/$picture") || fail "missing $picture"
     read -r w h <<<"$size"
     ((w >= 620 && w * 9 == h * 16)) || fail "$picture is ${w}x$h"
-done
+    pictures=$((pictures + 1))
+done < <(grep -o 'images/appstream-[a-z-]*\.png' "$metainfo")
+((pictures >= 1)) || fail "the AppStream entry names no shipped screenshot"
 pass "the desktop entries and the AppStream entry are valid and agree"
 
 for f in doc/kudora/copyright doc/kudora/changelog.gz; do
     [[ -f /usr/share/$f ]] || fail "missing /usr/share/$f"
 done
-for page in man1/kudorix.1 man1/kudora-db.1 man6/kudora-saver.6; do
-    file=/usr/share/man/$page.gz
-    [[ -f $file ]] || fail "missing $file"
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >"$e2e_work/page.txt") ||
-        fail "$page does not render"
-    [[ -z $warnings ]] || fail "$page: $warnings"
-    for heading in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"; do
-        grep -q "^$heading\$" "$e2e_work/page.txt" || fail "$page has no $heading"
-    done
-done
-grep -q -- '--tell-now' <(zcat /usr/share/man/man1/kudorix.1.gz) || fail "kudorix(1) lacks --tell-now"
+bash "$here/manual-pages.sh" /usr/share/man/man1/kudorix.1.gz /usr/share/man/man1/kudora-db.1.gz \
+    /usr/share/man/man6/kudora-saver.6.gz >/dev/null || fail "the manual pages"
+grep -q -- '--tell-now' <(man -l /usr/share/man/man1/kudorix.1.gz 2>/dev/null) ||
+    fail "kudorix(1) lacks --tell-now"
 grep -q 'THE TEXT FORM' <(man -l /usr/share/man/man1/kudora-db.1.gz 2>/dev/null) ||
     fail "kudora-db(1) does not describe the text form"
 pass "the manual pages render without a warning and have every part"
@@ -78,7 +75,7 @@ pass "the installed kudorix --tell finds its database from any folder"
 start_x11_session
 /usr/bin/kudorix >"$e2e_work/kudorix.log" 2>&1 &
 app=$!
-e2e_pids+=($app)
+e2e_pids+=("$app")
 wait_for 20 visible_window '^Kudora$' || fail "the installed kudorix shows no window"
 shows_compliment() {
     local share
