@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kudora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kudorix/ui/AboutBox.h"
 #include "widgets/Artwork.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QTest>
 
@@ -22,6 +24,12 @@ int meanLightness(const QImage &image) {
         }
     return count ? int(sum / count) : -1;
 }
+
+void usePalette(const QColor &window) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    QApplication::setPalette(palette);
+}
 } // namespace
 
 class TestArtwork : public QObject {
@@ -40,9 +48,7 @@ private slots:
     }
     void bannerFollowsPalette() {
         QFETCH(QColor, window);
-        QPalette palette = QApplication::palette();
-        palette.setColor(QPalette::Window, window);
-        QApplication::setPalette(palette);
+        usePalette(window);
 
         const QImage banner = BannerPixmap().toImage();
         const int lightness = meanLightness(banner);
@@ -58,6 +64,17 @@ private slots:
             lightest = qMax(lightest, l);
         }
         QVERIFY2(lightest - darkest > 100, "the name does not stand out from the sky");
+    }
+
+    // A window made under a dark palette carries the dark banner.
+    void aboutBoxOnDarkPalette() {
+        for (const bool dark : {true, false}) {
+            usePalette(dark ? QColor(43, 43, 43) : QColor(239, 239, 239));
+            AboutBox box;
+            const auto *banner = box.findChild<QLabel *>(QStringLiteral("Image1"));
+            QVERIFY(banner);
+            QCOMPARE(meanLightness(banner->pixmap().toImage()) < 128, dark);
+        }
     }
 };
 
