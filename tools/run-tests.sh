@@ -9,9 +9,11 @@ build=${1:-build}
 sanitize=${2:-build-sanitize}
 jobs=$(nproc)
 
-# The scripts of the build, the tools and the package test pass shellcheck (.shellcheckrc).
+# The scripts pass shellcheck (.shellcheckrc): the tools and the package test with every note
+# heeded, the end-to-end tests and the benchmarks free of errors.
 if command -v shellcheck >/dev/null; then
     shellcheck tools/*.sh tests/package/*.sh debian/tests/installed
+    shellcheck --severity=error tests/e2e/*.sh bench/*.sh
 fi
 
 # The code follows .clang-format.
