@@ -33,9 +33,9 @@ run: build
 test: test-deps
 	@tools/run-tests.sh $(BUILD) $(BUILD_SAN)
 
-# The Debian package of the build the tests run on, installed under /usr: build/kudora_*.deb
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, built by dpkg-buildpackage from a copy of the tree: build/package/*.deb
+package: deps
+	@tools/build-package.sh $(BUILD)/package
 
 bench: test-deps build
 	@bench/run.sh $(BUILD)

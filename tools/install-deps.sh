@@ -9,9 +9,10 @@ set -euo pipefail
 build_pkgs=(cmake g++ make pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-speech-dev qt6-svg-dev qt6-declarative-dev libxkbcommon-dev
   libqt6texttospeech6 qt6-speech-speechd-plugin libqt6svg6 qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 libx11-dev libxss-dev libxrender-dev libxcb1-dev help2man ccache
+  libsqlite3-dev sqlite3 libx11-dev libxss-dev libxrender-dev libxcb1-dev ccache
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdg-utils
-  qt6-l10n-tools qt6-translations-l10n libwayland-dev qt6-base-private-dev)
+  qt6-l10n-tools qt6-translations-l10n libwayland-dev qt6-base-private-dev
+  debhelper dpkg-dev)
 # Testing: X server, window managers, trays and panels (XEmbed and StatusNotifierItem), a
 # Wayland compositor, input, pictures, a session bus, packaging; GNOME Shell (its notification
 # service needs gjs) with the AppIndicator extension, and a GTK program to type into.
@@ -22,6 +23,8 @@ test_pkgs=(xvfb xauth openbox trayer xdotool x11-utils x11-apps imagemagick
   xfce4-panel xfwm4 lxqt-panel sway swayidle waybar mako-notifier qt6-wayland grim wtype libwayland-dev libwayland-bin
   at-spi2-core orca xscreensaver mate-screensaver xsecurelock libglib2.0-bin
   gnome-shell gjs gnome-shell-extension-appindicator zenity xwayland)
+# The package's checks: hardening-check, manual pages rendered, the scripts checked.
+test_pkgs+=(devscripts man-db shellcheck)
 # Another notification server, to be tested beside dunst and mako.
 test_pkgs+=(xfce4-notifyd)
 # KWin's focus-stealing prevention beside a GTK program typed into, and a Plasma session.

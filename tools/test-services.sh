@@ -21,7 +21,7 @@ speech-dispatcher -d -t 0 -C "$speechd_conf" -L "$scratch/log" -P "$scratch/spee
     >"$scratch/log/start.log" 2>&1 || echo "warning: speech-dispatcher did not start" >&2
 
 cleanup() {
-    [[ -f $scratch/speechd.pid ]] && kill "$(cat "$scratch/speechd.pid")" 2>/dev/null || :
+    if [[ -f $scratch/speechd.pid ]]; then kill "$(cat "$scratch/speechd.pid")" 2>/dev/null || :; fi
     # And whatever else outlived the tests in this run's folders: a speech service that a
     # client library started by itself, with its socket in the private runtime folder.
     pkill -f -- "$scratch/" 2>/dev/null || :

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -62,8 +63,18 @@ QString XdgSessionAutostart::DefaultFolder() {
 }
 
 QString XdgSessionAutostart::EntryPath() const {
+    return m_folder + QStringLiteral("/org.kudora.Kudorix.desktop");
+}
+
+QString XdgSessionAutostart::OldEntryPath() const {
     return m_folder + QStringLiteral("/Kudora.desktop");
 }
+
+namespace {
+bool removeIfThere(const QString &path) {
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
+} // namespace
 
 bool XdgSessionAutostart::Enable(const QString &programPath) {
     if (!QDir().mkpath(m_folder))
@@ -72,15 +83,25 @@ bool XdgSessionAutostart::Enable(const QString &programPath) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(DesktopEntry::AutostartEntry(programPath).toUtf8());
-    return file.commit();
+    // Two entries would start the program twice.
+    return file.commit() && removeIfThere(OldEntryPath());
 }
 
 bool XdgSessionAutostart::Disable() {
-    return !QFile::exists(EntryPath()) || QFile::remove(EntryPath());
+    const bool current = removeIfThere(EntryPath());
+    return removeIfThere(OldEntryPath()) && current;
 }
 
 bool XdgSessionAutostart::IsEnabled() const {
-    return QFile::exists(EntryPath());
+    return QFileInfo::exists(EntryPath()) || QFileInfo::exists(OldEntryPath());
+}
+
+bool XdgSessionAutostart::CarryOverOldEntry() {
+    if (!QFileInfo::exists(OldEntryPath()))
+        return true;
+    if (QFileInfo::exists(EntryPath()))
+        return QFile::remove(OldEntryPath());
+    return QFile::rename(OldEntryPath(), EntryPath());
 }
 
 } // namespace kudora

@@ -18,7 +18,9 @@ public:
     virtual bool IsEnabled() const = 0;
 };
 
-// The XDG autostart entry "Kudora.desktop" in $XDG_CONFIG_HOME/autostart.
+// The XDG autostart entry in $XDG_CONFIG_HOME/autostart, named after the program's desktop id
+// ("org.kudora.Kudorix.desktop"). Older versions wrote "Kudora.desktop": it counts as the entry
+// until it is carried over, and is removed with it.
 class XdgSessionAutostart : public SessionAutostart {
 public:
     // `folder` empty: the user's autostart folder.
@@ -27,6 +29,10 @@ public:
     bool Disable() override;
     bool IsEnabled() const override;
     QString EntryPath() const;
+    QString OldEntryPath() const;
+    // Moves an entry of an older version to the current name, keeping what the user changed in
+    // it (a desktop's "disabled" mark, a delay); where both exist the current one wins.
+    bool CarryOverOldEntry();
 
     static QString DefaultFolder();
 

@@ -140,7 +140,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
     // The setup dialog and the preview carry the program's icon, as its menu entry does.
     QApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("kudora-saver"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kudora.KudoraSaver"));
 
     SaverServices context;
     context.workingDir = QDir::currentPath();

@@ -36,8 +36,11 @@ QIcon ProgramIcon() {
     return QIcon(QStringLiteral(":/kudora/kudora.svg"));
 }
 
-QPixmap BannerPixmap(QSize size) {
-    return render(QStringLiteral(":/kudora/banner.svg"), size, qApp->devicePixelRatio());
+QPixmap BannerPixmap(QSize size, const QPalette &palette) {
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    return render(dark ? QStringLiteral(":/kudora/banner-dark.svg")
+                       : QStringLiteral(":/kudora/banner.svg"),
+                  size, qApp->devicePixelRatio());
 }
 
 } // namespace kudora

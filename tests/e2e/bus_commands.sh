@@ -6,7 +6,7 @@
 # Usage: bus_commands.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "$1" && pwd)
-entry=$(cd "$(dirname "$0")/../../packaging" && pwd)/kudorix.desktop
+entry=$(cd "$(dirname "$0")/../../packaging" && pwd)/org.kudora.Kudorix.desktop
 source "$(dirname "$0")/x11-session.sh"
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus (run under tools/test-services.sh)"
 start_x11_session --tray

@@ -107,7 +107,7 @@ const pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVIC
 const keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
 const now = () => GLib.get_monotonic_time();
 const kudorix = () => global.get_window_actors().map(a => a.meta_window)
-    .filter(w => w.get_wm_class() === "kudorix" && w.get_title() === "Kudora");
+    .filter(w => w.get_wm_class() === "org.kudora.Kudorix" && w.get_title() === "Kudora");
 const indicator = () => Object.entries(Main.panel.statusArea)
     .filter(([key]) => key.startsWith("appindicator-")).map(([, value]) => value)[0];
 const centre = actor => {
@@ -331,7 +331,7 @@ if [[ $mode == with-extension ]]; then
     wait_for 20 focus_on_zenity || fail "zenity did not take the focus: $(k 'focused()')"
     [[ $(k 'onTop()') == zenity ]] || fail "zenity does not cover kudorix: $(k 'onTop()')"
     typed=0
-    kudorix_on_top() { [[ $(k 'onTop()') == kudorix ]]; }
+    kudorix_on_top() { [[ $(k 'onTop()') == org.kudora.Kudorix ]]; }
     # Longer than a timer cycle: a timed compliment comes while the user types.
     end=$((SECONDS + 70))
     while ((SECONDS < end)); do

@@ -66,7 +66,7 @@ import json, sys
 def walk(node, output):
     if node.get("type") == "output":
         output = node["name"]
-    if node.get("app_id") == "kudora-saver":
+    if node.get("app_id") == "org.kudora.KudoraSaver":
         print(output, node["fullscreen_mode"], node["pid"], node["name"].replace(" ", "_"))
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child, output)

@@ -44,7 +44,7 @@ bar {
 }
 exec mako
 # What the README tells sway users: the small window floats rather than fill a tile.
-for_window [app_id="kudorix"] floating enable
+for_window [app_id="org.kudora.Kudorix"] floating enable
 EOF
 cat >"$XDG_CONFIG_HOME/waybar/config" <<'EOF'
 { "layer": "top", "position": "top", "height": 26, "modules-right": ["tray", "clock"] }
@@ -96,7 +96,7 @@ cd "$bin"
 ./kudorix >"$work/kudorix.log" 2>&1 &
 app=$!
 e2e_pids+=($app)
-wait_for 20 has_window kudorix || fail "the window \"Kudora\" did not appear: $(windows 2>&1)"
+wait_for 20 has_window org.kudora.Kudorix || fail "the window \"Kudora\" did not appear: $(windows 2>&1)"
 pass "the window appears"
 
 # The icon in waybar: where the heart of its picture is.
@@ -130,29 +130,29 @@ pass "the icon's menu opens in waybar and its items work"
 read -r x y w h < <(swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node):
-    if node.get("app_id") == "kudorix":
+    if node.get("app_id") == "org.kudora.Kudorix":
         r = node["rect"]; print(r["x"], r["y"], r["width"], r["height"]); return
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))')
 # The buttons sit at their designed place below the menu bar; Minimize is the third.
 click $((x + 2760 / 15 + 40)) $((y + 24 + 1320 / 15 + 12))
-wait_for 10 no_window kudorix || fail "Minimize did not hide the window: $(windows)"
+wait_for 10 no_window org.kudora.Kudorix || fail "Minimize did not hide the window: $(windows)"
 click "$ix" "$iy"
-wait_for 10 has_window kudorix || fail "a click on the icon did not bring it back"
+wait_for 10 has_window org.kudora.Kudorix || fail "a click on the icon did not bring it back"
 pass "Minimize hides the window into waybar's area, a click on the icon brings it back"
 
 # A timed compliment while the user is on another workspace comes to that workspace, focused.
 swaymsg workspace 2 >/dev/null
 on_workspace_2() { [[ $(current_workspace) == 2 ]]; }
 wait_for 10 on_workspace_2
-[[ $(window_of kudorix | awk '{print $1}') != 2 ]] || fail "the window is on workspace 2 already"
-timed_here() { window_of kudorix | awk '$1 == 2 && $4 == "True"' | grep -q .; }
+[[ $(window_of org.kudora.Kudorix | awk '{print $1}') != 2 ]] || fail "the window is on workspace 2 already"
+timed_here() { window_of org.kudora.Kudorix | awk '$1 == 2 && $4 == "True"' | grep -q .; }
 wait_for 80 timed_here || fail "the timed compliment did not reach workspace 2: $(windows)"
 pass "a timed compliment reaches the user on another workspace"
 
 # The saver: full screen, with its text; a key ends it, and so does a moving mouse.
-saver_runs() { window_of kudora-saver | awk '$5 == 1' | grep -q .; }
+saver_runs() { window_of org.kudora.KudoraSaver | awk '$5 == 1' | grep -q .; }
 ./kudora-saver /s >"$work/saver.log" 2>&1 &
 saver=$!
 e2e_pids+=($saver)
@@ -181,8 +181,8 @@ pass "kudora-saver /s covers the screen, shows a compliment, ends on a key and o
 ./kudora-saver /c >"$work/setup.log" 2>&1 &
 setup=$!
 e2e_pids+=($setup)
-wait_for 20 has_window kudora-saver || fail "the saver setup did not appear"
-window_of kudora-saver | awk '$6 == "True"' | grep -q . ||
+wait_for 20 has_window org.kudora.KudoraSaver || fail "the saver setup did not appear"
+window_of org.kudora.KudoraSaver | awk '$6 == "True"' | grep -q . ||
     fail "the saver setup is tiled: $(windows)"
 pass "the saver setup floats"
 
@@ -200,9 +200,9 @@ def walk(node):
     return any(walk(child) for child in node.get("nodes", []) + node.get("floating_nodes", []))
 walk(json.load(sys.stdin))' "$1"
 }
-read -r setup_x setup_y setup_width < <(content_origin kudora-saver)
+read -r setup_x setup_y setup_width < <(content_origin org.kudora.KudoraSaver)
 click $((setup_x + 192 * setup_width / 361)) $((setup_y + 292 * setup_width / 361))
-preview_runs() { window_of kudora-saver | awk '$5 == 1' | grep -q .; }
+preview_runs() { window_of org.kudora.KudoraSaver | awk '$5 == 1' | grep -q .; }
 wait_for 20 preview_runs || fail "Preview did not show the saver full screen: $(windows)"
 wait_for 10 shows_text || fail "the preview shows no compliment"
 sleep 1

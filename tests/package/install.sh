@@ -1,64 +1,61 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kudora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian package on this machine with apt, checks that the installed programs run
-# and find their files, and removes it again. Needs root.   Usage: install.sh PACKAGE.deb
+# Installs the Debian package with apt, checks it (check-installed.sh) and removes it, all in a
+# throw-away system: /usr, /etc and /var are overlaid, in a mount namespace of this test's own,
+# with folders in memory that vanish when it ends. A Kudora the user installed, and the
+# system's list of packages, stay as they were. Needs root.   Usage: install.sh PACKAGE.deb
 set -euo pipefail
 deb=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/x11-session.sh"
-removed=false
-finish() {
-    $removed || DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kudora >/dev/null 2>&1 || :
-    e2e_cleanup
+
+# What the system says of kudora: its state and version, and whether its files are intact.
+kudora_state() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${Version}\n' kudora 2>/dev/null || echo "none"
+    dpkg --verify kudora 2>&1 || :
+    sha256sum /usr/bin/kudorix 2>/dev/null || echo "no /usr/bin/kudorix"
 }
-trap finish EXIT
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$e2e_work/apt.log" 2>&1 ||
-    { cat "$e2e_work/apt.log" >&2; fail "apt could not install the package"; }
-pass "apt installs the package"
+if [[ ${KUDORA_THROWAWAY_SYSTEM:-} != "$deb" ]]; then
+    before=$(kudora_state)
+    status=0
+    KUDORA_THROWAWAY_SYSTEM=$deb unshare --mount --propagation private bash "$0" "$deb" ||
+        status=$?
+    after=$(kudora_state)
+    if [[ $before != "$after" ]]; then
+        printf 'FAIL: the test changed the kudora of this system\n--- before\n%s\n--- after\n%s\n' \
+            "$before" "$after" >&2
+        exit 1
+    fi
+    ((status == 0)) || exit $status
+    echo "PASS: the kudora of this system is as it was"
+    exit 0
+fi
 
+# In the namespace: the overlays, then the package as a user installs it.
+layers=$(mktemp -d /tmp/kudora-system.XXXXXX)
+trap 'umount -l /usr /etc /var 2>/dev/null || :; umount -l "$layers" 2>/dev/null || :; rmdir "$layers"' EXIT
+mount -t tmpfs kudora-layers "$layers"
+for dir in usr etc var; do
+    mkdir "$layers/$dir" "$layers/$dir.work"
+    mount -t overlay "kudora-$dir" \
+        -o "lowerdir=/$dir,upperdir=$layers/$dir,workdir=$layers/$dir.work" "/$dir"
+done
+
+log=$layers/apt.log
+# --reinstall: the same version as one the user installed is installed again, from this file.
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends --reinstall \
+    --allow-downgrades "$deb" >"$log" 2>&1 ||
+    { cat "$log" >&2; echo "FAIL: apt could not install the package" >&2; exit 1; }
 version=$(dpkg-deb --field "$deb" Version)
-[[ $(/usr/bin/kudorix --version) == "Kudora $version" ]] || fail "kudorix --version"
-/usr/bin/kudora-db check /usr/share/kudora/comps.va >/dev/null || fail "the installed database"
-for f in KUDORIX.html Kudora.html KDPreview.bmp images/main-window.png; do
-    [[ -f /usr/share/kudora/$f ]] || fail "missing /usr/share/kudora/$f"
+[[ $(dpkg-query -W -f='${Version}' kudora) == "$version" ]] || { echo "FAIL: not installed" >&2; exit 1; }
+echo "PASS: apt installs the package"
+
+bash "$here/check-installed.sh" "$version"
+
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -q kudora >"$log" 2>&1 ||
+    { cat "$log" >&2; echo "FAIL: apt could not remove the package" >&2; exit 1; }
+for f in /usr/bin/kudorix /usr/share/applications/org.kudora.Kudorix.desktop /usr/share/kudora; do
+    [[ ! -e $f ]] || { echo "FAIL: removing left $f behind" >&2; exit 1; }
 done
-[[ -f /usr/share/icons/hicolor/scalable/apps/kudorix.svg ]] || fail "missing icon"
-[[ -f /usr/share/xscreensaver/config/kudora-saver.xml ]] || fail "missing XScreenSaver entry"
-# The screen saver daemons run it from their modules' folder.
-[[ $(/usr/libexec/xscreensaver/kudora-saver --version) == "kudora-saver $version" ]] ||
-    fail "no kudora-saver among the display modules"
-for f in man/man1/kudorix.1.gz man/man1/kudora-db.1.gz man/man6/kudora-saver.6.gz \
-    doc/kudora/copyright doc/kudora/changelog.gz metainfo/org.kudora.Kudorix.metainfo.xml; do
-    [[ -f /usr/share/$f ]] || fail "missing /usr/share/$f"
-done
-zcat /usr/share/man/man1/kudorix.1.gz | grep -q -- '--tell' || fail "the manual page lacks --tell"
-desktop-file-validate /usr/share/applications/kudorix.desktop \
-    /usr/share/applications/kudora-saver.desktop \
-    /usr/share/applications/screensavers/kudora-saver.desktop || fail "desktop entries"
-pass "the installed files are all there and valid"
-
-export XDG_CONFIG_HOME=$e2e_work/config
-mkdir -p "$XDG_CONFIG_HOME"
-cd /
-out=$(env -u DISPLAY /usr/bin/kudorix --tell) || fail "the installed kudorix --tell failed"
-[[ -n $out ]] || fail "kudorix --tell printed nothing"
-pass "the installed kudorix --tell finds its database from any folder"
-
-start_x11_session
-/usr/bin/kudorix >"$e2e_work/kudorix.log" 2>&1 &
-app=$!
-e2e_pids+=($app)
-wait_for 20 visible_window '^Kudora$' || fail "the installed kudorix shows no window"
-sleep 1
-share=$(dark_share "$(visible_window '^Kudora$')" 330x40+10+60)
-awk -v s="$share" 'BEGIN { exit !(s > 0.005) }' || fail "the installed kudorix shows no compliment"
-kill $app
-pass "the installed kudorix shows a compliment"
-
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kudora >/dev/null
-removed=true
-[[ ! -e /usr/bin/kudorix ]] || fail "removing left kudorix behind"
-pass "apt removes the package"
-echo "5 passed, 0 failed"
+echo "PASS: apt removes the package"

@@ -284,7 +284,7 @@ private slots:
         auto form = makeForm();
         PreferencesDialog *dialog = form->preferences();
         const QString entry = m_autostart->EntryPath();
-        QCOMPARE(entry, m_env.filePath("autostart/Kudora.desktop"));
+        QCOMPARE(entry, m_env.filePath("autostart/org.kudora.Kudorix.desktop"));
         dialog->accept(); // cleared, and no entry: no error
         QVERIFY(!QFile::exists(entry));
 

@@ -27,7 +27,12 @@ Service *givenOrOwn(Service *given, std::unique_ptr<Service> &own, Make make) {
 KudorixServices::KudorixServices(const KudorixOptions &options)
     : m_options(options),
       m_autostart(givenOrOwn(options.autostart, m_ownAutostart,
-                             [] { return std::make_unique<XdgSessionAutostart>(); })),
+                             [] {
+                                 auto autostart = std::make_unique<XdgSessionAutostart>();
+                                 // An older version's entry goes on starting the program.
+                                 autostart->CarryOverOldEntry();
+                                 return autostart;
+                             })),
       m_fonts(givenOrOwn(options.fonts, m_ownFonts,
                          [] { return std::make_unique<DialogFontChooser>(); })),
       m_opener(givenOrOwn(options.opener, m_ownOpener,

@@ -49,7 +49,7 @@ extern "C" __attribute__((visibility("default"))) int kudorix_window_main(int ar
     QApplication::setApplicationName(QStringLiteral("Kudora"));
     QApplication::setApplicationVersion(QStringLiteral(KUDORA_VERSION_STRING));
     QApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QStringLiteral("kudorix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kudora.Kudorix"));
     // At once: a session that ends right after it began must still end the program its way.
     TerminationSignal termination;
     const QString dataDir = QStringLiteral(KUDORA_INSTALLED_DATA_DIR);

@@ -94,7 +94,7 @@ void FreedesktopNotifier::notify(const QString &compliment) {
     QDBusMessage message = call(QStringLiteral("Notify"));
     message << QStringLiteral("Kudora") << m_id << m_icon << QStringLiteral("Kudora")
             << (m_server->markup ? compliment.toHtmlEscaped() : compliment) << actions
-            << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("kudorix")}}
+            << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("org.kudora.Kudorix")}}
             << qint32(-1);
     // The bus waits longer than the program: a service that answers after the program has
     // given up (and shown the compliment its own way) has its notification taken back, so the
