@@ -43,7 +43,7 @@ bar {
     swaybar_command waybar
 }
 exec mako
-# What the README tells sway users: the small window floats rather than fill a tile.
+# What docs/desktops.md tells sway users: the small window floats rather than fill a tile.
 for_window [app_id="org.kudora.Kudorix"] floating enable
 EOF
 cat >"$XDG_CONFIG_HOME/waybar/config" <<'EOF'
