@@ -5,6 +5,7 @@
 #include "compliments/ComplimentDatabase.h"
 #include "compliments/DatabaseSchema.h"
 #include "compliments/SqliteStatement.h"
+#include "compliments/TableWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,55 +63,22 @@ bool exec(sqlite3 *db, const char *sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-QString createComps() {
-    QStringList columns{QStringLiteral("Number INTEGER NOT NULL"),
-                        QStringLiteral("Compliment TEXT")};
-    for (int i = 1; i <= schema::kGenderFields; ++i)
-        columns << schema::GenderField(i) + QStringLiteral(" TEXT");
-    for (int i = 1; i <= schema::kTypeFields; ++i)
-        columns << schema::TypeField(i) + QStringLiteral(" INTEGER");
-    return QStringLiteral("CREATE TABLE Comps (%1)").arg(columns.join(QStringLiteral(", ")));
-}
-
 // Everything into an empty database in one transaction; SQLite's result code, or SQLITE_OK.
 int writeTables(sqlite3 *db, const OwnContent &content) {
-    const QByteArray comps = createComps().toUtf8();
-    if (!exec(db, comps.constData()) ||
-        !exec(db, "CREATE TABLE Types (Type_text TEXT, Type_Designator INTEGER)") ||
-        !exec(db, "BEGIN"))
+    TableWriter tables(db);
+    if (!tables.CreateTables())
+        return tables.errorCode();
+    if (!exec(db, "BEGIN"))
         return sqlite3_extended_errcode(db);
-    const QStringList columns = schema::CompsColumns();
-    SqliteStatement insert(db, QStringLiteral("INSERT INTO Comps (%1) VALUES (?%2)")
-                                   .arg(columns.join(QStringLiteral(", ")),
-                                        QStringLiteral(", ?").repeated(int(columns.size()) - 1)));
-    int number = 0;
-    for (const OwnCompliment &compliment : content.compliments) {
-        insert.reset();
-        insert.bind(1, qlonglong(++number));
-        insert.bind(2, compliment.text);
-        for (int i = 0; i < schema::kGenderFields; ++i)
-            insert.bind(3 + i, i < compliment.genders.size() ? QVariant(compliment.genders[i])
-                                                             : QVariant());
-        for (int i = 0; i < schema::kTypeFields; ++i)
-            insert.bind(3 + schema::kGenderFields + i,
-                        i < compliment.types.size() ? QVariant(qlonglong(compliment.types[i]))
-                                                    : QVariant());
-        insert.step();
-        if (insert.errorCode() != 0)
-            return insert.errorCode();
-    }
-    SqliteStatement type(db, QStringLiteral("INSERT INTO Types (Type_text, Type_Designator) "
-                                            "VALUES (?1, ?2)"));
-    for (const OwnType &row : content.types) {
-        type.reset();
-        type.bind(1, row.name);
-        type.bind(2, qlonglong(row.designator));
-        type.step();
-        if (type.errorCode() != 0)
-            return type.errorCode();
-    }
-    // The picker finds a compliment by its number.
-    if (!exec(db, "CREATE UNIQUE INDEX CompsNumber ON Comps (Number)") || !exec(db, "COMMIT"))
+    for (const OwnCompliment &compliment : content.compliments)
+        if (!tables.AddCompliment(compliment.text, compliment.genders, compliment.types))
+            return tables.errorCode();
+    for (const OwnType &row : content.types)
+        if (!tables.AddType(row.name, row.designator))
+            return tables.errorCode();
+    if (!tables.IndexNumbers())
+        return tables.errorCode();
+    if (!exec(db, "COMMIT"))
         return sqlite3_extended_errcode(db);
     return SQLITE_OK;
 }

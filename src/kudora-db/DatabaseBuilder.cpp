@@ -5,6 +5,7 @@
 #include "compliments/ComplimentDatabase.h"
 #include "compliments/DatabaseSchema.h"
 #include "compliments/SqliteStatement.h"
+#include "compliments/TableWriter.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -39,64 +40,26 @@ bool exec(sqlite3 *db, const QString &sql, QString *error) {
     return true;
 }
 
-QString createCompsSql() {
-    QStringList columns{QStringLiteral("Number INTEGER NOT NULL"),
-                        QStringLiteral("Compliment TEXT")};
-    for (int i = 1; i <= schema::kGenderFields; ++i)
-        columns << schema::GenderField(i) + QStringLiteral(" TEXT");
-    for (int i = 1; i <= schema::kTypeFields; ++i)
-        columns << schema::TypeField(i) + QStringLiteral(" INTEGER");
-    return QStringLiteral("CREATE TABLE Comps (%1)").arg(columns.join(QStringLiteral(", ")));
-}
-
 bool writeAll(sqlite3 *db, const ComplimentSource &source, bool indexNumbers, QString *error) {
-    if (!exec(db, createCompsSql(), error) ||
-        !exec(db, QStringLiteral("CREATE TABLE Types (Type_text TEXT, Type_Designator INTEGER)"),
-              error) ||
-        !exec(db, QStringLiteral("BEGIN"), error))
+    TableWriter tables(db);
+    const auto failed = [&tables, error] {
+        if (error)
+            *error = tables.error();
         return false;
-
-    const QStringList columns = schema::CompsColumns();
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    SqliteStatement insert(
-        db, QStringLiteral("INSERT INTO Comps (%1) VALUES (%2)")
-                .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    int number = 0;
-    for (const auto &compliment : source.compliments) {
-        insert.reset();
-        insert.bind(1, qlonglong(++number));
-        insert.bind(2, compliment.text);
-        for (int i = 0; i < schema::kGenderFields; ++i)
-            insert.bind(3 + i, i < compliment.genders.size() ? QVariant(compliment.genders[i])
-                                                             : QVariant());
-        for (int i = 0; i < schema::kTypeFields; ++i)
-            insert.bind(3 + schema::kGenderFields + i,
-                        i < compliment.types.size() ? QVariant(qlonglong(compliment.types[i]))
-                                                    : QVariant());
-        insert.step();
-        if (insert.errorCode() != 0) {
-            if (error)
-                *error = insert.error();
-            return false;
-        }
-    }
-    for (const auto &type : source.types) {
-        SqliteStatement row(db, QStringLiteral("INSERT INTO Types (Type_text, Type_Designator) "
-                                               "VALUES (?, ?)"));
-        row.bind(1, type.name);
-        row.bind(2, qlonglong(type.designator));
-        row.step();
-        if (row.errorCode() != 0) {
-            if (error)
-                *error = row.error();
-            return false;
-        }
-    }
-    if (indexNumbers &&
-        !exec(db, QStringLiteral("CREATE UNIQUE INDEX CompsNumber ON Comps (Number)"), error))
+    };
+    if (!tables.CreateTables())
+        return failed();
+    if (!exec(db, QStringLiteral("BEGIN"), error))
         return false;
+    for (const auto &compliment : source.compliments)
+        if (!tables.AddCompliment(compliment.text, compliment.genders,
+                                  QList<int>(compliment.types.begin(), compliment.types.end())))
+            return failed();
+    for (const auto &type : source.types)
+        if (!tables.AddType(type.name, type.designator))
+            return failed();
+    if (indexNumbers && !tables.IndexNumbers())
+        return failed();
     return exec(db, QStringLiteral("COMMIT"), error);
 }
 
