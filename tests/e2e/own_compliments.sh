@@ -8,7 +8,7 @@ set -euo pipefail
 bin=$(cd "$1" && pwd)
 source "$(dirname "$0")/x11-session.sh"
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus (run under tools/test-services.sh)"
-e2e_deadline 270
+e2e_deadline 180
 start_x11_session
 export HOME=$e2e_work/home XDG_DATA_HOME=$e2e_work/data
 mkdir -p "$HOME" "$XDG_DATA_HOME"
@@ -26,18 +26,19 @@ own_of_type() {
         comps && NF == 3 { n = split($2, t, /, */); for (i = 1; i <= n; i++) if (t[i] == type) print $3 }'
 }
 own_count() { "$bin/kudora-db" export "$own" | awk -F'\t' '/^\[Comps\]/ { c = 1; next } c && NF == 3' | wc -l; }
+is_favourite() { own_of_type Favourites 2>/dev/null | grep -qxF -- "$1"; }
+holds() { "$bin/kudora-db" export "$own" | awk -F'\t' 'NF == 3 { print $3 }' | grep -qxF -- "$1"; }
 own_count_is() { [[ $(own_count) -eq $1 ]]; }
 keep_shown() {
     xdotool windowactivate --sync "$win" 2>/dev/null || :
     wait_for 10 active_window_is "$win" || fail "the window did not take the focus"
     xdotool key --clearmodifiers ctrl+k
-    wait_for 10 sh -c "'$bin/kudora-db' export '$own' 2>/dev/null | grep -qF -- \"\$1\"" _ "$1" ||
-        fail "Ctrl+K did not keep \"$1\""
+    wait_for 10 is_favourite "$1" || fail "Ctrl+K did not keep \"$1\""
 }
 start_window() {
     "$bin/kudorix" >>"$e2e_work/kudorix.log" 2>&1 &
     app=$!
-    e2e_pids+=($app)
+    e2e_pids+=("$app")
     wait_for 20 visible_window '^Kudora$' || fail "the window \"Kudora\" did not appear"
     win=$(visible_window '^Kudora$')
     wait_for 20 sh -c "'$bin/kudorix' --status | grep -q '^Compliment: .'" ||
@@ -71,7 +72,7 @@ sed -i 's/^Restriction=.*/Restriction=Favourites/' "$conf"
 grep -qx 'Restriction=Favourites' "$conf" || fail "no Restriction in $conf"
 cd /
 told=0
-for try in 1 2 3 4 5 6 7 8; do
+for _ in {1..8}; do
     # The memory of the last ten would soon leave neither of the two to pick.
     sed -i '/^RememberedComp/d' "$conf"
     status=0
@@ -102,8 +103,6 @@ xdotool key m
 wait_for 10 visible_window '^My Compliments$' || fail "&My Compliments... opened no dialog"
 dialog=$(visible_window '^My Compliments$')
 wait_for 10 active_window_is "$dialog" || fail "the dialog did not take the focus"
-# The saver draws over the whole database: only a compliment alone in it is the one the saver
-# must show. All are removed but the last, which the dialog keeps (the picker needs one).
 # A question or message box of the dialog: the window with the focus, named "Kudora".
 box_active() {
     local id
@@ -115,6 +114,8 @@ answer_box() {
     xdotool key --clearmodifiers "$2"
     wait_for 10 active_window_is "$dialog" || fail "$1: the dialog did not take the focus back"
 }
+# The saver draws over the whole database: only a compliment alone in it is the one the saver
+# must show. All are removed but the last, which the dialog keeps (the picker needs one).
 xdotool key --clearmodifiers alt+f Tab ctrl+a Delete
 answer_box "Delete of all" alt+y
 # Each removal is a whole write of its own; the last one is refused, and that is said.
@@ -127,14 +128,13 @@ editor=$(visible_window '^Add Compliment$')
 wait_for 10 active_window_is "$editor" || fail "the editor did not take the focus"
 xdotool type --delay 20 "$mine"
 xdotool key --clearmodifiers alt+o
-wait_for 10 sh -c "'$bin/kudora-db' export '$own' | grep -qF -- \"\$1\"" _ "$mine" ||
-    fail "&Ok did not add \"$mine\""
+wait_for 10 holds "$mine" || fail "&Ok did not add \"$mine\""
 wait_for 10 active_window_is "$dialog" || fail "the dialog did not take the focus back"
 # The one left before is the list's first row.
 xdotool key --clearmodifiers alt+f Tab Home Delete
 answer_box "Delete of the first" alt+y
 wait_for 10 own_count_is 1 || fail "the first was not removed"
-"$bin/kudora-db" export "$own" | grep -qF -- "$mine" || fail "\"$mine\" was removed instead"
+holds "$mine" || fail "\"$mine\" was removed instead"
 xdotool key --clearmodifiers alt+c
 wait_for 10 sh -c "! xdotool search --onlyvisible --name '^My Compliments\$' | grep -q ." ||
     fail "&Close left the dialog open"
@@ -144,9 +144,11 @@ quit_window
 
 step "The saver"
 cd /
+# What the window showed is no answer: the saver's own pick comes first.
+sed -i '/^RememberedComp/d' "$conf"
 "$bin/kudora-saver" /s >"$e2e_work/saver.log" 2>&1 &
 saver=$!
-e2e_pids+=($saver)
+e2e_pids+=("$saver")
 wait_for 20 visible_window '^KDSaver Main Form$' || fail "no saver window"
 saver_win=$(visible_window '^KDSaver Main Form$')
 drawn() { between "$(lit_share "$saver_win" 1024x768+0+0)" 0.0005 0.2; }
