@@ -47,6 +47,9 @@ start_window() {
 quit_window() {
     timeout 30 "$bin/kudorix" --quit || fail "--quit failed"
     wait_for 10 sh -c "! kill -0 $app" || fail "--quit did not end the program"
+    local status=0
+    wait "$app" || status=$?
+    ((status == 0)) || fail "kudorix ended with status $status"
 }
 
 step "Keep twice"
