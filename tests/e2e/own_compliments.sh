@@ -12,6 +12,19 @@ e2e_deadline 180
 start_x11_session
 export HOME=$e2e_work/home XDG_DATA_HOME=$e2e_work/data
 mkdir -p "$HOME" "$XDG_DATA_HOME"
+# A program folder of the test's own whose bundled database holds twelve compliments (more than
+# the ten remembered): a restriction to two kept ones finds them at once, and removing all in the
+# dialog takes a few writes.
+cp -r "$bin" "$e2e_work/bin"
+bin=$e2e_work/bin
+rm -f "$bin"/comps*.va
+printf '[Types]\n0\tNo Restriction\n1\tKindness\n2\tWork\n[Comps]\n' >"$e2e_work/small.tsv"
+types=(Kindness Work)
+for n in {1..12}; do
+    printf 'M,F,B\t%s\tSmall database compliment number %s.\n' "${types[n % 2]}" "$n"
+done >>"$e2e_work/small.tsv"
+"$bin/kudora-db" build "$e2e_work/small.tsv" "$bin/comps.va" >"$e2e_work/build.log" 2>&1 ||
+    fail "kudora-db could not build the small database: $(cat "$e2e_work/build.log")"
 own=$XDG_DATA_HOME/kudora/comps.va
 conf=$XDG_CONFIG_HOME/Kudorix/Kudorix.conf
 bundled_sum=$(md5sum <"$bin/comps.va")
@@ -120,7 +133,9 @@ answer_box() {
 # The saver draws over the whole database: only a compliment alone in it is the one the saver
 # must show. All are removed but the last, which the dialog keeps (the picker needs one).
 xdotool key --clearmodifiers alt+f Tab ctrl+a Delete
-answer_box "Delete of all" alt+y
+wait_for 10 box_active || fail "Delete of all: no question came"
+# Answered, the removals run and the refusal of the last one comes at once, in a box of its own.
+xdotool key --clearmodifiers alt+y
 # Each removal is a whole write of its own; the last one is refused, and that is said.
 wait_for 60 own_count_is 1 || fail "Delete of all left $(own_count)"
 answer_box "the last compliment" Return
