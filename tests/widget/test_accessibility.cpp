@@ -8,6 +8,7 @@
 #include "kudorix/ui/RestrictionDialog.h"
 #include "platform/TrayHost.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TabWalk.h"
 #include "support/TestEnvironment.h"
 
 #include <QAccessible>
@@ -144,13 +145,7 @@ private slots:
         }
         QWidget *first = shown->findChild<QWidget *>(order.first());
         QVERIFY(first);
-        first->setFocus(Qt::OtherFocusReason);
-        QStringList walked{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked, order + QStringList{order.first()});
+        QCOMPARE(test::TabWalk(first, int(order.size())), order + QStringList{order.first()});
     }
 
     void radioGroupTakesTheFocusOnItsCheckedButton() {

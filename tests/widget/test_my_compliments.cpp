@@ -14,6 +14,7 @@
 #include "support/FixtureDatabase.h"
 #include "support/MessageBoxAnswer.h"
 #include "support/ProgramUnderTest.h"
+#include "support/TabWalk.h"
 #include "support/TestEnvironment.h"
 
 #include <QAccessible>
@@ -742,13 +743,7 @@ private slots:
 
         QWidget *first = window->findChild<QWidget *>(order.first());
         QVERIFY(first);
-        first->setFocus(Qt::OtherFocusReason);
-        QStringList walked{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked, order + QStringList{order.first()});
+        QCOMPARE(test::TabWalk(first, int(order.size())), order + QStringList{order.first()});
     }
 
     void acceleratorsReachTheirControls() {
