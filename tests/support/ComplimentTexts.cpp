@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ComplimentTexts.h"
 
+#include "compliments/OwnCompliments.h"
+
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace kudora::test {
@@ -17,6 +20,23 @@ QStringList ComplimentTexts(const QString &path) {
             texts << fields[2].trimmed();
     }
     return texts;
+}
+
+QStringList OwnTexts(const OwnCompliments &own) {
+    OwnContent content;
+    if (!own.Read(content).ok())
+        return {QStringLiteral("<unreadable>")};
+    QStringList list;
+    for (const OwnCompliment &c : content.compliments)
+        list << c.text;
+    return list;
+}
+
+QByteArray FileDigest(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
 } // namespace kudora::test

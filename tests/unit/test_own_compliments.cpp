@@ -4,6 +4,7 @@
 // the limits, and the faults of the drive and the file, none of which may lose what is there.
 #include "compliments/ComplimentDatabase.h"
 #include "compliments/OwnCompliments.h"
+#include "support/ComplimentTexts.h"
 #include "support/FixtureDatabase.h"
 #include "support/TestEnvironment.h"
 
@@ -23,23 +24,6 @@ using Operation = std::function<OwnResult(OwnCompliments &)>;
 Q_DECLARE_METATYPE(Operation)
 
 namespace {
-
-QByteArray digest(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-QStringList texts(const OwnCompliments &own) {
-    OwnContent content;
-    if (!own.Read(content).ok())
-        return {QStringLiteral("<unreadable>")};
-    QStringList list;
-    for (const OwnCompliment &c : content.compliments)
-        list << c.text;
-    return list;
-}
 
 OwnCompliment compliment(const QString &text, QList<int> types = {}) {
     return {0, text, {QStringLiteral("M"), QStringLiteral("F"), QStringLiteral("B")}, types};
@@ -217,14 +201,14 @@ private slots:
         QFETCH(int, status);
         QFETCH(QStringList, after);
         QFETCH(bool, ownMade);
-        const QByteArray bundledBytes = digest(m_bundled);
+        const QByteArray bundledBytes = test::FileDigest(m_bundled);
         OwnCompliments own(m_ownPath, m_bundled);
         const OwnResult result = operation(own);
         QCOMPARE(int(result.status), status);
         QCOMPARE(result.message.isEmpty(), result.ok());
-        QCOMPARE(texts(own), after);
+        QCOMPARE(test::OwnTexts(own), after);
         QCOMPARE(own.exists(), ownMade);
-        QCOMPARE(digest(m_bundled), bundledBytes);
+        QCOMPARE(test::FileDigest(m_bundled), bundledBytes);
         // What the programs open: numbered 1..N, and checked whole.
         if (ownMade) {
             const ComplimentDatabase db = ComplimentDatabase::Open(m_ownPath);
@@ -280,7 +264,7 @@ private slots:
         QVERIFY(own.Remove(1).ok());
         QVERIFY(own.Remove(1).ok());
         QCOMPARE(own.Remove(1).status, Status::Refused);
-        QCOMPARE(texts(own), QStringList{"Well done"});
+        QCOMPARE(test::OwnTexts(own), QStringList{"Well done"});
     }
 
     void asManyAsThereCanBe() {
@@ -302,7 +286,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("SQLite format 3").append(4096, '\x5a'));
         file.close();
-        const QByteArray before = digest(m_ownPath);
+        const QByteArray before = test::FileDigest(m_ownPath);
         OwnCompliments own(m_ownPath, m_bundled);
         OwnContent content;
         const OwnResult read = own.Read(content);
@@ -311,16 +295,16 @@ private slots:
         const OwnResult add = own.Add(compliment("Nice shoes"));
         QCOMPARE(add.status, Status::Failed);
         QVERIFY(add.message.contains(m_ownPath));
-        QCOMPARE(digest(m_ownPath), before);
+        QCOMPARE(test::FileDigest(m_ownPath), before);
         QVERIFY(own.RestoreBundled().ok());
-        QCOMPARE(texts(own).size(), 3);
+        QCOMPARE(test::OwnTexts(own).size(), 3);
     }
 
     void readOnlyFolder() {
         const QString folder = QFileInfo(m_ownPath).absolutePath();
         OwnCompliments own(m_ownPath, m_bundled);
         QVERIFY(own.Add(compliment("Nice shoes")).ok());
-        const QByteArray before = digest(m_ownPath);
+        const QByteArray before = test::FileDigest(m_ownPath);
         bool bound = false;
         if (geteuid() == 0) {
             // Root writes any folder a mode forbids: a read-only bind mount is what stops it.
@@ -341,8 +325,8 @@ private slots:
         QCOMPARE(result.status, Status::Failed);
         QVERIFY2(result.message.contains(m_ownPath), qPrintable(result.message));
         QVERIFY2(result.message.contains("cannot be written"), qPrintable(result.message));
-        QCOMPARE(digest(m_ownPath), before);
-        QCOMPARE(texts(own).last(), "Nice shoes");
+        QCOMPARE(test::FileDigest(m_ownPath), before);
+        QCOMPARE(test::OwnTexts(own).last(), "Nice shoes");
     }
 
     void fullDisk() {
@@ -355,7 +339,7 @@ private slots:
         const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(folder)); });
         OwnCompliments own(m_ownPath, m_bundled);
         QVERIFY(own.Add(compliment("Nice shoes")).ok());
-        const QByteArray before = digest(m_ownPath);
+        const QByteArray before = test::FileDigest(m_ownPath);
         // The rest of the drive taken, but for less than a copy of the database needs.
         QFile filler(folder + "/filler");
         QVERIFY(filler.open(QIODevice::WriteOnly));
@@ -367,7 +351,7 @@ private slots:
         QCOMPARE(result.status, Status::Failed);
         QVERIFY2(result.message.contains(m_ownPath), qPrintable(result.message));
         QVERIFY2(result.message.contains("full"), qPrintable(result.message));
-        QCOMPARE(digest(m_ownPath), before);
+        QCOMPARE(test::FileDigest(m_ownPath), before);
         QCOMPARE(strays(folder, {"comps.va", "filler"}), QStringList());
     }
 
@@ -395,7 +379,7 @@ private slots:
         const QString output = QString::fromUtf8(reader.readAll());
         QVERIFY2(!output.contains("bad read"), qPrintable(output));
         QVERIFY2(output.contains("reads "), qPrintable(output));
-        QCOMPARE(texts(own).size(), 3000 + 41);
+        QCOMPARE(test::OwnTexts(own).size(), 3000 + 41);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "kudorix/ui/MyComplimentsDialog.h"
 #include "kudorix/ui/RestrictionDialog.h"
 #include "platform/TrayHost.h"
+#include "support/ComplimentTexts.h"
 #include "support/FixtureDatabase.h"
 #include "support/MessageBoxAnswer.h"
 #include "support/ProgramUnderTest.h"
@@ -43,13 +44,6 @@ namespace {
 
 enum class Change { Add, Edit, Remove, Import };
 
-QByteArray digest(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
 // Each row as "text | for whom | types", as the list shows it.
 QStringList rows(const QTreeView *list) {
     QStringList shown;
@@ -61,16 +55,6 @@ QStringList rows(const QTreeView *list) {
         shown << cells.join(QStringLiteral(" | "));
     }
     return shown;
-}
-
-QStringList texts(const OwnCompliments &own) {
-    OwnContent content;
-    if (!own.Read(content).ok())
-        return {QStringLiteral("<unreadable>")};
-    QStringList list;
-    for (const OwnCompliment &c : content.compliments)
-        list << c.text;
-    return list;
 }
 
 // Runs `drive` on the next editor once it is open; the editor must then be closed by it.
@@ -188,7 +172,7 @@ private slots:
             .add("Good work today.", "M", "2")
             .add("What a lovely smile.", "F")
             .add("Either way, well done.", "B", "2");
-        m_bundledBytes = digest(m_bundled);
+        m_bundledBytes = test::FileDigest(m_bundled);
         QVERIFY(!m_bundledBytes.isEmpty());
         m_files = FixedFiles();
     }
@@ -327,12 +311,12 @@ private slots:
         QCOMPARE(rows(list(&dialog)), expected);
         QCOMPARE(dialog.selected().text, selected);
         QVERIFY(QFile::exists(m_own));
-        QCOMPARE(digest(m_bundled), m_bundledBytes);
+        QCOMPARE(test::FileDigest(m_bundled), m_bundledBytes);
         QCOMPARE(told.size(), 1);
         QVERIFY(button(&dialog, "cmdRestore")->isEnabled());
         // What the list shows is what the own copy holds.
         OwnCompliments reader(m_own, m_own);
-        QCOMPARE(texts(reader).size(), expected.size());
+        QCOMPARE(test::OwnTexts(reader).size(), expected.size());
     }
 
     // Cancelled, or answered No: nothing is written, not even the copy.
@@ -380,7 +364,7 @@ private slots:
         QVERIFY(first.text.contains("number 2"));
         QCOMPARE(first.defaultButton, QMessageBox::No);
         QVERIFY(stillOpen);
-        QCOMPARE(texts(*own).count("Good work today."), 2);
+        QCOMPARE(test::OwnTexts(*own).count("Good work today."), 2);
     }
 
     void removesSeveralAtOnce() {
@@ -402,7 +386,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Delete);
         QVERIFY(box.seen);
         QCOMPARE(box.text, QStringLiteral("Remove these 2 compliments?"));
-        QCOMPARE(texts(*own), QStringList({"Good work today.", "Either way, well done."}));
+        QCOMPARE(test::OwnTexts(*own), QStringList({"Good work today.", "Either way, well done."}));
     }
 
     // Not This One in the main window moves the numbers after it: back in the dialog, an edit
@@ -476,8 +460,9 @@ private slots:
         // Enter on the row edits it, as the button does.
         list(&dialog)->setFocus();
         QTest::keyClick(list(&dialog), Qt::Key_Return);
-        QCOMPARE(texts(*own), QStringList({"You are kind to everyone.", "Good work today.",
-                                           "What a lovely smile!", "Either way, well done."}));
+        QCOMPARE(test::OwnTexts(*own),
+                 QStringList({"You are kind to everyone.", "Good work today.",
+                              "What a lovely smile!", "Either way, well done."}));
         // The filter stays; the edited one still matches it.
         QCOMPARE(dialog.findChild<QLineEdit *>("txtFind")->text(), QStringLiteral("smile"));
         QCOMPARE(dialog.selected().text, QStringLiteral("What a lovely smile!"));
@@ -625,7 +610,7 @@ private slots:
         QCOMPARE(list(&dialog)->model()->rowCount(), 4);
         QCOMPARE(told.size(), 1);
         QVERIFY(!button(&dialog, "cmdRestore")->isEnabled());
-        QCOMPARE(digest(m_bundled), m_bundledBytes);
+        QCOMPARE(test::FileDigest(m_bundled), m_bundledBytes);
     }
 
     // The own copy cannot be written: the reason is said, naming the file, and the editor
@@ -675,7 +660,7 @@ private slots:
         QVERIFY(kept);
         QCOMPARE(list(&dialog)->model()->rowCount(), 4);
         QCOMPARE(told.size(), 0);
-        QCOMPARE(digest(m_bundled), m_bundledBytes);
+        QCOMPARE(test::FileDigest(m_bundled), m_bundledBytes);
     }
 
     // A damaged own copy: said when the dialog shows, nothing can be changed but giving it up.
@@ -814,7 +799,7 @@ private slots:
         QCOMPARE(program.core().session().database().path(), m_bundled);
         QCOMPARE(program.core().session().database().comps()->rows.size(), 4);
         QCOMPARE(list(dialog)->model()->rowCount(), 4);
-        QCOMPARE(digest(m_bundled), m_bundledBytes);
+        QCOMPARE(test::FileDigest(m_bundled), m_bundledBytes);
     }
 };
 
